@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up, builds the test build (AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+# shellcheck source=scripts/setup-packages.sh
+. scripts/setup-packages.sh
+
+ensure_packages "${HOLTWINDER_BUILD_PACKAGES[@]}" "${HOLTWINDER_TEST_PACKAGES[@]}"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOLTWINDER_TESTS=ON -DHOLTWINDER_SANITIZE=ON \
+  -DHOLTWINDER_WERROR=ON >/dev/null
+cmake --build build-test -j2
+cd build-test
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@"

@@ -1,0 +1,142 @@
+#include "datafiles/file_io.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+namespace hw {
+
+namespace {
+
+FileFaultInjector* fault_injector = nullptr;
+
+bool injected_failure(FileStep step, const std::filesystem::path& path) {
+    return fault_injector != nullptr && fault_injector->should_fail(step, path);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool close_checked() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+int open_checked(const std::filesystem::path& path, int flags) {
+    if (injected_failure(FileStep::Open, path)) {
+        return -1;
+    }
+    return ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+}
+
+bool write_all(int fd, std::string_view data, const std::filesystem::path& path) {
+    if (injected_failure(FileStep::Write, path)) {
+        return false;
+    }
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool sync_checked(int fd, const std::filesystem::path& path) {
+    if (injected_failure(FileStep::Sync, path)) {
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// After a rename the directory entry itself must reach the disk.
+void sync_directory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool append_to_file(const std::filesystem::path& path, std::string_view data) {
+    Descriptor fd(open_checked(path, O_WRONLY | O_APPEND | O_CREAT));
+    if (fd.get() < 0) {
+        return false;
+    }
+    if (!write_all(fd.get(), data, path) || !sync_checked(fd.get(), path)) {
+        return false;
+    }
+    return fd.close_checked();
+}
+
+bool replace_file(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                  std::string_view content) {
+    {
+        Descriptor fd(open_checked(temporary, O_WRONLY | O_CREAT | O_TRUNC));
+        if (fd.get() < 0) {
+            return false;
+        }
+        if (!write_all(fd.get(), content, temporary) || !sync_checked(fd.get(), temporary) ||
+            !fd.close_checked()) {
+            ::unlink(temporary.c_str());
+            return false;
+        }
+    }
+    if (injected_failure(FileStep::Rename, target) || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    sync_directory(target.parent_path());
+    return true;
+}
+
+bool create_file_if_absent(const std::filesystem::path& path) {
+    Descriptor fd(open_checked(path, O_WRONLY | O_APPEND | O_CREAT));
+    return fd.get() >= 0 && fd.close_checked();
+}
+
+bool remove_file(const std::filesystem::path& path) {
+    if (injected_failure(FileStep::Remove, path)) {
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+void set_file_fault_injector(FileFaultInjector* injector) { fault_injector = injector; }
+
+}  // namespace hw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hw {
+
+// The one small layer through which every data file is read and written. Every change of a file
+// is either an append of whole records in one write, or a replacement: the new content goes to a
+// temporary file, is flushed and synced, and is renamed over the data file, so a crash at any
+// moment leaves the old file or the new one, never none.
+
+// The whole content of a file, or nothing when it cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path);
+
+[[nodiscard]] bool append_to_file(const std::filesystem::path& path, std::string_view data);
+
+// Replaces `target` with `content` through the temporary file `temporary` (same directory).
+[[nodiscard]] bool replace_file(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                                std::string_view content);
+
+// Creates an empty file unless it exists; an existing file stays unchanged.
+[[nodiscard]] bool create_file_if_absent(const std::filesystem::path& path);
+
+// Removes a file; a file that does not exist counts as removed.
+[[nodiscard]] bool remove_file(const std::filesystem::path& path);
+
+// Lets a test make the Nth step of a file operation fail, to prove that a failure part-way never
+// leaves a damaged data file. Not used by the program itself.
+enum class FileStep { Open, Write, Sync, Rename, Remove };
+
+class FileFaultInjector {
+public:
+    virtual ~FileFaultInjector() = default;
+    // Asked before every step; true makes the step fail.
+    virtual bool should_fail(FileStep step, const std::filesystem::path& path) = 0;
+};
+
+void set_file_fault_injector(FileFaultInjector* injector);
+
+}  // namespace hw

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hw {
+
+// One field as read from a record file. `quoted` tells a text written in double quotes from a
+// bare value; `raw` is the field's characters without the quotes.
+struct Field {
+    std::string_view raw;
+    bool quoted = false;
+
+    std::string text() const { return std::string(raw); }
+    double number() const;
+    // Bare 1 means yes; anything else, an empty field included, means no.
+    bool flag() const;
+    int integer() const;
+};
+
+// Reads the comma-separated, quoted-text records of a whole file held in memory. A line end
+// separates fields exactly like a comma, so a record is simply the next N fields.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view content) : content_(content) {}
+
+    // True when nothing but blanks and line ends remains.
+    bool at_end() const;
+    Field next();
+
+private:
+    void skip_separator();
+
+    std::string_view content_;
+    std::size_t pos_ = 0;
+};
+
+// Builds one record line: fields joined by commas, the line ended with CR LF by finish().
+// Texts never carry a double quote or a line end into a file: those are replaced on writing.
+class RecordWriter {
+public:
+    RecordWriter& text(std::string_view value);
+    RecordWriter& number(double value);
+    RecordWriter& empty();
+
+    // The line so far, ending in a comma: a piece of a record written in several parts.
+    std::string piece() const { return line_ + ","; }
+    // The whole record with its line end.
+    std::string finish() const { return line_ + "\r\n"; }
+
+private:
+    void separate();
+
+    std::string line_;
+    bool first_ = true;
+};
+
+// A text as the writer stores it: double quotes become apostrophes, line ends become blanks.
+std::string storable_text(std::string_view value);
+
+}  // namespace hw

@@ -1,0 +1,119 @@
+#include "datafiles/round_record.hpp"
+
+#include "datafiles/file_io.hpp"
+#include "datafiles/player_record.hpp"
+#include "datafiles/record_codec.hpp"
+#include "datafiles/value_text.hpp"
+#include "ui/prompter.hpp"
+
+namespace hw {
+
+double HoleEntry::putts_value() const { return numeric_value(putts); }
+double HoleEntry::strokes_value() const { return numeric_value(strokes); }
+
+HolesPlayed holes_played(const RoundRecord& round) {
+    HolesPlayed played;
+    if (round.hole(10).strokes_value() == 0) {
+        played = {1, 9, 9};
+    }
+    if (round.hole(1).strokes_value() == 0) {
+        played = {10, 18, 9};
+    }
+    return played;
+}
+
+std::vector<RoundRecord> parse_rounds(std::string_view content) {
+    std::vector<RoundRecord> rounds;
+    RecordReader reader(content);
+    while (!reader.at_end()) {
+        RoundRecord round;
+        round.number = reader.next().integer();
+        round.player = reader.next().text();
+        round.course = reader.next().text();
+        round.tees = reader.next().text();
+        for (auto& hole : round.holes) {
+            hole.fairway = reader.next().integer();
+            hole.sand = reader.next().integer();
+            hole.putts = reader.next().text();
+            hole.strokes = reader.next().text();
+        }
+        round.date = reader.next().text();
+        round.comments = reader.next().text();
+        rounds.push_back(std::move(round));
+    }
+    return rounds;
+}
+
+std::string encode_round(const RoundRecord& round) {
+    RecordWriter writer;
+    writer.number(round.number).text(round.player).text(round.course).text(round.tees);
+    for (const auto& hole : round.holes) {
+        writer.number(hole.fairway).number(hole.sand).text(hole.putts).text(hole.strokes);
+    }
+    return writer.text(round.date).text(round.comments).finish();
+}
+
+FileRecords<RoundRecord> read_round_file(const DataDir& dir, std::string_view player_number) {
+    FileRecords<RoundRecord> result;
+    const auto path = player_file(dir, player_number, "r.txt");
+    if (!path) {
+        return result;
+    }
+    const auto content = read_file(*path);
+    if (!content) {
+        return result;
+    }
+    result.found = true;
+    result.records = parse_rounds(*content);
+    return result;
+}
+
+PlayerRounds getrounds(const DataDir& dir, std::string_view display_name, OtherNames other_names) {
+    PlayerRounds result;
+    result.player_number = player_number_by_name(dir, display_name, Match::Last);
+    if (!result.player_number) {
+        return result;
+    }
+    auto file = read_round_file(dir, *result.player_number);
+    result.file_found = file.found;
+    if (other_names == OtherNames::Skip) {
+        std::erase_if(file.records, [&](const RoundRecord& round) { return round.player != display_name; });
+    }
+    result.rounds = std::move(file.records);
+    return result;
+}
+
+std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
+                                Prompter& prompter) {
+    const auto path = player_file(dir, player_number, "r.txt");
+    const auto temporary = player_file(dir, player_number, "r.tmp");
+    if (!path || !temporary) {
+        return std::nullopt;
+    }
+    auto rounds = parse_rounds(read_file(*path).value_or(""));
+    if (rounds.size() == static_cast<std::size_t>(kMaxRoundsOnFile)) {
+        prompter.notice(kRoundsTrimmedNotice);
+        rounds.erase(rounds.begin());
+        int number = 0;
+        for (auto& kept : rounds) {
+            kept.number = ++number;
+        }
+        round.number = number + 1;
+        std::string content;
+        for (const auto& kept : rounds) {
+            content += encode_round(kept);
+        }
+        content += encode_round(round);
+        if (!replace_file(*path, *temporary, content)) {
+            return std::nullopt;
+        }
+        return round.number;
+    }
+    round.number = rounds.empty() ? 1 : rounds.back().number + 1;
+    if (!append_to_file(*path, encode_round(round))) {
+        return std::nullopt;
+    }
+    return round.number;
+}
+
+}  // namespace hw

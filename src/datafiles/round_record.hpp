@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/data_dir.hpp"
+#include "datafiles/read_result.hpp"
+
+namespace hw {
+
+class Prompter;
+
+inline constexpr int kHoles = 18;
+inline constexpr int kMaxRoundsOnFile = 100;
+inline constexpr std::string_view kRoundsTrimmedNotice = "100 rounds on file .. deleting first";
+
+// One hole of a round. Putts and strokes are kept as the stored texts ("" on a hole not played);
+// statistics take their numeric values.
+struct HoleEntry {
+    int fairway = 0;  // 1 = fairway hit from the tee
+    int sand = 0;     // 1 = in a sand bunker
+    std::string putts;
+    std::string strokes;
+
+    double putts_value() const;
+    double strokes_value() const;
+    bool operator==(const HoleEntry&) const = default;
+};
+
+// One line of a player's round file: 78 fields.
+struct RoundRecord {
+    int number = 0;
+    std::string player;  // display name
+    std::string course;
+    std::string tees;
+    std::array<HoleEntry, kHoles> holes{};  // hole h at holes[h - 1]
+    std::string date;
+    std::string comments;
+
+    const HoleEntry& hole(int h) const { return holes[static_cast<std::size_t>(h - 1)]; }
+    bool operator==(const RoundRecord&) const = default;
+};
+
+// The holes a round covers: all 18, the front nine (strokes of hole 10 are 0) or the back nine
+// (strokes of hole 1 are 0; this test wins when both hold).
+struct HolesPlayed {
+    int first_hole = 1;
+    int last_hole = 18;
+    int count = 18;
+
+    bool covers(int hole) const { return hole >= first_hole && hole <= last_hole; }
+    bool operator==(const HolesPlayed&) const = default;
+};
+
+HolesPlayed holes_played(const RoundRecord& round);
+
+std::vector<RoundRecord> parse_rounds(std::string_view content);
+std::string encode_round(const RoundRecord& round);
+
+// All records of a round file ("pl" + number + "r.txt"), oldest first.
+FileRecords<RoundRecord> read_round_file(const DataDir& dir, std::string_view player_number);
+
+// The rounds of a player named by display name: the number is taken from players.txt (the last
+// record of that name), then the player's round file is read. Windows that list rounds by player
+// also skip records stored under another name.
+struct PlayerRounds {
+    std::optional<std::string> player_number;  // empty when no player has this name
+    bool file_found = false;
+    std::vector<RoundRecord> rounds;
+};
+enum class OtherNames { Keep, Skip };
+PlayerRounds getrounds(const DataDir& dir, std::string_view display_name, OtherNames other_names = OtherNames::Keep);
+
+// Stores a round: numbers it one above the last round on file, and when exactly 100 rounds are on
+// file first tells the user, drops the oldest and renumbers the rest 1 to 99. Returns the number
+// given, or nothing when the file could not be written.
+std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
+                                Prompter& prompter);
+
+}  // namespace hw

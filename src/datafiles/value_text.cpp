@@ -1,0 +1,111 @@
+#include "datafiles/value_text.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace hw {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double numeric_value(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && is_blank(text[i])) {
+        ++i;
+    }
+    std::string number;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        number += text[i++];
+    }
+    bool seen_digit = false;
+    bool seen_period = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (is_digit(c)) {
+            seen_digit = true;
+            number += c;
+        } else if (c == '.' && !seen_period) {
+            seen_period = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    if (!seen_digit) {
+        return 0.0;
+    }
+    const double value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+std::string number_text(double value) {
+    if (value == 0.0 || !std::isfinite(value)) {
+        return "0";
+    }
+    // Fifteen significant digits in scientific form, then laid out as a plain decimal.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string scientific(buffer);
+    const std::size_t e_pos = scientific.find('e');
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e_pos - 2);
+    const int exponent = std::atoi(scientific.c_str() + e_pos + 1);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    std::string text;
+    const int point = exponent + 1;  // digits before the period
+    if (point <= 0) {
+        text = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else if (static_cast<std::size_t>(point) >= digits.size()) {
+        text = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+    } else {
+        text = digits.substr(0, static_cast<std::size_t>(point)) + "." +
+               digits.substr(static_cast<std::size_t>(point));
+    }
+    return value < 0 ? "-" + text : text;
+}
+
+std::string signed_text(double value) {
+    std::string text = number_text(value);
+    if (text.starts_with("0.")) {
+        text.erase(0, 1);
+    } else if (text.starts_with("-0.")) {
+        text.erase(1, 1);
+    }
+    return text.starts_with('-') ? text : " " + text;
+}
+
+std::string cut(double value, std::size_t n) { return number_text(value).substr(0, n); }
+
+std::string printed_number(double value) { return signed_text(value) + " "; }
+
+std::string trim_blanks(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && is_blank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && is_blank(text[end - 1])) {
+        --end;
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
+bool is_all_digits(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (const char c : text) {
+        if (!is_digit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace hw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "datafiles/clock.hpp"
+#include "datafiles/data_dir.hpp"
+#include "ui/prompter.hpp"
+
+namespace hw {
+
+// The screen's size in pixels, from which every window places itself.
+struct ScreenSize {
+    int width = 1024;
+    int height = 768;
+};
+
+// What every task window is given when it is created: where the data lives, through what it
+// talks to the user, what day it is, and how large the screen is. Tests pass a temporary data
+// directory, a RecordingPrompter and a FixedClock.
+struct WindowContext {
+    DataDir data;
+    Prompter* prompter = nullptr;
+    const Clock* clock = nullptr;
+    ScreenSize screen;
+};
+
+}  // namespace hw

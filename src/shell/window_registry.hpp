@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "shell/window_context.hpp"
+
+class QWidget;
+
+namespace hw {
+
+// Every task window the main window can open.
+enum class TaskWindow {
+    PlayerEditor,
+    PlayerRemoval,
+    CurrentPlayer,
+    CourseEditor,
+    CourseDeletion,
+    RoundEntry,
+    RoundAnalysis,
+    PerformanceReport,
+    LineGraphs,
+    PieGraphs,
+    PlayerRatings,
+    StrokeCalcs,
+    WorldStats,
+};
+
+// How the main window creates each task window. Each subsystem registers its windows once at
+// start-up (src/app/task_windows.cpp); the main window asks the registry when an icon or a menu
+// item is chosen and raises the window instead when it is open already.
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget*(const WindowContext&)>;
+
+    void add(TaskWindow window, Factory factory) { factories_[window] = std::move(factory); }
+    bool has(TaskWindow window) const { return factories_.contains(window); }
+    // A new window, or nullptr when none is registered.
+    QWidget* create(TaskWindow window, const WindowContext& context) const {
+        const auto it = factories_.find(window);
+        return it == factories_.end() ? nullptr : it->second(context);
+    }
+
+private:
+    std::map<TaskWindow, Factory> factories_;
+};
+
+}  // namespace hw

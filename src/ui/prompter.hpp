@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hw {
+
+// The program's name: the title of every message box that has no title of its own.
+inline constexpr std::string_view kProgramName = "Holtwinder";
+
+// Every message box of the program goes through a Prompter, so that the logic that asks
+// questions can run without a screen.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // A notice with one OK button.
+    virtual void notice(std::string_view text, std::string_view title = kProgramName) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool ask(std::string_view text, std::string_view title = kProgramName) = 0;
+    // A warning with the stop icon and one OK button.
+    virtual void stop_notice(std::string_view text, std::string_view title = kProgramName) = 0;
+};
+
+}  // namespace hw

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include "ui/canvas.hpp"
+
+namespace hw {
+
+// A Canvas that paints into a retained image; whatever was drawn stays until the next clear().
+class QtCanvas : public Canvas {
+public:
+    explicit QtCanvas(QSize size = {1, 1});
+
+    void resize(QSize size);
+    const QImage& image() const { return image_; }
+    void set_background(QColor colour) { background_ = colour; }
+    void set_font(const QFont& font) { font_ = font; }
+
+    void clear() override;
+    void point(double x, double y, Rgb colour) override;
+    void line(double x1, double y1, double x2, double y2, Rgb colour, int width = 1,
+              LineStyle style = LineStyle::Solid) override;
+    void rectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
+    void pie_sector(double cx, double cy, double radius, double start, double end, Rgb fill,
+                    Rgb outline) override;
+    void disc(double cx, double cy, double radius, Rgb fill, Rgb outline) override;
+    void text(double x, double y, std::string_view text, Rgb colour) override;
+    double text_height() const override;
+    double text_width(std::string_view text) const override;
+
+private:
+    QImage image_;
+    QColor background_ = Qt::white;
+    QFont font_;
+};
+
+// A widget that shows a QtCanvas and keeps it as large as itself. Windows draw into canvas()
+// and call update().
+class CanvasWidget : public QWidget {
+public:
+    explicit CanvasWidget(QWidget* parent = nullptr);
+
+    QtCanvas& canvas() { return canvas_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QtCanvas canvas_;
+};
+
+QColor to_qcolor(Rgb colour);
+
+}  // namespace hw

@@ -1,0 +1,31 @@
+#include "ui/qt_widgets.hpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace hw {
+
+void refuse_double_quotes(QLineEdit* box) {
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), box));
+}
+
+void refuse_double_quotes(QComboBox* list) {
+    if (list->lineEdit() != nullptr) {
+        refuse_double_quotes(list->lineEdit());
+    }
+}
+
+void label_control(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    QString name = label->text();
+    name.remove(QLatin1Char('&'));
+    control->setAccessibleName(name);
+}
+
+void name_control(QWidget* control, std::string_view accessible_name) {
+    control->setAccessibleName(qt_text(accessible_name));
+}
+
+}  // namespace hw

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace hw {
+
+inline QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string std_text(const QString& text) { return text.toUtf8().toStdString(); }
+
+// A double quote would end a text field early in every data file, so text boxes refuse it.
+void refuse_double_quotes(QLineEdit* box);
+void refuse_double_quotes(QComboBox* list);
+
+// Ties a visible label to its control: the label's access key moves the focus there and a
+// screen reader reads the label's text as the control's name.
+void label_control(QLabel* label, QWidget* control);
+
+// The name a screen reader gives a control that has no visible label ("Players", "Putts 3").
+void name_control(QWidget* control, std::string_view accessible_name);
+
+}  // namespace hw

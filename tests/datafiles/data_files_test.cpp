@@ -1,0 +1,280 @@
+// The players, round and course files and the operations every window shares.
+#include <gtest/gtest.h>
+
+#include "datafiles/course_records.hpp"
+#include "datafiles/file_io.hpp"
+#include "datafiles/flag_files.hpp"
+#include "datafiles/player_record.hpp"
+#include "datafiles/round_record.hpp"
+#include "support/temp_data_dir.hpp"
+#include "ui/recording_prompter.hpp"
+
+namespace hw {
+namespace {
+
+using test::TempDataDir;
+
+PlayerRecord player(std::string number, std::string first, std::string last) {
+    return {std::move(number), std::move(first), std::move(last), "", "", "", "", "m"};
+}
+
+RoundRecord eighteen_holes(std::string player_name, std::string course = "Oak Valley") {
+    RoundRecord round;
+    round.player = std::move(player_name);
+    round.course = std::move(course);
+    round.tees = "White";
+    for (auto& hole : round.holes) {
+        hole = {1, 0, "2", "4"};
+    }
+    round.date = "5/3/97";
+    round.comments = "windy";
+    return round;
+}
+
+TEST(PlayersFile, RoundTripsAndLooksUpByDisplayName) {
+    TempDataDir data;
+    ASSERT_TRUE(append_player(data.dir(), player("1", "Pat", "Doe")));
+    ASSERT_TRUE(append_player(data.dir(), player("2", "Jo", "Li")));
+    ASSERT_TRUE(append_player(data.dir(), player("3", "Pat", "Doe")));
+    EXPECT_TRUE(data.read("players.txt").starts_with("\"1\",\"Pat\",\"Doe\",\"\",\"\",\"\",\"\",\"m\"\r\n\"2\","));
+
+    const auto players = read_players(data.dir());
+    ASSERT_TRUE(players.found);
+    ASSERT_EQ(players.records.size(), 3u);
+    EXPECT_EQ(players.records[1].display_name(), "Jo Li");
+    EXPECT_EQ(player_number_by_name(data.dir(), "Pat Doe", Match::Last), "3");
+    EXPECT_EQ(player_number_by_name(data.dir(), "Pat Doe", Match::First), "1");
+    EXPECT_EQ(player_number_by_name(data.dir(), "pat doe"), std::nullopt);  // exact comparison
+    EXPECT_EQ(player_number_by_name(data.dir(), "Pat  Doe"), std::nullopt);
+}
+
+TEST(PlayersFile, AbsentFileReadsEmpty) {
+    TempDataDir data;
+    const auto players = read_players(data.dir());
+    EXPECT_FALSE(players.found);
+    EXPECT_TRUE(players.records.empty());
+    EXPECT_TRUE(read_tee_sets(data.dir()).records.empty());
+    EXPECT_TRUE(read_contacts(data.dir()).records.empty());
+}
+
+TEST(PlayerFiles, OnlyAllDigitNumbersNameAFile) {
+    TempDataDir data;
+    EXPECT_EQ(player_file(data.dir(), "7", "r.txt"), data.path("pl7r.txt"));
+    EXPECT_EQ(player_file(data.dir(), " 7 ", "api.txt"), data.path("pl7api.txt"));
+    for (const char* hostile : {"../x", "", "1/2", "..", "7a", "-1"}) {
+        EXPECT_EQ(player_file(data.dir(), hostile, "r.txt"), std::nullopt) << hostile;
+    }
+}
+
+TEST(RoundFile, RecordReadsBackFieldForField) {
+    RoundRecord front = eighteen_holes("Pat Doe");
+    for (int h = 10; h <= 18; ++h) {
+        front.holes[static_cast<std::size_t>(h - 1)] = {};
+    }
+    front.number = 12;
+    const std::string line = encode_round(front);
+    EXPECT_TRUE(line.starts_with("12,\"Pat Doe\",\"Oak Valley\",\"White\",1,0,\"2\",\"4\",1,0,\"2\",\"4\","));
+    EXPECT_TRUE(line.ends_with(",0,0,\"\",\"\",\"5/3/97\",\"windy\"\r\n"));
+    const auto parsed = parse_rounds(line);
+    ASSERT_EQ(parsed.size(), 1u);
+    EXPECT_EQ(parsed[0], front);
+}
+
+TEST(RoundFile, NineDetection) {
+    RoundRecord round = eighteen_holes("Pat Doe");
+    EXPECT_EQ(holes_played(round), (HolesPlayed{1, 18, 18}));
+    round.holes[9].strokes = "";
+    EXPECT_EQ(holes_played(round), (HolesPlayed{1, 9, 9}));
+    round = eighteen_holes("Pat Doe");
+    round.holes[0].strokes = "0";
+    EXPECT_EQ(holes_played(round), (HolesPlayed{10, 18, 9}));
+    round.holes[9].strokes = "";  // both tests hold: the back nine wins
+    EXPECT_EQ(holes_played(round), (HolesPlayed{10, 18, 9}));
+}
+
+TEST(RoundFile, AppendNumbersOneAboveTheLastRound) {
+    TempDataDir data;
+    RecordingPrompter prompter;
+    EXPECT_EQ(append_round(data.dir(), "7", eighteen_holes("Pat Doe"), prompter), 1);
+    RoundRecord with_gap = eighteen_holes("Pat Doe");
+    with_gap.number = 4;
+    data.write("pl7r.txt", data.read("pl7r.txt") + encode_round(with_gap));
+    EXPECT_EQ(append_round(data.dir(), "7", eighteen_holes("Pat Doe"), prompter), 5);
+    EXPECT_TRUE(prompter.messages().empty());
+    EXPECT_EQ(append_round(data.dir(), "../7", eighteen_holes("Pat Doe"), prompter), std::nullopt);
+}
+
+TEST(RoundFile, TheHundredAndFirstRoundTrimsAndRenumbers) {
+    TempDataDir data;
+    std::string content;
+    for (int n = 1; n <= 100; ++n) {
+        RoundRecord round = eighteen_holes("Pat Doe");
+        round.number = n;
+        round.comments = "round " + std::to_string(n);
+        content += encode_round(round);
+    }
+    data.write("pl7r.txt", content);
+    RecordingPrompter prompter;
+    RoundRecord newest = eighteen_holes("Pat Doe");
+    newest.comments = "newest";
+    EXPECT_EQ(append_round(data.dir(), "7", newest, prompter), 100);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"100 rounds on file .. deleting first"});
+
+    const auto rounds = read_round_file(data.dir(), "7").records;
+    ASSERT_EQ(rounds.size(), 100u);
+    for (int k = 0; k < 99; ++k) {
+        EXPECT_EQ(rounds[static_cast<std::size_t>(k)].number, k + 1);
+        EXPECT_EQ(rounds[static_cast<std::size_t>(k)].comments, "round " + std::to_string(k + 2));
+    }
+    EXPECT_EQ(rounds.back().comments, "newest");
+    EXPECT_FALSE(data.exists("pl7r.tmp"));
+
+    EXPECT_EQ(append_round(data.dir(), "7", newest, prompter), 100);  // trims again
+    EXPECT_EQ(read_round_file(data.dir(), "7").records.front().comments, "round 3");
+}
+
+TEST(RoundFile, GetroundsFindsTheLastPlayerOfTheNameAndCanSkipOtherNames) {
+    TempDataDir data;
+    ASSERT_TRUE(append_player(data.dir(), player("1", "Pat", "Doe")));
+    ASSERT_TRUE(append_player(data.dir(), player("2", "Pat", "Doe")));
+    RecordingPrompter prompter;
+    ASSERT_TRUE(append_round(data.dir(), "2", eighteen_holes("Pat Doe"), prompter));
+    ASSERT_TRUE(append_round(data.dir(), "2", eighteen_holes("Patricia Doe"), prompter));
+
+    const auto kept = getrounds(data.dir(), "Pat Doe");
+    EXPECT_EQ(kept.player_number, "2");
+    EXPECT_EQ(kept.rounds.size(), 2u);
+    EXPECT_EQ(getrounds(data.dir(), "Pat Doe", OtherNames::Skip).rounds.size(), 1u);
+    const auto nobody = getrounds(data.dir(), "Nobody Here");
+    EXPECT_FALSE(nobody.player_number.has_value());
+    EXPECT_TRUE(nobody.rounds.empty());
+}
+
+TeeSetRecord tee_set(int number, std::string course, std::string tees, double par_of_first = 4) {
+    TeeSetRecord record;
+    record.number = number;
+    record.course = std::move(course);
+    record.tees = std::move(tees);
+    record.rating1 = 71.3;
+    record.rating2 = 113;
+    record.yardage.fill(412);
+    record.par.fill(4);
+    record.par[0] = par_of_first;
+    return record;
+}
+
+TEST(CourseFiles, TeeSetsRoundTripAndAreFoundByCourseAndTees) {
+    TempDataDir data;
+    ASSERT_TRUE(append_tee_set(data.dir(), tee_set(6, "Pine Hills", "White", 3)));
+    ASSERT_TRUE(append_tee_set(data.dir(), tee_set(7, "Pine Hills", "Blue", 4)));
+    ASSERT_TRUE(append_tee_set(data.dir(), tee_set(8, "Pine Hills", "White", 5)));
+    EXPECT_TRUE(data.read("courses.txt").starts_with("6,\"Pine Hills\",\"White\",71.3,113,412,3,412,4,"));
+
+    const auto records = read_tee_sets(data.dir()).records;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1], tee_set(7, "Pine Hills", "Blue", 4));
+    EXPECT_EQ(find_tee_set(data.dir(), "Pine Hills", "Blue", Match::First)->number, 7);
+    EXPECT_EQ(find_tee_set(data.dir(), "Pine Hills", "White", Match::First)->par_of(1), 3);
+    EXPECT_EQ(find_tee_set(data.dir(), "Pine Hills", "White", Match::Last)->par_of(1), 5);
+    EXPECT_EQ(find_tee_set(data.dir(), "pine hills", "White", Match::First), std::nullopt);
+
+    const TeeSetIndex index = TeeSetIndex::load(data.dir());
+    EXPECT_EQ(index.find("Pine Hills", "White", Match::First)->number, 6);
+    EXPECT_EQ(index.find("Pine Hills", "White", Match::Last)->number, 8);
+    EXPECT_EQ(index.find("Pine Hills", "Gold", Match::Last), nullptr);
+    EXPECT_EQ(tees_of_course(data.dir(), "Pine Hills"), (std::vector<std::string>{"White", "Blue", "White"}));
+}
+
+TEST(CourseFiles, ContactsWithEmptyYesNoFieldsReadAsNo) {
+    TempDataDir data;
+    data.write("bcourse.txt",
+               "3,\"Oak Valley\",\"Town\",\"CA\",\"555\",\"Pro\",\"$40\",1,2,\"$10\",1\r\n"
+               "5,\"Pine Hills\",\"\",\"\",\"\",\"\",\"\",,,,\r\n"
+               "9,\"Elm Park\",\"\",\"\",\"\",\"\",\"\",0,0,\"\",0");  // no line end at the very end
+    const auto contacts = read_contacts(data.dir()).records;
+    ASSERT_EQ(contacts.size(), 3u);
+    EXPECT_TRUE(contacts[0].carts_available);
+    EXPECT_FALSE(contacts[0].carts_mandatory);  // 2 is not 1
+    EXPECT_TRUE(contacts[0].tee_times_required);
+    EXPECT_FALSE(contacts[1].carts_available || contacts[1].carts_mandatory || contacts[1].tee_times_required);
+    EXPECT_EQ(contacts[1].cart_fee, "");
+    EXPECT_EQ(course_names(data.dir()), (std::vector<std::string>{"Oak Valley", "Pine Hills", "Elm Park"}));
+    EXPECT_EQ(contact_by_number(data.dir(), 5)->name, "Pine Hills");
+    EXPECT_EQ(contact_by_number(data.dir(), 4), std::nullopt);
+    const auto numbers = first_and_last_contact_numbers(data.dir());
+    EXPECT_EQ(numbers.first, 3);
+    EXPECT_EQ(numbers.last, 9);
+    EXPECT_EQ(encode_contact(contacts[0]),
+              "3,\"Oak Valley\",\"Town\",\"CA\",\"555\",\"Pro\",\"$40\",1,0,\"$10\",1\r\n");
+}
+
+TEST(FlagFiles, HoldOnlyTheNewestValue) {
+    TempDataDir data;
+    ASSERT_TRUE(write_window_mode(data.dir(), WindowMode::NewRecord));
+    ASSERT_TRUE(write_window_mode(data.dir(), WindowMode::RemovePlayer));
+    EXPECT_EQ(data.read("io.tmp"), "3\r\n");
+    EXPECT_EQ(take_window_mode(data.dir()), 3);
+    EXPECT_FALSE(data.exists("io.tmp"));
+    EXPECT_EQ(take_window_mode(data.dir()), std::nullopt);
+
+    EXPECT_EQ(read_current_player(data.dir()), std::nullopt);
+    ASSERT_TRUE(write_current_player(data.dir(), "Pat Doe"));
+    ASSERT_TRUE(write_current_player(data.dir(), "Jo Li"));
+    EXPECT_EQ(data.read("current.plr"), "\"Jo Li\"\r\n");
+    EXPECT_EQ(read_current_player(data.dir()), "Jo Li");
+}
+
+TEST(MalformedFiles, AreReadWithoutACrash) {
+    const std::string junk[] = {
+        std::string("\0\0\0\xff\xfe,,\"", 9),
+        "\"1\",\"Pat\"",                          // short record
+        std::string(100000, '\n'),                // empty lines only
+        "1,2,3,4,5,6,7,8,9,10,11,12,13\r\n\"x\"",  // long record
+        std::string(1 << 20, 'x'),                // one long line
+        "   \t  ",
+        "\"a\"\"b\",\"c",
+    };
+    for (const auto& content : junk) {
+        TempDataDir data;
+        for (const char* name : {"players.txt", "courses.txt", "bcourse.txt", "pl1r.txt", "current.plr"}) {
+            data.write(name, content);
+        }
+        EXPECT_NO_THROW({
+            read_players(data.dir());
+            read_tee_sets(data.dir());
+            read_contacts(data.dir());
+            for (const auto& round : read_round_file(data.dir(), "1").records) {
+                holes_played(round);
+            }
+            read_current_player(data.dir());
+        });
+    }
+}
+
+// Fails every step of one kind, to show that a failed rewrite leaves the old file whole.
+class FailingStep : public FileFaultInjector {
+public:
+    explicit FailingStep(FileStep step) : step_(step) {}
+    bool should_fail(FileStep step, const std::filesystem::path&) override { return step == step_; }
+
+private:
+    FileStep step_;
+};
+
+TEST(Rewrite, AFailureAtAnyStepLeavesTheOldFileWhole) {
+    for (const FileStep step : {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Rename}) {
+        TempDataDir data;
+        ASSERT_TRUE(append_player(data.dir(), player("1", "Pat", "Doe")));
+        const std::string before = data.read("players.txt");
+        FailingStep failing(step);
+        set_file_fault_injector(&failing);
+        const bool written = rewrite_players(data.dir(), {player("1", "Jo", "Li")}, "plrs.tmp");
+        set_file_fault_injector(nullptr);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(data.read("players.txt"), before);
+        EXPECT_FALSE(data.exists("plrs.tmp"));
+    }
+}
+
+}  // namespace
+}  // namespace hw

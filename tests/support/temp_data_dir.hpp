@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "datafiles/data_dir.hpp"
+
+namespace hw::test {
+
+// A fresh, empty data directory for one test, removed again afterwards.
+class TempDataDir {
+public:
+    TempDataDir();
+    ~TempDataDir();
+    TempDataDir(const TempDataDir&) = delete;
+    TempDataDir& operator=(const TempDataDir&) = delete;
+
+    const DataDir& dir() const { return dir_; }
+    std::filesystem::path path(std::string_view name) const { return dir_.file(name); }
+
+    void write(std::string_view name, std::string_view content) const;
+    // The file's content, or "<absent>" when it does not exist.
+    std::string read(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    // Copies every file of another directory in (the sample data, a fixture).
+    void copy_from(const std::filesystem::path& source) const;
+
+private:
+    DataDir dir_;
+};
+
+}  // namespace hw::test
