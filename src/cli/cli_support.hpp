@@ -1,0 +1,58 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "datafiles/data_dir.hpp"
+#include "ui/canvas.hpp"
+#include "ui/prompter.hpp"
+
+namespace CLI {
+class App;
+}
+
+namespace hw::cli {
+
+// Keys come out in the order they are written, as the command descriptions list them.
+using Json = nlohmann::ordered_json;
+
+// What every command is given: the data directory, known once the command line is parsed.
+struct CliContext {
+    DataDir data;
+};
+
+// The message the matching window would show in its message box. main() prints it as one line
+// on stderr and exits with status 1, printing nothing on stdout.
+class CliFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Notices that do not stop an operation go to stderr; a question is answered Yes, as a golfer
+// who asked for the operation on the command line would answer.
+class CliPrompter : public Prompter {
+public:
+    void notice(std::string_view text, std::string_view title = kProgramName) override;
+    bool ask(std::string_view text, std::string_view title = kProgramName) override;
+    void stop_notice(std::string_view text, std::string_view title = kProgramName) override;
+};
+
+// The one JSON object a command prints on stdout.
+void print_json(const Json& output);
+
+Json colour_json(Rgb colour);
+
+// A subcommand and what it does once the whole command line is parsed.
+struct Command {
+    CLI::App* subcommand = nullptr;
+    std::function<void(const CliContext&)> run;
+};
+using Commands = std::vector<Command>;
+
+// Each file of commands adds its subcommands to the application (commands listed in main.cpp).
+void add_data_commands(CLI::App& app, Commands& commands);
+
+}  // namespace hw::cli

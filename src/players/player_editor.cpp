@@ -1,0 +1,143 @@
+#include "players/player_editor.hpp"
+
+#include <algorithm>
+
+#include "datafiles/file_io.hpp"
+#include "datafiles/record_codec.hpp"
+#include "datafiles/value_text.hpp"
+#include "ui/prompter.hpp"
+
+namespace hw {
+
+namespace {
+
+PlayerRecord trimmed_boxes(const PlayerRecord& boxes) {
+    PlayerRecord trimmed;
+    trimmed.number = trim_blanks(boxes.number);
+    trimmed.first_name = trim_blanks(boxes.first_name);
+    trimmed.last_name = trim_blanks(boxes.last_name);
+    trimmed.nickname = trim_blanks(boxes.nickname);
+    trimmed.home_course = trim_blanks(boxes.home_course);
+    trimmed.phone = trim_blanks(boxes.phone);
+    trimmed.strengths = trim_blanks(boxes.strengths);
+    trimmed.sex = boxes.sex;
+    return trimmed;
+}
+
+std::string not_added(const PlayerRecord& player, std::string_view file) {
+    return "Player " + player.display_name() + " was not added: " + std::string(file) + " could not be written";
+}
+
+// A file this operation created or changed goes back to what it was, so that a player whose
+// record could not be stored leaves nothing behind for the next player who gets the number.
+void restore(const std::filesystem::path& path, const std::filesystem::path& temporary,
+             const std::optional<std::string>& before) {
+    if (before) {
+        (void)replace_file(path, temporary, *before);
+    } else {
+        (void)remove_file(path);
+    }
+}
+
+bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, const PlayerRecord& player) {
+    const auto rounds = player_file(dir, player.number, "r.txt");
+    const auto index_line = player_file(dir, player.number, "hc.txt");
+    const auto index_temporary = player_file(dir, player.number, "hc.tmp");
+    if (!rounds || !index_line || !index_temporary) {
+        prompter.notice(not_added(player, kPlayersFile));
+        return false;
+    }
+    const auto rounds_before = read_file(*rounds);
+    const auto index_before = read_file(*index_line);
+
+    // The player's files come first and the record last: a player on file always has them.
+    if (!append_to_file(*index_line, starting_index_line(clock.short_date(), player.sex))) {
+        restore(*index_line, *index_temporary, index_before);
+        prompter.notice(not_added(player, index_line->filename().string()));
+        return false;
+    }
+    if (!create_file_if_absent(*rounds)) {
+        restore(*index_line, *index_temporary, index_before);
+        prompter.notice(not_added(player, rounds->filename().string()));
+        return false;
+    }
+    if (!append_player(dir, player)) {
+        restore(*index_line, *index_temporary, index_before);
+        if (!rounds_before) {
+            (void)remove_file(*rounds);
+        }
+        prompter.notice(not_added(player, kPlayersFile));
+        return false;
+    }
+    prompter.notice("Player " + player.first_name + " " + player.last_name + " added to files");
+    return true;
+}
+
+bool change_player(const DataDir& dir, Prompter& prompter, const PlayerRecord& player) {
+    auto players = read_players(dir).records;
+    for (auto& record : players) {
+        if (record.number == player.number) {
+            record = player;
+        }
+    }
+    if (!rewrite_players(dir, players, "plrs.tmp")) {
+        prompter.notice("Changes to player " + player.display_name() + " were not saved: " +
+                        std::string(kPlayersFile) + " could not be written");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int last_player_number(const std::vector<PlayerRecord>& players) {
+    return players.empty() ? 0 : static_cast<int>(numeric_value(players.back().number));
+}
+
+PlayerView getinfo(const std::vector<PlayerRecord>& players, int n) {
+    for (const auto& player : players) {
+        if (numeric_value(player.number) == n) {
+            PlayerView view{true, player};
+            if (view.boxes.sex != kMaleSex && view.boxes.sex != kFemaleSex) {
+                view.boxes.sex.clear();
+            }
+            return view;
+        }
+    }
+    PlayerView gap;
+    gap.boxes.number = number_text(n);
+    for (std::string* box : {&gap.boxes.first_name, &gap.boxes.last_name, &gap.boxes.nickname,
+                             &gap.boxes.home_course, &gap.boxes.phone}) {
+        *box = kPlayerDeleted;
+    }
+    gap.boxes.strengths = kCreateUnderNew;
+    return gap;
+}
+
+int browse_player(int shown, int step, int last) {
+    if (last < 1) {
+        return 0;
+    }
+    return std::clamp(shown + step, 1, last);
+}
+
+std::string starting_index_line(std::string_view short_date, std::string_view sex) {
+    const double index = sex == kFemaleSex ? kFemaleStartingIndex : kMaleStartingIndex;
+    return RecordWriter().text(short_date.substr(0, 8)).number(index).finish();
+}
+
+PlayerSave saveplayer(const DataDir& dir, Prompter& prompter, const Clock& clock, PlayerEditorMode mode,
+                      const PlayerRecord& boxes) {
+    PlayerSave result{trimmed_boxes(boxes), false};
+    const PlayerRecord& player = result.trimmed;
+    if (player.first_name.empty() || player.last_name.empty() ||
+        (player.sex != kMaleSex && player.sex != kFemaleSex)) {
+        prompter.notice(kPlayerNamesRequired);
+        return result;
+    }
+    result.stored = mode == PlayerEditorMode::NewPlayer ? add_player(dir, prompter, clock, player)
+                                                        : change_player(dir, prompter, player);
+    return result;
+}
+
+}  // namespace hw
