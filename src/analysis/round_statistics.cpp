@@ -1,0 +1,73 @@
+#include "analysis/round_statistics.hpp"
+
+namespace hw {
+
+std::vector<PlayedHole> played_holes(const RoundRecord& round, const TeeSetRecord& tee_set) {
+    const HolesPlayed played = holes_played(round);
+    std::vector<PlayedHole> holes;
+    holes.reserve(static_cast<std::size_t>(played.count));
+    for (int h = played.first_hole; h <= played.last_hole; ++h) {
+        const HoleEntry& entry = round.hole(h);
+        holes.push_back(
+            {h, entry.fairway, entry.sand, entry.putts_value(), entry.strokes_value(), tee_set.par_of(h)});
+    }
+    return holes;
+}
+
+const TeeSetRecord* tee_set_of(const RoundRecord& round, const TeeSetIndex& tee_sets) {
+    return tee_sets.find(round.course, round.tees, Match::Last);
+}
+
+double RoundStatistics::fairways_percent() const {
+    return fairway_holes == 0 ? 0.0 : static_cast<double>(fairways_hit) / fairway_holes * 100;
+}
+
+double RoundStatistics::greens_percent() const {
+    return holes == 0 ? 0.0 : static_cast<double>(greens) / holes * 100;
+}
+
+double RoundStatistics::sand_percent() const {
+    return sand_holes == 0 ? 0.0 : static_cast<double>(sand_saves) / sand_holes * 100;
+}
+
+double RoundStatistics::putts18() const {
+    return holes == 0 ? 0.0 : putts * 18 / holes;
+}
+
+double RoundStatistics::score() const {
+    return holes == 0 ? 0.0 : strokes * 18 / holes;
+}
+
+RoundStatistics round_statistics(const RoundRecord& round, const TeeSetRecord& tee_set) {
+    RoundStatistics stats;
+    for (const PlayedHole& hole : played_holes(round, tee_set)) {
+        ++stats.holes;
+        if (hole.par != 3) {
+            ++stats.fairway_holes;
+            stats.fairways_hit += hole.fairway;
+        }
+        if (hole.strokes - hole.putts == hole.par - 2) {
+            ++stats.greens;
+        }
+        if (hole.sand == 1) {
+            ++stats.sand_holes;
+            if (hole.strokes <= hole.par) {
+                ++stats.sand_saves;
+            }
+        }
+        stats.putts += hole.putts;
+        stats.strokes += hole.strokes;
+        stats.par += hole.par;
+    }
+    return stats;
+}
+
+std::optional<RoundStatistics> round_statistics(const RoundRecord& round, const TeeSetIndex& tee_sets) {
+    const TeeSetRecord* tee_set = tee_set_of(round, tee_sets);
+    if (tee_set == nullptr) {
+        return std::nullopt;
+    }
+    return round_statistics(round, *tee_set);
+}
+
+}  // namespace hw
