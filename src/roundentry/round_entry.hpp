@@ -1,0 +1,169 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/data_dir.hpp"
+#include "roundentry/score_card.hpp"
+
+namespace hw {
+
+class Prompter;
+
+namespace round_entry_texts {
+inline constexpr std::string_view kSelectPlayer = "Select Player from List";
+inline constexpr std::string_view kNoTeeSet =
+    "No match for Course/Tee Combination .... RE-select name & tees or cancel & goto NEW Course to set ";
+inline constexpr std::string_view kMaxScore = "Max. score exceeded";
+inline constexpr std::string_view kScoreBelowPutts = "Score cannot be less than putts";
+inline constexpr std::string_view kChipIn = "Chip in or hole it out from the fairway ?";
+inline constexpr std::string_view kChipInTitle = "Chip In ?";
+inline constexpr std::string_view kManyPutts = "Really that many putts?";
+inline constexpr std::string_view kManyPuttsTitle = "Bad Putting ?";
+inline constexpr std::string_view kParFourInOne = "Did you reach this par 4 in 1 ?";
+inline constexpr std::string_view kParFourInOneTitle = "Big Drive ?";
+inline constexpr std::string_view kParFiveInTwo = "Did you reach this par 5 in 2 ?";
+inline constexpr std::string_view kParFiveInTwoTitle = "Big Hitter? ";
+inline constexpr std::string_view kCheckEntry = "Check entry";
+inline constexpr std::string_view kReview = "Review entries ... rounds are NOT removable, check totals";
+inline constexpr std::string_view kEntriesOk = "Entries OK ?";
+inline constexpr std::string_view kEntriesOkTitle = "Check Entries";
+inline constexpr std::string_view kStored = "Round Stored";
+inline constexpr std::string_view kNotStored = "Error writing round file ... round NOT stored";
+}  // namespace round_entry_texts
+
+// The date box's start: the short date cut to 7 characters when the month has one digit and to 8
+// when it has two, so that "5/3/97" and "12/25/99" come out whole.
+std::string today_text(std::string_view short_date);
+
+enum class HolesChoice { None, Nine, Eighteen };
+
+// The hole being entered, as the panel above the card shows it.
+struct HolePanel {
+    std::string number;
+    std::string yardage;
+    std::string par;
+    bool fairway = false;
+    bool sand = false;
+    std::string putts;
+    std::string score;
+    Shade putts_shade = Shade::Cyan;
+    Shade score_shade = Shade::Cyan;
+    bool operator==(const HolePanel&) const = default;
+};
+
+// Which controls answer at the moment.
+struct EntryControls {
+    bool holes_options = false;  // "9 Holes" and "18 Holes"
+    bool nines = false;          // "Front 9" and "Back 9"
+    bool boxes = false;          // the putts and score boxes and their steps
+    bool back_up = false;
+    bool enter_round = false;
+    bool course_and_tees = true;  // locked once a card is loaded
+};
+
+// A round being entered hole by hole: the choices, the current hole, the score card and its
+// totals. Every window event is one member function; questions and notices go through the
+// Prompter, and the data files are read and written only where the golfer asked for it.
+class RoundEntry {
+  public:
+    RoundEntry(DataDir dir, Prompter& prompter, std::string today);
+
+    // What the window shows when it opens: the players, the courses and the usual tee names.
+    void load_lists();
+
+    // Texts and marks as the golfer edits them.
+    void set_player(std::string text) { player_ = std::move(text); }
+    void set_course(std::string text);
+    void set_tees(std::string text);
+    void set_date(std::string text) { date_ = std::move(text); }
+    void set_comments(std::string text) { comments_ = std::move(text); }
+    void set_fairway(bool checked) { panel_.fairway = checked; }
+    void set_sand(bool checked) { panel_.sand = checked; }
+    // A typed number of putts or strokes takes the colour its value earns.
+    void set_putts(std::string text);
+    void set_score(std::string text);
+
+    // Events.
+    void choose_player();
+    void choose_course();
+    void choose_tees();
+    void click_holes(HolesChoice choice);
+    void click_front9(bool checked);
+    void click_back9(bool checked);
+    void putts_plus();
+    void putts_minus();
+    void score_plus();
+    void score_minus();
+    // "NEXT HOLE"
+    void next_hole();
+    // "OOPS - Back Up"
+    void back_up();
+    // "OK  ENTER ROUND": true when the round was stored and the window should close.
+    bool saveround();
+
+    // The plain operations the events are built of.
+    void getcourse();
+    void nexthole();
+    void clearentries();
+    bool checkinput();
+    void assigntocard();
+    void gettotals();
+
+    // The record the card would be stored as (its number is given on storing).
+    RoundRecord round_record() const;
+
+    const std::vector<std::string>& player_list() const { return player_list_; }
+    const std::vector<std::string>& course_list() const { return course_list_; }
+    const std::vector<std::string>& tees_list() const { return tees_list_; }
+    const std::string& player() const { return player_; }
+    const std::string& course() const { return course_; }
+    const std::string& tees() const { return tees_; }
+    const std::string& date() const { return date_; }
+    const std::string& comments() const { return comments_; }
+    HolesChoice holes() const { return holes_; }
+    bool front9() const { return front9_; }
+    bool back9() const { return back9_; }
+    int hole_counter() const { return hole_counter_; }
+    bool accepted() const { return accepted_; }
+    bool card_loaded() const { return card_loaded_; }
+    const HolePanel& panel() const { return panel_; }
+    const ScoreCard& card() const { return card_; }
+    const EntryControls& controls() const { return controls_; }
+    // True while there is a hole left to enter on the loaded card.
+    bool hole_to_enter() const;
+    bool round_complete() const;
+
+  private:
+    int first_hole() const { return back9_ ? 10 : 1; }
+    // The last hole of the round chosen, or 0 when "9 Holes" names neither nine.
+    int last_hole() const;
+    void empty_panel_numbers();
+    void show_hole_of_counter();
+
+    DataDir dir_;
+    Prompter& prompter_;
+
+    std::vector<std::string> player_list_;
+    std::vector<std::string> course_list_;
+    std::vector<std::string> tees_list_;
+    std::string player_;
+    std::string course_;
+    std::string tees_;
+    std::string date_;
+    std::string comments_;
+    HolesChoice holes_ = HolesChoice::None;
+    bool front9_ = false;
+    bool back9_ = false;
+
+    int hole_counter_ = 1;
+    bool accepted_ = false;
+    bool card_loaded_ = false;
+    HolePanel panel_;
+    ScoreCard card_;
+    EntryControls controls_;
+};
+
+}  // namespace hw

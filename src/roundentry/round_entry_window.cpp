@@ -1,0 +1,544 @@
+#include "roundentry/round_entry_window.hpp"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/resolution.hpp"
+#include "ui/canvas.hpp"
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+namespace {
+
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 480;
+constexpr int kCommentLength = 50;
+
+constexpr Rgb kWindowBackground{0, 64, 64};
+constexpr Rgb kEntryArea{0, 192, 192};
+constexpr Rgb kCardFrame{0, 128, 128};
+
+QColor qt_colour(Rgb colour) {
+    return {colour.r, colour.g, colour.b};
+}
+
+QColor shade_colour(Shade shade) {
+    switch (shade) {
+        case Shade::Green:
+            return qt_colour(colors::kGreen);
+        case Shade::Cyan:
+            return qt_colour(colors::kCyan);
+        case Shade::Red:
+            return qt_colour(colors::kRed);
+        case Shade::Normal:
+            break;
+    }
+    return qt_colour(colors::kWhite);
+}
+
+void fill_background(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Text colour for enabled controls only: disabled ones keep the style's greyed text.
+void set_text_colour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void set_box_colour(QWidget* box, QColor colour) {
+    QPalette palette = box->palette();
+    if (palette.color(QPalette::Base) == colour && palette.color(QPalette::Window) == colour) {
+        return;
+    }
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
+    box->setPalette(palette);
+}
+
+QLabel* caption(const QString& text, QWidget* parent, QRect where, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(where);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* card_cell(QWidget* parent, QRect where, std::string_view accessible_name) {
+    auto* cell = new QLabel(parent);
+    cell->setGeometry(where);
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setFrameShape(QFrame::Box);
+    cell->setAutoFillBackground(true);
+    set_box_colour(cell, shade_colour(Shade::Normal));
+    set_text_colour(cell, Qt::black);
+    name_control(cell, accessible_name);
+    return cell;
+}
+
+QCheckBox* card_mark(QWidget* parent, QRect where, std::string_view accessible_name) {
+    auto* mark = new QCheckBox(parent);
+    mark->setGeometry(where);
+    mark->setEnabled(false);
+    mark->setFocusPolicy(Qt::NoFocus);
+    name_control(mark, accessible_name);
+    return mark;
+}
+
+QComboBox* choice_list(QWidget* parent, QRect where, const char* object_name) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setGeometry(where);
+    list->setObjectName(QLatin1String(object_name));
+    refuse_double_quotes(list);
+    return list;
+}
+
+QPushButton* button(const QString& text, QWidget* parent, QRect where, const char* object_name) {
+    auto* push = new QPushButton(text, parent);
+    push->setGeometry(where);
+    push->setObjectName(QLatin1String(object_name));
+    return push;
+}
+
+void set_text_if_changed(QLineEdit* box, const std::string& text) {
+    const QString shown = qt_text(text);
+    if (box->text() != shown) {
+        box->setText(shown);
+    }
+}
+
+void set_text_if_changed(QLabel* label, const std::string& text) {
+    const QString shown = qt_text(text);
+    if (label->text() != shown) {
+        label->setText(shown);
+    }
+}
+
+void set_edit_text_if_changed(QComboBox* list, const std::string& text) {
+    const QString shown = qt_text(text);
+    if (list->currentText() != shown) {
+        const QSignalBlocker quiet(list);
+        list->setEditText(shown);
+    }
+}
+
+void set_items_if_changed(QComboBox* list, const std::vector<std::string>& items, const std::string& text) {
+    QStringList wanted;
+    for (const auto& item : items) {
+        wanted << qt_text(item);
+    }
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) {
+        shown << list->itemText(i);
+    }
+    if (shown != wanted) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(wanted);
+        list->setCurrentIndex(-1);
+    }
+    set_edit_text_if_changed(list, text);
+}
+
+void set_checked_if_changed(QAbstractButton* mark, bool checked) {
+    if (mark->isChecked() != checked) {
+        const QSignalBlocker quiet(mark);
+        mark->setChecked(checked);
+    }
+}
+
+}  // namespace
+
+RoundEntryWindow::RoundEntryWindow(const WindowContext& context, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      entry_(context.data, *context.prompter, today_text(context.clock->short_date())) {
+    setWindowTitle(QStringLiteral("Round Entry"));
+    fill_background(this, qt_colour(kWindowBackground));
+    set_text_colour(this, Qt::white);
+
+    entry_.load_lists();
+    build_choices();
+    build_entry_area();
+    build_card();
+    connect_events();
+    set_tab_order();
+    render();
+    setres();
+}
+
+void RoundEntryWindow::setres() {
+    const Placement placement = maximised_on_small_screen(context_.screen, kWindowWidth, kWindowHeight);
+    setGeometry(placement.rect.x, placement.rect.y, placement.rect.width, placement.rect.height);
+    setWindowState(placement.maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void RoundEntryWindow::build_choices() {
+    const auto labelled = [this](QWidget* control, const QString& text, QRect where) {
+        auto* label = caption(text, this, where);
+        label_control(label, control);
+    };
+
+    player_ = choice_list(this, {8, 18, 168, 24}, "player");
+    labelled(player_, QStringLiteral("Pla&yer"), {8, 2, 168, 16});
+    for (const auto& name : entry_.player_list()) {
+        player_->addItem(qt_text(name));
+    }
+    player_->setCurrentIndex(-1);
+
+    course_ = choice_list(this, {184, 18, 160, 24}, "course");
+    labelled(course_, QStringLiteral("C&ourse"), {184, 2, 160, 16});
+    for (const auto& name : entry_.course_list()) {
+        course_->addItem(qt_text(name));
+    }
+    course_->setCurrentIndex(-1);
+
+    tees_ = choice_list(this, {352, 18, 104, 24}, "tees");
+    labelled(tees_, QStringLiteral("&Tees"), {352, 2, 104, 16});
+
+    date_ = choice_list(this, {464, 18, 70, 24}, "date");
+    labelled(date_, QStringLiteral("&Date"), {464, 2, 70, 16});
+
+    comments_ = new QLineEdit(this);
+    comments_->setObjectName(QStringLiteral("comments"));
+    comments_->setGeometry(8, 64, 526, 24);
+    comments_->setMaxLength(kCommentLength);
+    refuse_double_quotes(comments_);
+    labelled(comments_, QStringLiteral("Co&mments"), {8, 48, 200, 16});
+
+    auto* holes = new QGroupBox(QStringLiteral("Number of Holes "), this);
+    holes->setGeometry(542, 2, 90, 92);
+    fill_background(holes, qt_colour(kEntryArea));
+    set_text_colour(holes, Qt::black);
+    nine_holes_ = new QRadioButton(QStringLiteral("9 Holes"), holes);
+    nine_holes_->setObjectName(QStringLiteral("nine_holes"));
+    nine_holes_->setGeometry(6, 18, 80, 18);
+    eighteen_holes_ = new QRadioButton(QStringLiteral("18 Holes"), holes);
+    eighteen_holes_->setObjectName(QStringLiteral("eighteen_holes"));
+    eighteen_holes_->setGeometry(6, 36, 80, 18);
+    auto* holes_group = new QButtonGroup(holes);
+    holes_group->addButton(nine_holes_);
+    holes_group->addButton(eighteen_holes_);
+    front9_ = new QCheckBox(QStringLiteral("Front 9"), holes);
+    front9_->setObjectName(QStringLiteral("front9"));
+    front9_->setGeometry(6, 54, 80, 18);
+    back9_ = new QCheckBox(QStringLiteral("Back 9"), holes);
+    back9_->setObjectName(QStringLiteral("back9"));
+    back9_->setGeometry(6, 72, 80, 18);
+}
+
+void RoundEntryWindow::build_entry_area() {
+    auto* area = new QFrame(this);
+    area->setGeometry(8, 96, 624, 140);
+    area->setFrameShape(QFrame::Panel);
+    area->setFrameShadow(QFrame::Raised);
+    fill_background(area, qt_colour(kEntryArea));
+    set_text_colour(area, Qt::black);
+
+    auto* current = new QGroupBox(QStringLiteral("Current Hole"), area);
+    current->setGeometry(6, 2, 140, 88);
+    const auto panel_box = [current](const QString& text, int y, const char* object_name) {
+        auto* box = new QLineEdit(current);
+        box->setObjectName(QLatin1String(object_name));
+        box->setGeometry(76, y, 56, 20);
+        box->setReadOnly(true);
+        label_control(caption(text, current, {6, y, 68, 20}), box);
+        return box;
+    };
+    hole_number_ = panel_box(QStringLiteral("Number:"), 18, "hole_number");
+    yardage_ = panel_box(QStringLiteral("Yardage:"), 41, "yardage");
+    par_ = panel_box(QStringLiteral("Par:"), 64, "par");
+
+    fairway_hit_ = new QCheckBox(QStringLiteral("Fairway Hit "), area);
+    fairway_hit_->setObjectName(QStringLiteral("fairway_hit"));
+    fairway_hit_->setGeometry(12, 94, 130, 20);
+    sand_ = new QCheckBox(QStringLiteral("Sand"), area);
+    sand_->setObjectName(QStringLiteral("sand"));
+    sand_->setGeometry(12, 114, 130, 20);
+
+    QFont big = font();
+    big.setPointSize(20);
+    big.setBold(true);
+    const auto count_box = [&](const QString& text, int x, const char* object_name) {
+        auto* box = new QLineEdit(area);
+        box->setObjectName(QLatin1String(object_name));
+        box->setGeometry(x, 22, 84, 46);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(big);
+        box->setAutoFillBackground(true);
+        refuse_double_quotes(box);
+        label_control(caption(text, area, {x, 4, 84, 16}, Qt::AlignHCenter), box);
+        return box;
+    };
+    putts_ = count_box(QStringLiteral("P&UTTS"), 158, "putts");
+    score_ = count_box(QStringLiteral("SCO&RE"), 254, "score");
+    putts_minus_ = button(QStringLiteral("-"), area, {158, 72, 40, 28}, "putts_minus");
+    putts_plus_ = button(QStringLiteral("+"), area, {202, 72, 40, 28}, "putts_plus");
+    score_minus_ = button(QStringLiteral("-"), area, {254, 72, 40, 28}, "score_minus");
+    score_plus_ = button(QStringLiteral("+"), area, {298, 72, 40, 28}, "score_plus");
+    name_control(putts_minus_, "PUTTS minus one");
+    name_control(putts_plus_, "PUTTS plus one");
+    name_control(score_minus_, "SCORE minus one");
+    name_control(score_plus_, "SCORE plus one");
+
+    next_hole_ = button(QStringLiteral("NEXT HOLE"), area, {352, 6, 128, 58}, "next_hole");
+    QFont bold = font();
+    bold.setBold(true);
+    next_hole_->setFont(bold);
+    back_up_ = button(QStringLiteral("OOPS - Back Up"), area, {352, 70, 128, 30}, "back_up");
+    enter_round_ = button(QStringLiteral("OK  ENTER ROUND"), area, {488, 6, 128, 58}, "enter_round");
+    cancel_ = button(QStringLiteral("CANCEL"), area, {488, 70, 128, 30}, "cancel");
+}
+
+void RoundEntryWindow::build_card() {
+    auto* card = new QGroupBox(QStringLiteral("Round Summary"), this);
+    card->setGeometry(8, 240, 624, 200);
+    fill_background(card, qt_colour(kCardFrame));
+    set_text_colour(card, Qt::white);
+
+    QFont small = font();
+    small.setPointSize(8);
+    card->setFont(small);
+
+    constexpr int kLeft = 6;
+    constexpr int kTop = 20;
+    constexpr int kCaptionWidth = 50;
+    constexpr int kHoleWidth = 24;
+    constexpr int kTotalWidth = 38;
+    constexpr int kRowStep = 25;
+    constexpr int kCellHeight = 23;
+    const auto row_y = [](int row) { return kTop + row * kRowStep; };
+    // Holes 1 to 9, the OUT column in the gap, holes 10 to 18, then IN and ALL.
+    const auto hole_x = [](int hole) {
+        const int gap = hole >= 10 ? kTotalWidth : 0;
+        return kLeft + kCaptionWidth + (hole - 1) * kHoleWidth + gap;
+    };
+    const int out_x = kLeft + kCaptionWidth + 9 * kHoleWidth;
+    const int in_x = kLeft + kCaptionWidth + 18 * kHoleWidth + kTotalWidth;
+    const int all_x = in_x + kTotalWidth;
+
+    const char* rows[] = {"Hole", "Yards", "Par", "Fairway", "Sand", "Putts", "Strokes"};
+    for (int row = 0; row < 7; ++row) {
+        caption(QString::fromLatin1(rows[row]), card, {kLeft, row_y(row), kCaptionWidth - 2, kCellHeight});
+    }
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        const std::string number = std::to_string(hole);
+        const int x = hole_x(hole);
+        const auto cell_rect = [&](int row) { return QRect(x, row_y(row), kHoleWidth - 1, kCellHeight); };
+        CardCells& cells = cells_[static_cast<std::size_t>(hole - 1)];
+        cells.hole = card_cell(card, cell_rect(0), "Hole " + number);
+        cells.yards = card_cell(card, cell_rect(1), "Yards " + number);
+        cells.par = card_cell(card, cell_rect(2), "Par " + number);
+        cells.fairway = card_mark(card, cell_rect(3).adjusted(4, 2, 0, 0), "Fairway " + number);
+        cells.sand = card_mark(card, cell_rect(4).adjusted(4, 2, 0, 0), "Sand " + number);
+        cells.putts = card_cell(card, cell_rect(5), "Putts " + number);
+        cells.strokes = card_cell(card, cell_rect(6), "Strokes " + number);
+    }
+    const auto total_rect = [&](int x, int row) {
+        return QRect(x + 1, row_y(row), kTotalWidth - 3, kCellHeight);
+    };
+    caption(QStringLiteral("OUT"), card, total_rect(out_x, 4), Qt::AlignHCenter);
+    out_putts_ = card_cell(card, total_rect(out_x, 5), "OUT putts");
+    out_strokes_ = card_cell(card, total_rect(out_x, 6), "OUT strokes");
+    caption(QStringLiteral("IN"), card, total_rect(in_x, 4), Qt::AlignHCenter);
+    in_putts_ = card_cell(card, total_rect(in_x, 5), "IN putts");
+    in_strokes_ = card_cell(card, total_rect(in_x, 6), "IN strokes");
+    caption(QStringLiteral("ALL"), card, total_rect(all_x, 4), Qt::AlignHCenter);
+    all_putts_ = card_cell(card, total_rect(all_x, 5), "ALL putts");
+    all_strokes_ = card_cell(card, total_rect(all_x, 6), "ALL strokes");
+    caption(QStringLiteral("PAR"), card, total_rect(in_x, 1), Qt::AlignHCenter);
+    par_total_ = card_cell(card, total_rect(in_x, 2), "PAR total");
+    caption(QStringLiteral("SCORE"), card, total_rect(all_x, 1), Qt::AlignHCenter);
+    score_to_par_ = card_cell(card, total_rect(all_x, 2), "SCORE to par");
+}
+
+void RoundEntryWindow::connect_events() {
+    const auto refresh = [this] { render(); };
+    connect(player_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { entry_.set_player(std_text(text)); });
+    connect(player_, &QComboBox::activated, this, [this, refresh] {
+        entry_.set_player(std_text(player_->currentText()));
+        entry_.choose_player();
+        refresh();
+    });
+    connect(course_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { entry_.set_course(std_text(text)); });
+    connect(course_, &QComboBox::activated, this, [this, refresh] {
+        entry_.set_course(std_text(course_->currentText()));
+        entry_.choose_course();
+        refresh();
+    });
+    connect(tees_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { entry_.set_tees(std_text(text)); });
+    connect(tees_, &QComboBox::activated, this, [this, refresh] {
+        entry_.set_tees(std_text(tees_->currentText()));
+        entry_.choose_tees();
+        refresh();
+    });
+    connect(date_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { entry_.set_date(std_text(text)); });
+    connect(comments_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { entry_.set_comments(std_text(text)); });
+
+    connect(nine_holes_, &QRadioButton::clicked, this, [this, refresh] {
+        entry_.click_holes(HolesChoice::Nine);
+        refresh();
+    });
+    connect(eighteen_holes_, &QRadioButton::clicked, this, [this, refresh] {
+        entry_.click_holes(HolesChoice::Eighteen);
+        refresh();
+    });
+    connect(front9_, &QCheckBox::clicked, this, [this, refresh](bool checked) {
+        entry_.click_front9(checked);
+        refresh();
+    });
+    connect(back9_, &QCheckBox::clicked, this, [this, refresh](bool checked) {
+        entry_.click_back9(checked);
+        refresh();
+    });
+
+    connect(fairway_hit_, &QCheckBox::clicked, this, [this](bool checked) { entry_.set_fairway(checked); });
+    connect(sand_, &QCheckBox::clicked, this, [this](bool checked) { entry_.set_sand(checked); });
+    connect(putts_, &QLineEdit::textEdited, this, [this, refresh](const QString& text) {
+        entry_.set_putts(std_text(text));
+        refresh();
+    });
+    connect(score_, &QLineEdit::textEdited, this, [this, refresh](const QString& text) {
+        entry_.set_score(std_text(text));
+        refresh();
+    });
+    const auto step = [this, refresh](QPushButton* push, void (RoundEntry::*operation)()) {
+        connect(push, &QPushButton::clicked, this, [this, refresh, operation] {
+            (entry_.*operation)();
+            refresh();
+        });
+    };
+    step(putts_minus_, &RoundEntry::putts_minus);
+    step(putts_plus_, &RoundEntry::putts_plus);
+    step(score_minus_, &RoundEntry::score_minus);
+    step(score_plus_, &RoundEntry::score_plus);
+
+    // The score is the last entry of a hole: Enter there moves on to the next hole.
+    connect(score_, &QLineEdit::returnPressed, next_hole_, &QPushButton::click);
+    connect(next_hole_, &QPushButton::clicked, this, [this, refresh] {
+        entry_.next_hole();
+        refresh();
+        focus_after_next_hole();
+    });
+    connect(back_up_, &QPushButton::clicked, this, [this, refresh] {
+        entry_.back_up();
+        refresh();
+    });
+    connect(enter_round_, &QPushButton::clicked, this, [this, refresh] {
+        const bool stored = entry_.saveround();
+        refresh();
+        if (stored) {
+            close();
+        }
+    });
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void RoundEntryWindow::set_tab_order() {
+    QWidget* order[] = {player_,         course_,     tees_,      date_,        comments_,    nine_holes_,
+                        eighteen_holes_, front9_,     back9_,     hole_number_, yardage_,     par_,
+                        fairway_hit_,    sand_,       putts_,     putts_minus_, putts_plus_,  score_,
+                        score_minus_,    score_plus_, next_hole_, back_up_,     enter_round_, cancel_};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+}
+
+void RoundEntryWindow::focus_after_next_hole() {
+    if (!entry_.accepted()) {
+        return;
+    }
+    if (entry_.hole_to_enter()) {
+        fairway_hit_->setFocus(Qt::TabFocusReason);
+    } else if (enter_round_->isEnabled()) {
+        enter_round_->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void RoundEntryWindow::render() {
+    const EntryControls& controls = entry_.controls();
+    set_edit_text_if_changed(player_, entry_.player());
+    set_edit_text_if_changed(course_, entry_.course());
+    set_items_if_changed(tees_, entry_.tees_list(), entry_.tees());
+    set_edit_text_if_changed(date_, entry_.date());
+    course_->setEnabled(controls.course_and_tees);
+    tees_->setEnabled(controls.course_and_tees);
+
+    nine_holes_->setEnabled(controls.holes_options);
+    eighteen_holes_->setEnabled(controls.holes_options);
+    set_checked_if_changed(nine_holes_, entry_.holes() == HolesChoice::Nine);
+    set_checked_if_changed(eighteen_holes_, entry_.holes() == HolesChoice::Eighteen);
+    front9_->setEnabled(controls.nines);
+    back9_->setEnabled(controls.nines);
+    set_checked_if_changed(front9_, entry_.front9());
+    set_checked_if_changed(back9_, entry_.back9());
+
+    const HolePanel& panel = entry_.panel();
+    set_text_if_changed(hole_number_, panel.number);
+    set_text_if_changed(yardage_, panel.yardage);
+    set_text_if_changed(par_, panel.par);
+    set_checked_if_changed(fairway_hit_, panel.fairway);
+    set_checked_if_changed(sand_, panel.sand);
+    set_text_if_changed(putts_, panel.putts);
+    set_text_if_changed(score_, panel.score);
+    set_box_colour(putts_, shade_colour(panel.putts_shade));
+    set_box_colour(score_, shade_colour(panel.score_shade));
+    for (auto* box : {putts_, score_}) {
+        box->setEnabled(controls.boxes);
+        box->setReadOnly(!controls.boxes);
+    }
+    for (auto* step : {putts_minus_, putts_plus_, score_minus_, score_plus_}) {
+        step->setEnabled(controls.boxes);
+    }
+    back_up_->setEnabled(controls.back_up);
+    enter_round_->setEnabled(controls.enter_round);
+
+    const ScoreCard& card = entry_.card();
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        const CardColumn& column = card.column(hole);
+        CardCells& cells = cells_[static_cast<std::size_t>(hole - 1)];
+        set_text_if_changed(cells.hole, column.hole);
+        set_text_if_changed(cells.yards, column.yards);
+        set_text_if_changed(cells.par, column.par);
+        for (auto* cell : {cells.hole, cells.yards, cells.par}) {
+            cell->setEnabled(column.cells_enabled);
+        }
+        set_checked_if_changed(cells.fairway, column.fairway);
+        set_checked_if_changed(cells.sand, column.sand);
+        set_text_if_changed(cells.putts, column.putts);
+        set_text_if_changed(cells.strokes, column.strokes);
+        set_box_colour(cells.putts, shade_colour(column.putts_shade));
+        set_box_colour(cells.strokes, shade_colour(column.strokes_shade));
+    }
+    const CardTotals& totals = card.totals;
+    set_text_if_changed(out_putts_, totals.out_putts);
+    set_text_if_changed(out_strokes_, totals.out_strokes);
+    set_text_if_changed(in_putts_, totals.in_putts);
+    set_text_if_changed(in_strokes_, totals.in_strokes);
+    set_text_if_changed(all_putts_, totals.all_putts);
+    set_text_if_changed(all_strokes_, totals.all_strokes);
+    set_text_if_changed(par_total_, totals.par);
+    set_text_if_changed(score_to_par_, totals.score);
+}
+
+}  // namespace hw
