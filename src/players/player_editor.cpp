@@ -1,6 +1,7 @@
 #include "players/player_editor.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
@@ -25,7 +26,8 @@ PlayerRecord trimmed_boxes(const PlayerRecord& boxes) {
 }
 
 std::string not_added(const PlayerRecord& player, std::string_view file) {
-    return "Player " + player.display_name() + " was not added: " + std::string(file) + " could not be written";
+    return "Player " + player.display_name() + " was not added: " + std::string(file) +
+           " could not be written";
 }
 
 // A file this operation created or changed goes back to what it was, so that a player whose
@@ -47,6 +49,13 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
         prompter.notice(not_added(player, kPlayersFile));
         return false;
     }
+    const auto players_path = dir.file(kPlayersFile);
+    const auto players_before = read_file(players_path);
+    if (!players_before && std::filesystem::exists(players_path)) {
+        prompter.notice("Player " + player.display_name() + " was not added: " + std::string(kPlayersFile) +
+                        " could not be read");
+        return false;
+    }
     const auto rounds_before = read_file(*rounds);
     const auto index_before = read_file(*index_line);
 
@@ -62,6 +71,7 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
         return false;
     }
     if (!append_player(dir, player)) {
+        restore(players_path, dir.file("plrs.tmp"), players_before);
         restore(*index_line, *index_temporary, index_before);
         if (!rounds_before) {
             (void)remove_file(*rounds);
@@ -74,15 +84,21 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
 }
 
 bool change_player(const DataDir& dir, Prompter& prompter, const PlayerRecord& player) {
-    auto players = read_players(dir).records;
+    auto read = read_players(dir);
+    if (!read.found && std::filesystem::exists(dir.file(kPlayersFile))) {
+        prompter.notice("Changes to player " + player.display_name() +
+                        " were not saved: " + std::string(kPlayersFile) + " could not be read");
+        return false;
+    }
+    auto& players = read.records;
     for (auto& record : players) {
         if (record.number == player.number) {
             record = player;
         }
     }
     if (!rewrite_players(dir, players, "plrs.tmp")) {
-        prompter.notice("Changes to player " + player.display_name() + " were not saved: " +
-                        std::string(kPlayersFile) + " could not be written");
+        prompter.notice("Changes to player " + player.display_name() +
+                        " were not saved: " + std::string(kPlayersFile) + " could not be written");
         return false;
     }
     return true;

@@ -1,0 +1,149 @@
+#include "courses/course_deletion.hpp"
+
+#include <filesystem>
+#include <optional>
+
+#include "datafiles/course_records.hpp"
+#include "datafiles/file_io.hpp"
+#include "datafiles/player_record.hpp"
+#include "datafiles/round_record.hpp"
+#include "ui/prompter.hpp"
+
+namespace hw {
+
+namespace {
+
+// The content of a file for a rewrite: empty when it does not exist, nothing when it exists but
+// cannot be read (such a file is never rewritten from an empty reading).
+std::optional<std::string> content_for_rewrite(const std::filesystem::path& path) {
+    if (auto content = read_file(path)) {
+        return content;
+    }
+    if (std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    return std::string();
+}
+
+enum class Step { Done, Unreadable, Unwritable };
+
+template <class Record, class Parse, class Encode>
+Step renumber_without(const DataDir& dir, std::string_view file, std::string_view temporary,
+                      std::string_view name, std::string_view status_text, const StatusLine& status,
+                      Parse parse, Encode encode, std::string (*course_of)(const Record&)) {
+    const auto content = content_for_rewrite(dir.file(file));
+    if (!content) {
+        return Step::Unreadable;
+    }
+    std::string rewritten;
+    int counter = 0;
+    for (auto& record : parse(*content)) {
+        status(status_text);
+        if (course_of(record) == name) {
+            continue;
+        }
+        record.number = ++counter;
+        rewritten += encode(record);
+    }
+    return replace_file(dir.file(file), dir.file(temporary), rewritten) ? Step::Done : Step::Unwritable;
+}
+
+std::string course_of_contact(const CourseContactRecord& contact) {
+    return contact.name;
+}
+std::string course_of_tee_set(const TeeSetRecord& tee_set) {
+    return tee_set.course;
+}
+
+// Drops the rounds played on the course from one player's round file; a player without a round
+// file has nothing to drop. The file is replaced only when a round goes, so that the files of
+// players who never played the course stay exactly as they were.
+Step drop_rounds(const DataDir& dir, std::string_view number, std::string_view name,
+                 const StatusLine& status) {
+    const auto path = player_file(dir, number, "r.txt");
+    const auto backup = player_file(dir, number, "r.bak");
+    if (!path || !backup || !std::filesystem::exists(*path)) {
+        return Step::Done;
+    }
+    const auto content = read_file(*path);
+    if (!content) {
+        return Step::Unreadable;
+    }
+    std::string rewritten;
+    bool dropped = false;
+    for (const auto& round : parse_rounds(*content)) {
+        status(kRemovingRounds);
+        if (round.course == name) {
+            dropped = true;
+        } else {
+            rewritten += encode_round(round);
+        }
+    }
+    if (dropped && !replace_file(*path, *backup, rewritten)) {
+        return Step::Unwritable;
+    }
+    return Step::Done;
+}
+
+bool failed(Step step, std::string file, CourseDeletion& deletion) {
+    if (step == Step::Done) {
+        return false;
+    }
+    deletion.failure = file + (step == Step::Unreadable ? " could not be read" : " could not be written");
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> deletion_list(const DataDir& dir) {
+    return course_names(dir);
+}
+
+CourseDeletion delcourse(const DataDir& dir, std::string_view name, const StatusLine& status) {
+    CourseDeletion deletion;
+    status(kDeletingCourse);
+    if (failed(
+            renumber_without<CourseContactRecord>(dir, kContactsFile, "bc.tmp", name, kAdjustingContacts,
+                                                  status, parse_contacts, encode_contact, course_of_contact),
+            std::string(kContactsFile), deletion) ||
+        failed(renumber_without<TeeSetRecord>(dir, kTeeSetsFile, "c.tmp", name, kAdjustingTeeSets, status,
+                                              parse_tee_sets, encode_tee_set, course_of_tee_set),
+               std::string(kTeeSetsFile), deletion)) {
+        return deletion;
+    }
+    const auto players = read_players(dir);
+    if (!players.found && std::filesystem::exists(dir.file(kPlayersFile))) {
+        failed(Step::Unreadable, std::string(kPlayersFile), deletion);
+        return deletion;
+    }
+    for (const auto& player : players.records) {
+        if (failed(drop_rounds(dir, player.number, name, status), "pl" + player.number + "r.txt", deletion)) {
+            return deletion;
+        }
+    }
+    status(kRemovalComplete);
+    deletion.complete = true;
+    return deletion;
+}
+
+bool delete_course(const DataDir& dir, Prompter& prompter, std::string_view name, const StatusLine& status) {
+    if (name.size() < 2) {
+        return false;
+    }
+    const std::string course(name);
+    prompter.stop_notice(course + " will be permanently deleted, player rounds at " + course +
+                             " will also be deleted, click OK to continue",
+                         kDeletionWarningTitle);
+    if (!prompter.ask("Really remove " + course + "?", kDeleteCourseTitle)) {
+        return false;
+    }
+    const CourseDeletion deletion = delcourse(dir, name, status);
+    if (!deletion.complete) {
+        prompter.notice("Deleting " + course + " stopped: " + deletion.failure +
+                        ". The files rewritten before it hold the change; delete " + course +
+                        " again to finish.");
+    }
+    return deletion.complete;
+}
+
+}  // namespace hw

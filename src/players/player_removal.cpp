@@ -1,0 +1,92 @@
+#include "players/player_removal.hpp"
+
+#include "datafiles/file_io.hpp"
+#include "datafiles/player_record.hpp"
+#include "ui/prompter.hpp"
+
+namespace hw {
+
+namespace {
+
+// The per-player files a removal deletes. The API history goes too: a new player who receives
+// the freed number must never show someone else's last API.
+constexpr std::string_view kPerPlayerSuffixes[] = {"r.txt", "hc.txt", "api.txt"};
+
+}  // namespace
+
+std::vector<std::string> removal_list(const DataDir& dir, Prompter& prompter) {
+    const auto players = read_players(dir);
+    if (!players.found) {
+        prompter.notice(kPlayersFileUnreadable);
+    }
+    std::vector<std::string> names;
+    names.reserve(players.records.size());
+    for (const auto& player : players.records) {
+        names.push_back(player.display_name());
+    }
+    return names;
+}
+
+PlayerRemoval slideplayers(const DataDir& dir, std::string_view name) {
+    PlayerRemoval removal;
+    const auto players = read_players(dir);
+    if (!players.found) {
+        // An unreadable file is never rewritten: that would lose every player on it.
+        return removal;
+    }
+    removal.players_read = true;
+    std::vector<PlayerRecord> kept;
+    kept.reserve(players.records.size());
+    for (const auto& player : players.records) {
+        if (player.display_name() == name) {
+            removal.removed_numbers.push_back(player.number);
+        } else {
+            kept.push_back(player);
+        }
+    }
+    if (!rewrite_players(dir, kept, "plr.tmp")) {
+        return removal;
+    }
+    removal.players_rewritten = true;
+    for (const auto& number : removal.removed_numbers) {
+        for (const auto suffix : kPerPlayerSuffixes) {
+            const auto path = player_file(dir, number, suffix);
+            if (path && !remove_file(*path)) {
+                removal.files_left.push_back(path->filename().string());
+            }
+        }
+    }
+    return removal;
+}
+
+bool remove_player(const DataDir& dir, Prompter& prompter, std::string_view name) {
+    if (name.size() <= 2) {
+        return false;
+    }
+    const std::string player(name);
+    if (!prompter.ask("Really remove " + player + "?", kRemovePlayerTitle)) {
+        return false;
+    }
+    const PlayerRemoval removal = slideplayers(dir, name);
+    if (!removal.players_read) {
+        prompter.notice(kPlayersFileUnreadable);
+        return false;
+    }
+    if (!removal.players_rewritten) {
+        prompter.notice(player + " was not removed: " + std::string(kPlayersFile) +
+                        " could not be rewritten");
+        return false;
+    }
+    if (!removal.files_left.empty()) {
+        std::string files;
+        for (const auto& file : removal.files_left) {
+            files += (files.empty() ? "" : ", ") + file;
+        }
+        prompter.notice(player + " deleted, but these files could not be deleted: " + files);
+        return true;
+    }
+    prompter.notice(player + " deleted");
+    return true;
+}
+
+}  // namespace hw
