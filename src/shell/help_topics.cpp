@@ -1,0 +1,45 @@
+#include "shell/help_topics.hpp"
+
+namespace hw {
+
+std::string_view help_page(TaskWindow window) {
+    switch (window) {
+        case TaskWindow::PlayerEditor:
+        case TaskWindow::PlayerRemoval:
+            return "players.html";
+        case TaskWindow::CurrentPlayer:
+            return "current-player.html";
+        case TaskWindow::CourseEditor:
+        case TaskWindow::CourseDeletion:
+            return "courses.html";
+        case TaskWindow::RoundEntry:
+            return "rounds.html";
+        case TaskWindow::RoundAnalysis:
+            return "round-analysis.html";
+        case TaskWindow::PerformanceReport:
+            return "report.html";
+        case TaskWindow::LineGraphs:
+            return "line-graphs.html";
+        case TaskWindow::PieGraphs:
+            return "pie-graphs.html";
+        case TaskWindow::PlayerRatings:
+            return "ratings.html";
+        case TaskWindow::StrokeCalcs:
+            return "api.html";
+        case TaskWindow::WorldStats:
+            return "worldstats.html";
+    }
+    return kHelpIndexPage;
+}
+
+const std::array<std::string_view, 15>& help_pages() {
+    static const std::array<std::string_view, 15> pages{
+        kHelpIndexPage,     "main-window.html", "current-player.html", "players.html",
+        "courses.html",     "rounds.html",      "round-analysis.html", "report.html",
+        "line-graphs.html", "pie-graphs.html",  "ratings.html",        "api.html",
+        "worldstats.html",  "statistics.html",  "data-files.html",
+    };
+    return pages;
+}
+
+}  // namespace hw

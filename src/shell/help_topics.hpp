@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "shell/window_registry.hpp"
+
+namespace hw {
+
+// The help book of Holtwinder 1.2 is called Hw12; its HTML pages are compiled into the program
+// under this resource folder, so the help can never go missing beside the data files.
+inline constexpr std::string_view kHelpBook = "Hw12";
+inline constexpr std::string_view kHelpRoot = "qrc:/Hw12/";
+inline constexpr std::string_view kHelpIndexPage = "index.html";
+
+// The page that explains a window: F1 pressed in that window opens the help there.
+std::string_view help_page(TaskWindow window);
+
+// Every page of the book, the contents page first.
+const std::array<std::string_view, 15>& help_pages();
+
+}  // namespace hw

@@ -1,0 +1,55 @@
+#include "shell/help_window.hpp"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "shell/help_topics.hpp"
+#include "shell/resolution.hpp"
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+HelpWindow::HelpWindow(ScreenSize screen, QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    setObjectName(qt_text(kHelpBook));
+    setWindowTitle(QStringLiteral("Holtwinder Help"));
+    name_control(browser_, "Help page");
+    browser_->setOpenExternalLinks(false);
+
+    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+    auto* back = new QPushButton(QStringLiteral("&Back"), this);
+    auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(contents, &QPushButton::clicked, this, [this] { show_page(kHelpIndexPage); });
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
+        setWindowTitle(title.isEmpty() ? QStringLiteral("Holtwinder Help")
+                                       : QStringLiteral("Holtwinder Help - %1").arg(title));
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    const Rect place = centred(screen, screen.width * 11 / 20, screen.height * 3 / 4);
+    setGeometry(place.x, place.y, place.width, place.height);
+}
+
+void HelpWindow::show_page(std::string_view page) {
+    browser_->setSource(QUrl(qt_text(kHelpRoot) + qt_text(page)));
+}
+
+}  // namespace hw

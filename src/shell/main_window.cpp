@@ -1,0 +1,292 @@
+#include "shell/main_window.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "shell/help_topics.hpp"
+#include "shell/resolution.hpp"
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+namespace {
+
+constexpr int kTipInterval = 250;
+
+}  // namespace
+
+MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& registry, QWidget* parent)
+    : QMainWindow(parent),
+      context_(context),
+      registry_(registry),
+      strip_(new ToolbarStrip(icon_size_for_dpi(logicalDpiY()))),
+      workspace_(new QMdiArea) {
+    setWindowTitle(QStringLiteral("Holtwinder 1.2"));
+    setObjectName(QStringLiteral("MainWindow"));
+
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(strip_);
+    layout->addWidget(workspace_, 1);
+    setCentralWidget(centre);
+    workspace_->setObjectName(QStringLiteral("Workspace"));
+    name_control(workspace_, "Workspace");
+
+    tip_timer_.setInterval(kTipInterval);
+    connect(&tip_timer_, &QTimer::timeout, this, &MainWindow::Showtip);
+    connect(strip_, &ToolbarStrip::icon_pointed, this, &MainWindow::pointer_on_icon);
+    connect(strip_, &ToolbarStrip::bare_strip_pointed, this, &MainWindow::pointer_on_bare_strip);
+    connect(strip_, &ToolbarStrip::icon_chosen, this, [this](int kind) {
+        if (const ToolbarIcon* icon = toolbar_icon_of_kind(kind)) {
+            open_task(icon->window, icon->mode, icon->needs_current_player, true);
+        }
+    });
+
+    build_menus();
+
+    // F1 reaches the help from every window of the program, the task windows included.
+    auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help_key->setContext(Qt::ApplicationShortcut);
+    connect(help_key, &QShortcut::activated, this, &MainWindow::show_help);
+
+    setres();
+}
+
+MainWindow::~MainWindow() {
+    // The workspace's windows go down with this one; nothing of theirs may call back in here.
+    for (auto& [window, sub] : open_) {
+        if (sub) {
+            sub->disconnect(this);
+            if (QWidget* inner = sub->widget()) {
+                inner->disconnect(this);
+                inner->removeEventFilter(this);
+            }
+        }
+    }
+}
+
+void MainWindow::setres() {
+    const Rect screen = full_screen(context_.screen);
+    setGeometry(screen.x, screen.y, screen.width, screen.height);
+    // A window manager that frames the window keeps it on the screen this way as well.
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::build_menus() {
+    std::map<std::string_view, QMenu*> menus;
+    for (const MenuItem& item : menu_items()) {
+        QMenu*& menu = menus[item.menu];
+        if (menu == nullptr) {
+            menu = menuBar()->addMenu(qt_text(item.menu));
+        }
+        QAction* action = menu->addAction(qt_text(item.item));
+        switch (item.action) {
+            case MenuAction::OpenWindow:
+                connect(action, &QAction::triggered, this, [this, item] {
+                    open_task(item.window, item.mode, item.needs_current_player, item.hides_tip);
+                });
+                break;
+            case MenuAction::Exit:
+                connect(action, &QAction::triggered, this, &QWidget::close);
+                break;
+            case MenuAction::None:
+                // Only tells the user which key opens the help.
+                break;
+        }
+    }
+}
+
+QLineEdit* MainWindow::tip_box() const {
+    return strip_->tip_box();
+}
+
+int MainWindow::checkcurrent() {
+    // An empty current.plr holds no name to read; only a picked name (two characters or more)
+    // counts as a current player.
+    const auto name = read_current_player(context_.data);
+    if (name && !name->empty()) {
+        return 1;
+    }
+    context_.prompter->notice("Select Current Player");
+    return 0;
+}
+
+void MainWindow::Showtip() {
+    const ToolbarIcon* icon = toolbar_icon_of_kind(tip_kind_);
+    ToolbarIconButton* button = strip_->icon(tip_kind_);
+    if (icon == nullptr || button == nullptr) {
+        return;
+    }
+    QLineEdit* tip = strip_->tip_box();
+    tip->setText(qt_text(icon->tip));
+    const QFontMetrics metrics(tip->font());
+    tip->resize(metrics.horizontalAdvance(tip->text()) + 8, metrics.height() + 2);
+    tip->move(button->pos());
+    tip->show();
+    tip->raise();
+}
+
+void MainWindow::pointer_on_icon(int kind) {
+    tip_kind_ = kind;
+    if (!tip_timer_.isActive()) {
+        tip_timer_.start();
+    }
+}
+
+void MainWindow::pointer_on_bare_strip() {
+    hide_tip();
+}
+
+void MainWindow::hide_tip() {
+    strip_->tip_box()->hide();
+    tip_timer_.stop();
+}
+
+QMdiSubWindow* MainWindow::open_window(TaskWindow window) const {
+    const auto it = open_.find(window);
+    return it == open_.end() ? nullptr : it->second.data();
+}
+
+void MainWindow::open_task(TaskWindow window, std::optional<WindowMode> mode, bool needs_current_player,
+                           bool hides_tip) {
+    if (!registry_.has(window)) {
+        return;
+    }
+    if (needs_current_player && checkcurrent() != 1) {
+        return;
+    }
+    if (QMdiSubWindow* sub = open_window(window)) {
+        // The open window keeps the mode it was opened in, so no new mode is handed over:
+        // io.tmp would only lie there unread.
+        if (hides_tip) {
+            hide_tip();
+        }
+        if (sub->isMinimized()) {
+            sub->showNormal();
+        }
+        workspace_->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    if (mode && !write_window_mode(context_.data, *mode)) {
+        context_.prompter->stop_notice("io.tmp cannot be written in the data directory " +
+                                       context_.data.root.string() + " ... check installation");
+        return;
+    }
+    if (hides_tip) {
+        hide_tip();
+    }
+
+    QWidget* inner = registry_.create(window, context_);
+    if (inner == nullptr) {
+        return;
+    }
+    // A task window places itself in its constructor: the geometry it set is the outer
+    // rectangle of its frame in the workspace, and Qt::WindowMaximized opens it maximised.
+    const QRect wanted = inner->geometry();
+    const bool moved = inner->testAttribute(Qt::WA_Moved);
+    const bool sized = inner->testAttribute(Qt::WA_Resized);
+    const bool maximised = inner->windowState().testFlag(Qt::WindowMaximized);
+    const Qt::WindowFlags hints = inner->windowFlags() & ~Qt::WindowType_Mask;
+    const Qt::WindowFlags frame =
+        hints.testFlag(Qt::CustomizeWindowHint) ? (Qt::SubWindow | hints) : Qt::WindowFlags{};
+
+    QMdiSubWindow* sub = workspace_->addSubWindow(inner, frame);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    open_[window] = sub;
+    inner->installEventFilter(this);
+    connect(sub, &QObject::destroyed, this, [this, window] { task_window_gone(window); });
+    connect(inner, &QObject::destroyed, sub, [sub] { sub->close(); });
+
+    if (sized) {
+        sub->resize(wanted.size());
+    } else {
+        sub->adjustSize();
+    }
+    if (moved) {
+        sub->move(wanted.topLeft());
+    }
+    if (maximised) {
+        sub->showMaximized();
+    } else {
+        sub->show();
+    }
+    workspace_->setActiveSubWindow(sub);
+}
+
+void MainWindow::task_window_gone(TaskWindow window) {
+    const auto it = open_.find(window);
+    if (it != open_.end() && it->second.isNull()) {
+        open_.erase(it);
+    }
+    // The player editor hands the tip back when it closes.
+    if (window == TaskWindow::PlayerEditor && toolbar_icon_of_kind(tip_kind_) != nullptr) {
+        strip_->tip_box()->show();
+        tip_timer_.start();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        // A task window that closes itself (a timer, a Done button) takes its frame along. The
+        // window may still refuse the close, so look again once the event is through.
+        for (const auto& [window, sub] : open_) {
+            if (sub && sub->widget() == watched) {
+                QPointer<QMdiSubWindow> frame = sub;
+                QTimer::singleShot(0, this, [frame] {
+                    if (frame && frame->isVisible() && frame->widget() && !frame->widget()->isVisible()) {
+                        frame->close();
+                    }
+                });
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::show_help() {
+    std::string_view page = kHelpIndexPage;
+    const bool help_in_use = help_ && help_->isActiveWindow();
+    if (QMdiSubWindow* active = workspace_->currentSubWindow(); active != nullptr) {
+        for (const auto& [window, sub] : open_) {
+            if (sub == active) {
+                page = help_page(window);
+            }
+        }
+    }
+    if (!help_) {
+        help_ = new HelpWindow(context_.screen, this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (!help_in_use) {
+        help_->show_page(page);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    workspace_->closeAllSubWindows();
+    for (const QMdiSubWindow* sub : workspace_->subWindowList()) {
+        if (sub->isVisible()) {
+            // A window that refused to close keeps the program open.
+            event->ignore();
+            return;
+        }
+    }
+    if (help_) {
+        help_->close();
+    }
+    event->accept();
+}
+
+}  // namespace hw

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <map>
+#include <optional>
+
+#include "datafiles/flag_files.hpp"
+#include "shell/help_window.hpp"
+#include "shell/toolbar_widget.hpp"
+#include "shell/window_context.hpp"
+#include "shell/window_registry.hpp"
+
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace hw {
+
+// "Holtwinder 1.2": fills the screen, holds every task window in its workspace, and carries the
+// green toolbar with its tips and the four menus. It owns no data; it only hands the editors
+// their mode through io.tmp and keeps the analyses shut while there is no current player.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    MainWindow(const WindowContext& context, const WindowRegistry& registry, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Places the window over the whole screen with the toolbar at the top; the toolbar is the
+    // same in every resolution class.
+    void setres();
+    // 1 when current.plr can be read; otherwise "Select Current Player" and 0.
+    int checkcurrent();
+    // One tick of the tip timer: the recorded icon's tip, over that icon's top left corner.
+    void Showtip();
+
+    // Opens a task window, or raises it when it is open already.
+    void open_task(TaskWindow window, std::optional<WindowMode> mode, bool needs_current_player,
+                   bool hides_tip);
+    // Opens the help on the page of the window the user is working in.
+    void show_help();
+
+    ToolbarStrip* toolbar() const { return strip_; }
+    QLineEdit* tip_box() const;
+    const QTimer& tip_timer() const { return tip_timer_; }
+    int tip_kind() const { return tip_kind_; }
+    QMdiArea* workspace() const { return workspace_; }
+    // The sub-window of an open task window, or nullptr.
+    QMdiSubWindow* open_window(TaskWindow window) const;
+    HelpWindow* help_window() const { return help_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void build_menus();
+    void pointer_on_icon(int kind);
+    void pointer_on_bare_strip();
+    void hide_tip();
+    void task_window_gone(TaskWindow window);
+
+    WindowContext context_;
+    const WindowRegistry& registry_;
+    ToolbarStrip* strip_;
+    QMdiArea* workspace_;
+    QTimer tip_timer_;
+    int tip_kind_ = 0;
+    std::map<TaskWindow, QPointer<QMdiSubWindow>> open_;
+    QPointer<HelpWindow> help_;
+};
+
+}  // namespace hw

@@ -1,0 +1,45 @@
+#include "shell/splash_window.hpp"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+
+#include "shell/resolution.hpp"
+
+namespace hw {
+
+namespace {
+
+// The picture's own size when the SVG cannot be read, so the window still has a sane shape.
+constexpr QSize kFallbackSize{480, 300};
+
+}  // namespace
+
+DataDir program_data_dir() {
+    return DataDir{
+        std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())};
+}
+
+SplashWindow::SplashWindow(ScreenSize screen, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      picture_(QStringLiteral(":/splash.svg")),
+      data_dir_(program_data_dir()) {
+    setObjectName(QStringLiteral("Splash"));
+    setWindowTitle(QStringLiteral("Holtwinder 1.2"));
+    setAccessibleName(QStringLiteral("Holtwinder 1.2 is starting"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const QSize size = picture_.isValid() ? picture_.defaultSize() : kFallbackSize;
+    const Rect place = centred(screen, size.width(), size.height());
+    setGeometry(place.x, place.y, place.width, place.height);
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (picture_.isValid()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture_.render(&painter, QRectF(rect()));
+    }
+}
+
+}  // namespace hw
