@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "analysis/trend.hpp"
+#include "shell/window_context.hpp"
+#include "ui/canvas.hpp"
+
+namespace hw {
+
+inline constexpr Rgb kTrendGridViolet{155, 100, 255};
+
+// The plot frame: every statistic shares one scale, 0 on the bottom edge and 110 on the top.
+struct LineGraphFrame {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+    std::size_t rounds = 0;
+
+    double x(std::size_t k) const;  // round k, 1 to rounds
+    double y(double value) const;
+};
+
+LineGraphFrame line_graph_frame(ScreenSize screen, std::size_t rounds);
+
+// `drawgraphs`: the title, the dotted grid, then for each chosen statistic (in the order of
+// kTrendCurves) its round curve and its running mean, the first and the last date and the scale
+// numbers.
+void draw_line_graphs(Canvas& canvas, const std::vector<RoundTrend>& trends, const std::array<bool, 5>& shown,
+                      std::string_view display_name, ScreenSize screen);
+
+}  // namespace hw

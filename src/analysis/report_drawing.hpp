@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "analysis/report.hpp"
+#include "shell/window_context.hpp"
+#include "ui/canvas.hpp"
+
+namespace hw {
+
+inline constexpr Rgb kReportBandGrey{192, 192, 192};
+inline constexpr Rgb kScoreGridViolet{155, 100, 255};
+inline constexpr std::string_view kScoreGraphTitle = "PLAYER SCORING PROGRESSION";
+
+// Where the score graph lies, in fractions of the screen: narrower margins on larger screens.
+struct ScoreGraphBox {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+    double title_x = 0;  // the status line moves here as well
+    double title_y = 0;
+    double left_label_x = 0;
+};
+
+ScoreGraphBox score_graph_box(ScreenSize screen);
+
+// The light grey band across the top of the report on which the table stands.
+void draw_report_band(Canvas& canvas, ScreenSize screen);
+
+// Row and column labels and the 48 cells in their colours, on the band.
+void draw_report_table(Canvas& canvas, const PerformanceReport& report, ScreenSize screen);
+
+// "PLAYER SCORING PROGRESSION": the violet grid with its score labels, the score of every round in
+// red and its running mean in a thicker red line.
+void draw_score_graph(Canvas& canvas, const std::vector<double>& scores, const ScoreScale& scale,
+                      ScreenSize screen);
+
+}  // namespace hw
