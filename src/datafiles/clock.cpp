@@ -1,16 +1,15 @@
 #include "datafiles/clock.hpp"
 
+#include <cstdio>
 #include <ctime>
 
 namespace hw {
 
 std::string short_date_text(int year, unsigned month, unsigned day) {
     const int two_digit_year = ((year % 100) + 100) % 100;
-    std::string year_text = std::to_string(two_digit_year);
-    if (year_text.size() < 2) {
-        year_text.insert(0, "0");
-    }
-    return std::to_string(month) + "/" + std::to_string(day) + "/" + year_text;
+    char text[32];
+    std::snprintf(text, sizeof text, "%u/%u/%02d", month, day, two_digit_year);
+    return text;
 }
 
 std::string SystemClock::short_date() const {

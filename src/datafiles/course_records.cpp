@@ -8,8 +8,9 @@ namespace hw {
 std::vector<TeeSetRecord> parse_tee_sets(std::string_view content) {
     std::vector<TeeSetRecord> tee_sets;
     RecordReader reader(content);
+    tee_sets.reserve(reader.line_count());
     while (!reader.at_end()) {
-        TeeSetRecord tee_set;
+        TeeSetRecord& tee_set = tee_sets.emplace_back();
         tee_set.number = reader.next().integer();
         tee_set.course = reader.next().text();
         tee_set.tees = reader.next().text();
@@ -19,7 +20,6 @@ std::vector<TeeSetRecord> parse_tee_sets(std::string_view content) {
             tee_set.yardage[static_cast<std::size_t>(h)] = reader.next().number();
             tee_set.par[static_cast<std::size_t>(h)] = reader.next().number();
         }
-        tee_sets.push_back(std::move(tee_set));
     }
     return tee_sets;
 }

@@ -1,5 +1,6 @@
 #include "datafiles/record_codec.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,21 @@ double Field::number() const { return numeric_value(raw); }
 bool Field::flag() const { return !quoted && number() == 1.0; }
 
 int Field::integer() const {
+    // Most integer fields are a few plain digits: read those without the general conversion.
+    if (!raw.empty() && raw.size() <= 9) {
+        int value = 0;
+        bool digits_only = true;
+        for (const char c : raw) {
+            if (c < '0' || c > '9') {
+                digits_only = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (digits_only) {
+            return value;
+        }
+    }
     const double value = std::trunc(number());
     if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
         return std::numeric_limits<int>::max();
@@ -27,6 +43,10 @@ int Field::integer() const {
         return std::numeric_limits<int>::min();
     }
     return static_cast<int>(value);
+}
+
+std::size_t RecordReader::line_count() const {
+    return static_cast<std::size_t>(std::count(content_.begin(), content_.end(), '\n')) + 1;
 }
 
 bool RecordReader::at_end() const {

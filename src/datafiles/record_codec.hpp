@@ -27,6 +27,8 @@ public:
     // True when nothing but blanks and line ends remains.
     bool at_end() const;
     Field next();
+    // Lines in the whole content: room to reserve for records of one line each.
+    std::size_t line_count() const;
 
 private:
     void skip_separator();

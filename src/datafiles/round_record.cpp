@@ -25,8 +25,9 @@ HolesPlayed holes_played(const RoundRecord& round) {
 std::vector<RoundRecord> parse_rounds(std::string_view content) {
     std::vector<RoundRecord> rounds;
     RecordReader reader(content);
+    rounds.reserve(reader.line_count());
     while (!reader.at_end()) {
-        RoundRecord round;
+        RoundRecord& round = rounds.emplace_back();
         round.number = reader.next().integer();
         round.player = reader.next().text();
         round.course = reader.next().text();
@@ -39,7 +40,6 @@ std::vector<RoundRecord> parse_rounds(std::string_view content) {
         }
         round.date = reader.next().text();
         round.comments = reader.next().text();
-        rounds.push_back(std::move(round));
     }
     return rounds;
 }

@@ -1,6 +1,8 @@
 #include "datafiles/value_text.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,20 +20,20 @@ double numeric_value(std::string_view text) {
     while (i < text.size() && is_blank(text[i])) {
         ++i;
     }
-    std::string number;
+    bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        number += text[i++];
+        negative = text[i] == '-';
+        ++i;
     }
+    const std::size_t begin = i;
     bool seen_digit = false;
     bool seen_period = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (is_digit(c)) {
             seen_digit = true;
-            number += c;
         } else if (c == '.' && !seen_period) {
             seen_period = true;
-            number += c;
         } else {
             break;
         }
@@ -39,8 +41,21 @@ double numeric_value(std::string_view text) {
     if (!seen_digit) {
         return 0.0;
     }
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    if (!seen_period && i - begin <= 15) {
+        // Whole numbers (yardages, pars, counts) are exact in a double: no general conversion.
+        std::int64_t whole = 0;
+        for (std::size_t k = begin; k < i; ++k) {
+            whole = whole * 10 + (text[k] - '0');
+        }
+        const double value = static_cast<double>(whole);
+        return negative ? -value : value;
+    }
+    double value = 0.0;
+    std::from_chars(text.data() + begin, text.data() + i, value, std::chars_format::fixed);
+    if (!std::isfinite(value)) {
+        return 0.0;
+    }
+    return negative ? -value : value;
 }
 
 std::string number_text(double value) {

@@ -26,49 +26,75 @@ std::string recorded_colour(Rgb colour) {
     return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
 }
 
+
+void RecordingCanvas::clear() { calls_.emplace_back("clear"); }
+
 namespace {
 
-std::string numbers(std::initializer_list<double> values) {
-    std::string text;
+// Appending piece by piece keeps the recording cheap and clear of temporaries.
+std::string call(std::string_view kind, std::initializer_list<double> values) {
+    std::string text(kind);
     for (const double value : values) {
-        text += " " + recorded_number(value);
+        text += ' ';
+        text += recorded_number(value);
     }
     return text;
 }
 
+void add_colour(std::string& text, Rgb colour) {
+    text += ' ';
+    text += recorded_colour(colour);
+}
+
 }  // namespace
 
-void RecordingCanvas::clear() { calls_.push_back("clear"); }
-
 void RecordingCanvas::point(double x, double y, Rgb colour) {
-    calls_.push_back("point" + numbers({x, y}) + " " + recorded_colour(colour));
+    std::string text = call("point", {x, y});
+    add_colour(text, colour);
+    calls_.push_back(std::move(text));
 }
 
 void RecordingCanvas::line(double x1, double y1, double x2, double y2, Rgb colour, int width, LineStyle style) {
-    calls_.push_back("line" + numbers({x1, y1, x2, y2}) + " " + recorded_colour(colour) + " w" +
-                     std::to_string(width) + (style == LineStyle::Dotted ? " dotted" : " solid"));
+    std::string text = call("line", {x1, y1, x2, y2});
+    add_colour(text, colour);
+    text += " w";
+    text += std::to_string(width);
+    text += style == LineStyle::Dotted ? " dotted" : " solid";
+    calls_.push_back(std::move(text));
 }
 
 void RecordingCanvas::rectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
-    calls_.push_back("rect" + numbers({x1, y1, x2, y2}) + " " + recorded_colour(colour) +
-                     (filled ? " filled" : " outline"));
+    std::string text = call("rect", {x1, y1, x2, y2});
+    add_colour(text, colour);
+    text += filled ? " filled" : " outline";
+    calls_.push_back(std::move(text));
 }
 
 void RecordingCanvas::pie_sector(double cx, double cy, double radius, double start, double end, Rgb fill,
                                  Rgb outline) {
+    std::string text = call("sector", {cx, cy, radius});
     char angles[96];
     std::snprintf(angles, sizeof angles, " %.4f %.4f", start, end);
-    calls_.push_back("sector" + numbers({cx, cy, radius}) + angles + " " + recorded_colour(fill) + " " +
-                     recorded_colour(outline));
+    text += angles;
+    add_colour(text, fill);
+    add_colour(text, outline);
+    calls_.push_back(std::move(text));
 }
 
 void RecordingCanvas::disc(double cx, double cy, double radius, Rgb fill, Rgb outline) {
-    calls_.push_back("disc" + numbers({cx, cy, radius}) + " " + recorded_colour(fill) + " " +
-                     recorded_colour(outline));
+    std::string text = call("disc", {cx, cy, radius});
+    add_colour(text, fill);
+    add_colour(text, outline);
+    calls_.push_back(std::move(text));
 }
 
 void RecordingCanvas::text(double x, double y, std::string_view text, Rgb colour) {
-    calls_.push_back("text" + numbers({x, y}) + " " + recorded_colour(colour) + " [" + std::string(text) + "]");
+    std::string recorded = call("text", {x, y});
+    add_colour(recorded, colour);
+    recorded += " [";
+    recorded += text;
+    recorded += ']';
+    calls_.push_back(std::move(recorded));
 }
 
 std::vector<std::string> RecordingCanvas::calls_of(std::string_view kind) const {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "datafiles/data_dir.hpp"
+
+namespace hw::bench {
+
+struct DataShape {
+    int players = 1000;
+    int rounds_per_player = 100;
+    int tee_sets = 2000;
+};
+
+// Writes a realistic data directory of the given shape: players.txt, bcourse.txt, courses.txt and
+// one round file per player, with front and back nines among the rounds. Deterministic.
+void write_synthetic_data(const DataDir& dir, const DataShape& shape);
+
+// A data directory of the given shape under the system's temporary directory, written on first
+// use and reused by later runs of the same shape.
+DataDir synthetic_data_dir(const DataShape& shape);
+
+}  // namespace hw::bench
