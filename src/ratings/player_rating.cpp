@@ -1,0 +1,100 @@
+#include "ratings/player_rating.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "datafiles/round_record.hpp"
+#include "datafiles/value_text.hpp"
+#include "ratings/api_index.hpp"
+#include "ratings/character_text.hpp"
+
+namespace hw {
+
+namespace {
+
+// 1 plus the number of values strictly better than `picked` at 15 significant digits.
+template <class Better>
+int rank_in(double picked, const std::vector<CareerAverages>& everyone, double CareerAverages::*category,
+            Better better) {
+    const double mine = at_15_digits(picked);
+    int rank = 1;
+    for (const CareerAverages& other : everyone) {
+        if (better(at_15_digits(other.*category), mine)) {
+            ++rank;
+        }
+    }
+    return rank;
+}
+
+constexpr auto kHigher = [](double a, double b) { return a > b; };
+constexpr auto kLower = [](double a, double b) { return a < b; };
+
+std::string text_of(int value) {
+    return number_text(value);
+}
+
+}  // namespace
+
+double at_15_digits(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    return std::strtod(buffer, nullptr);
+}
+
+Ranks rank_player(const CareerAverages& picked, const std::vector<CareerAverages>& everyone) {
+    Ranks ranks;
+    ranks.driving_accuracy = rank_in(picked.fhtot, everyone, &CareerAverages::fhtot, kHigher);
+    ranks.greens = rank_in(picked.ghtot, everyone, &CareerAverages::ghtot, kHigher);
+    ranks.sand = rank_in(picked.stot, everyone, &CareerAverages::stot, kHigher);
+    ranks.putting = rank_in(picked.ptot, everyone, &CareerAverages::ptot, kLower);
+    ranks.scoring = rank_in(picked.sctot, everyone, &CareerAverages::sctot, kLower);
+    return ranks;
+}
+
+std::vector<CareerAverages> category_values_of(const DataDir& dir, const std::vector<PlayerRecord>& players,
+                                               const TeeSetIndex& tee_sets) {
+    std::vector<CareerAverages> values;
+    values.reserve(players.size());
+    for (const PlayerRecord& player : players) {
+        values.push_back(
+            category_values(career_totals(read_round_file(dir, player.number).records, tee_sets)));
+    }
+    return values;
+}
+
+RatingsView rate_player(const DataDir& dir, std::string_view list_text) {
+    RatingsView view;
+    view.player = std::string(list_text);
+    if (character_count(list_text) <= 2) {
+        view.message = std::string(kSelectPlayerFromList);
+        return view;
+    }
+    view.rated = true;
+    const TeeSetIndex tee_sets = TeeSetIndex::load(dir);
+    const PlayerCareer career = player_career(dir, list_text, tee_sets);
+    if (career.totals.rounds > 0) {
+        view.career = career_averages(career.totals);
+        view.averages = average_texts(view.career);
+    } else {
+        view.message = no_rounds_message(list_text);
+    }
+
+    const std::vector<PlayerRecord> players = read_players(dir).records;
+    view.player_count = static_cast<int>(players.size());
+    view.players = text_of(view.player_count);
+    view.ranks = rank_player(view.career, category_values_of(dir, players, tee_sets));
+    view.total_rating = text_of(view.ranks.total());
+    view.rank_texts = {text_of(view.ranks.driving_accuracy), text_of(view.ranks.greens),
+                       text_of(view.ranks.sand), text_of(view.ranks.putting), text_of(view.ranks.scoring)};
+    return view;
+}
+
+std::vector<ReferenceRow> reference_rows() {
+    return {
+        {number_text(80.8), number_text(72.7), number_text(70.3), number_text(1.718), number_text(68.98)},
+        {"81.0", number_text(76.2), number_text(64.7), number_text(1.734), number_text(68.92)},
+        {number_text(79.9), number_text(78.4), number_text(56.7), number_text(1.622), number_text(70.01)},
+    };
+}
+
+}  // namespace hw

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/course_records.hpp"
+#include "datafiles/data_dir.hpp"
+#include "datafiles/player_record.hpp"
+#include "ratings/career_totals.hpp"
+
+namespace hw {
+
+// A value rounded to 15 significant digits, the precision at which ratings are compared: values
+// that differ only beyond it are equal.
+double at_15_digits(double value);
+
+// The picked player's place in each category among all players on file: 1 plus the number of
+// players strictly better (higher Driving Accuracy, Greens and Sand %, lower Putting and
+// SCORING). The picked player is among `everyone` and, being equal to himself, does not count.
+struct Ranks {
+    int driving_accuracy = 1;
+    int greens = 1;
+    int sand = 1;
+    int putting = 1;
+    int scoring = 1;
+
+    // TOTAL RATING: 5 at best, five times the number of players at worst.
+    int total() const { return driving_accuracy + greens + sand + putting + scoring; }
+    bool operator==(const Ranks&) const = default;
+};
+Ranks rank_player(const CareerAverages& picked, const std::vector<CareerAverages>& everyone);
+
+// The category values of every record of players.txt, in file order, each from his own round file.
+std::vector<CareerAverages> category_values_of(const DataDir& dir, const std::vector<PlayerRecord>& players,
+                                               const TeeSetIndex& tee_sets);
+
+// Everything the "Player Ratings" window shows after a player is picked.
+struct RatingsView {
+    std::string player;
+    std::string message;    // a message box to show first, or empty
+    bool rated = false;     // false: no player was picked and nothing was computed
+    std::string players;    // PLAYERS box
+    AverageTexts averages;  // empty when the player has no round
+    CareerAverages career;  // `fhtot` to `sctot`; all 0 without a round
+    int player_count = 0;
+    Ranks ranks;
+    std::string total_rating;  // TOTAL RATING box
+    AverageTexts rank_texts;   // the row "Rank vs. Opponents"
+};
+RatingsView rate_player(const DataDir& dir, std::string_view list_text);
+
+// The three reference rows of averages the window shows for comparison. The Driving Accuracy of
+// the second row has always been shown with its trailing zero.
+struct ReferenceRow {
+    std::string driving_accuracy;
+    std::string greens;
+    std::string sand;
+    std::string putting;
+    std::string scoring;
+};
+std::vector<ReferenceRow> reference_rows();
+
+}  // namespace hw
