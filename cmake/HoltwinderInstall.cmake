@@ -1,2 +1,27 @@
+# A desktop install: the program and the CLI, a menu entry, the icon in the sizes an icon theme
+# looks for, and the help pages.
 include(GNUInstallDirs)
 install(TARGETS holtwinder holtwinder-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/holtwinder.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/holtwinder.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+add_executable(holtwinder-render-icon tools/render_icon.cpp)
+target_link_libraries(holtwinder-render-icon PRIVATE Qt6::Gui Qt6::Svg holtwinder_build_flags)
+set(icon_pngs)
+foreach(size 16 24 32 48 64 128 256)
+  set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/holtwinder.png)
+  add_custom_command(OUTPUT ${png}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+                     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+                             $<TARGET_FILE:holtwinder-render-icon> ${PROJECT_SOURCE_DIR}/resources/desktop/holtwinder.svg ${png} ${size}
+                     DEPENDS holtwinder-render-icon ${PROJECT_SOURCE_DIR}/resources/desktop/holtwinder.svg
+                     COMMENT "Rendering the ${size} pixel icon")
+  list(APPEND icon_pngs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(holtwinder_icons ALL DEPENDS ${icon_pngs})
+
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/help)
