@@ -4,6 +4,12 @@ target_compile_options(holtwinder_build_flags INTERFACE -Wall -Wextra -Wpedantic
 if(HOLTWINDER_WERROR)
   target_compile_options(holtwinder_build_flags INTERFACE -Werror)
 endif()
+if(HOLTWINDER_FUZZ)
+  # Coverage for the fuzzer in every library, sanitizers everywhere.
+  target_compile_options(holtwinder_build_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                          -fno-omit-frame-pointer)
+  target_link_options(holtwinder_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
 if(HOLTWINDER_SANITIZE)
   target_compile_options(holtwinder_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                           -fno-sanitize-recover=undefined)

@@ -1,0 +1,44 @@
+#include "cli/cli_app.hpp"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/cli_support.hpp"
+
+namespace hw::cli {
+
+int run_cli(int argc, const char* const* argv, const std::filesystem::path& default_data_directory) {
+    CLI::App app{"Holtwinder golf statistics, headless", "holtwinder-cli"};
+    std::string data_directory;
+    app.add_option("--data", data_directory, "the data directory (default: the executable's directory)");
+    app.require_subcommand(1);
+
+    // Every file of commands adds its own here.
+    Commands commands;
+    add_data_commands(app, commands);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << error.what() << '\n' << app.help();
+        return 2;
+    }
+
+    CliContext context;
+    context.data.root = data_directory.empty() ? default_data_directory : std::filesystem::path(data_directory);
+    try {
+        for (const auto& command : commands) {
+            if (command.subcommand->parsed()) {
+                command.run(context);
+            }
+        }
+    } catch (const CliFailure& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace hw::cli
