@@ -1,0 +1,156 @@
+#include "analysis/pie_window.hpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "analysis/pie_summary.hpp"
+#include "datafiles/flag_files.hpp"
+#include "datafiles/player_record.hpp"
+#include "ui/qt_canvas.hpp"
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), surface_(new CanvasWidget(this)) {
+    setWindowTitle(QStringLiteral("Pie Graphs"));
+    const double sw = context_.screen.width;
+    const double sh = context_.screen.height;
+
+    auto* menus = new QMenuBar(this);
+    QMenu* file = menus->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    QMenu* player = menus->addMenu(QStringLiteral("&Player"));
+    player->addAction(QStringLiteral("&Change"), this, &PieWindow::mnuchange);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menus);
+    layout->addWidget(surface_);
+    surface_->canvas().resize(QSize(context_.screen.width, context_.screen.height));
+    name_control(surface_, "Pie graph");
+
+    // The window fills the screen; its controls stand where they would on a maximised window.
+    setGeometry(0, 0, context_.screen.width, context_.screen.height);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    const double w = sw;
+    const double h = sh;
+
+    Label1 = new QLabel(QStringLiteral("Select Player"), surface_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(static_cast<int>(0.7 * sw), static_cast<int>(0.025 * h));
+    Combo1 = new QComboBox(surface_);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setMinimumWidth(context_.screen.width / 5);
+    refuse_double_quotes(Combo1);
+    label_control(Label1, Combo1);
+    Combo1->move(static_cast<int>(0.7 * sw), static_cast<int>(0.05 * h));
+    Label1->hide();
+    Combo1->hide();
+    connect(Combo1, &QComboBox::activated, this, &PieWindow::picked);
+
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        Option1[i] = new QRadioButton(qt_text(kPieGraphs[i].option), surface_);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        Option1[i]->move(static_cast<int>(0.75 * w),
+                         static_cast<int>((0.15 + 0.05 * static_cast<double>(i)) * h));
+        Option1[i]->setEnabled(false);
+        // Choosing the option already chosen draws its graph again, for the player now selected.
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { draw_graph(i); });
+    }
+
+    getcurrent();
+    getrounds();
+    getplayers();
+}
+
+PieGeometry PieWindow::geometry() const {
+    // The window's outer size: its frame in the workspace, or the window itself on its own.
+    const QWidget* outer = qobject_cast<const QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    const QSize size = outer->isWindow() ? outer->frameGeometry().size() : outer->size();
+    return {static_cast<double>(context_.screen.width), static_cast<double>(context_.screen.height),
+            static_cast<double>(size.width()), static_cast<double>(size.height())};
+}
+
+void PieWindow::getcurrent() {
+    selected_ = read_current_player(context_.data).value_or("");
+    Combo1->setEditText(qt_text(selected_));
+}
+
+void PieWindow::getplayers() {
+    Combo1->clear();
+    const auto players = read_players(context_.data);
+    for (const auto& record : players.records) {
+        Combo1->addItem(qt_text(record.display_name()));
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(qt_text(selected_));
+    if (!players.found) {
+        context_.prompter->notice("Error reading players.txt file ... check installation");
+    }
+}
+
+void PieWindow::set_options_enabled(bool enabled) {
+    for (QRadioButton* option : Option1) {
+        option->setEnabled(enabled);
+    }
+}
+
+void PieWindow::getrounds() {
+    const auto summary = pie_summary(context_.data, selected_);
+    if (!summary) {
+        set_options_enabled(false);
+        context_.prompter->notice(pie_no_rounds_message(selected_));
+        return;
+    }
+    if (!write_pie_file(context_.data, *summary)) {
+        // The graphs read their totals back from the file; stale totals would be another player's.
+        set_options_enabled(false);
+        context_.prompter->notice("pie.tmp cannot be written in the data directory " +
+                                  context_.data.root.string() + " ... check installation");
+        return;
+    }
+    set_options_enabled(true);
+}
+
+void PieWindow::draw_graph(std::size_t i) {
+    const PieGraphInfo& graph = kPieGraphs[i];
+    setWindowTitle(qt_text(std::string(graph.caption) + selected_));
+    const auto summary = read_pie_file(context_.data);
+    if (!summary) {
+        set_options_enabled(false);
+        context_.prompter->notice(pie_no_rounds_message(selected_));
+        return;
+    }
+    const PieFigures figures = pie_figures(*summary);
+    QtCanvas& canvas = surface_->canvas();
+    if (!draw_pie_graph(canvas, graph.graph, figures, geometry())) {
+        norounds();
+        return;
+    }
+    surface_->update();
+}
+
+void PieWindow::norounds() {
+    context_.prompter->notice(norounds_message(selected_));
+    close();
+}
+
+void PieWindow::mnuchange() {
+    Label1->show();
+    Combo1->show();
+    Combo1->setFocus();
+}
+
+void PieWindow::picked() {
+    selected_ = std_text(Combo1->currentText());
+    getrounds();
+}
+
+}  // namespace hw
