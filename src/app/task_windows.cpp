@@ -1,5 +1,8 @@
 #include "app/task_windows.hpp"
 
+#include "analysis/line_graph_window.hpp"
+#include "analysis/pie_window.hpp"
+#include "analysis/report_window.hpp"
 #include "shell/current_player_window.hpp"
 
 // One line per task window: each subsystem adds its own.
@@ -9,6 +12,9 @@ namespace hw {
 void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::CurrentPlayer,
                  [](const WindowContext& c) { return new CurrentPlayerWindow(c); });
+    registry.add(TaskWindow::PerformanceReport, [](const WindowContext& c) { return new ReportWindow(c); });
+    registry.add(TaskWindow::LineGraphs, [](const WindowContext& c) { return new LineGraphWindow(c); });
+    registry.add(TaskWindow::PieGraphs, [](const WindowContext& c) { return new PieWindow(c); });
 }
 
 }  // namespace hw
