@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace hw::test {
+
+// The control a screen reader knows by this name, as a user of one would find it.
+template <class Widget>
+Widget* named(const QWidget* window, const QString& accessible_name) {
+    for (Widget* widget : window->findChildren<Widget*>()) {
+        if (widget->accessibleName() == accessible_name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The button that carries this caption.
+template <class Button = QAbstractButton>
+Button* captioned(const QWidget* window, const QString& caption) {
+    for (Button* button : window->findChildren<Button*>()) {
+        if (button->text() == caption) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Opens the list and clicks the entry with this text, as a user picks it. False when the list
+// holds no such entry.
+inline bool pick(QComboBox* list, const QString& text) {
+    const int row = list->findText(text, Qt::MatchExactly);
+    if (row < 0) {
+        return false;
+    }
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    const QModelIndex index = view->model()->index(row, list->modelColumn(), view->rootIndex());
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+    return true;
+}
+
+// Lets windows that closed themselves be deleted.
+inline void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace hw::test
