@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -291,6 +292,12 @@ void RoundEntryWindow::build_entry_area() {
     putts_plus_ = button(QStringLiteral("+"), area, {202, 72, 40, 28}, "putts_plus");
     score_minus_ = button(QStringLiteral("-"), area, {254, 72, 40, 28}, "score_minus");
     score_plus_ = button(QStringLiteral("+"), area, {298, 72, 40, 28}, "score_plus");
+    // Typing or the arrow keys do the same from the keyboard, so Tab goes from box to box.
+    for (auto* step : {putts_minus_, putts_plus_, score_minus_, score_plus_}) {
+        step->setFocusPolicy(Qt::NoFocus);
+    }
+    putts_->installEventFilter(this);
+    score_->installEventFilter(this);
     name_control(putts_minus_, "PUTTS minus one");
     name_control(putts_plus_, "PUTTS plus one");
     name_control(score_minus_, "SCORE minus one");
@@ -455,13 +462,26 @@ void RoundEntryWindow::connect_events() {
 }
 
 void RoundEntryWindow::set_tab_order() {
-    QWidget* order[] = {player_,         course_,     tees_,      date_,        comments_,    nine_holes_,
-                        eighteen_holes_, front9_,     back9_,     hole_number_, yardage_,     par_,
-                        fairway_hit_,    sand_,       putts_,     putts_minus_, putts_plus_,  score_,
-                        score_minus_,    score_plus_, next_hole_, back_up_,     enter_round_, cancel_};
+    QWidget* order[] = {player_, course_, tees_,        date_,    comments_,    nine_holes_,  eighteen_holes_,
+                        front9_, back9_,  hole_number_, yardage_, par_,         fairway_hit_, sand_,
+                        putts_,  score_,  next_hole_,   back_up_, enter_round_, cancel_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
+}
+
+bool RoundEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == putts_ || watched == score_)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const bool putts = watched == putts_;
+            QPushButton* step = key == Qt::Key_Up ? (putts ? putts_plus_ : score_plus_)
+                                                  : (putts ? putts_minus_ : score_minus_);
+            step->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RoundEntryWindow::focus_after_next_hole() {

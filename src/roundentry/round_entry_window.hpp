@@ -28,6 +28,10 @@ class RoundEntryWindow : public QWidget {
 
     const RoundEntry& entry() const { return entry_; }
 
+  protected:
+    // Up and Down in the putts and score boxes count like their "+" and "-" buttons.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     struct CardCells {
         QLabel* hole = nullptr;
