@@ -3,6 +3,7 @@
 #include "analysis/line_graph_window.hpp"
 #include "analysis/pie_window.hpp"
 #include "analysis/report_window.hpp"
+#include "roundentry/round_entry_window.hpp"
 #include "shell/current_player_window.hpp"
 
 // One line per task window: each subsystem adds its own.
@@ -15,6 +16,7 @@ void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::PerformanceReport, [](const WindowContext& c) { return new ReportWindow(c); });
     registry.add(TaskWindow::LineGraphs, [](const WindowContext& c) { return new LineGraphWindow(c); });
     registry.add(TaskWindow::PieGraphs, [](const WindowContext& c) { return new PieWindow(c); });
+    registry.add(TaskWindow::RoundEntry, [](const WindowContext& c) { return new RoundEntryWindow(c); });
 }
 
 }  // namespace hw
