@@ -1,6 +1,7 @@
 #include "shell/current_player_window.hpp"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "datafiles/flag_files.hpp"
@@ -27,6 +28,9 @@ CurrentPlayerWindow::CurrentPlayerWindow(const WindowContext& context, QWidget* 
     // Typing is only a way to find a name; what is typed never becomes a new entry.
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     refuse_double_quotes(Combo1);
+    // Leaving the text line with a listed name in it would count as choosing that entry; here
+    // only a real choice stores a player.
+    QObject::disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
     name_control(Combo1, "Player");
     QFont list_font = Combo1->font();
     list_font.setPointSize(12);
@@ -41,7 +45,7 @@ CurrentPlayerWindow::CurrentPlayerWindow(const WindowContext& context, QWidget* 
         close_timer_.stop();
         close();
     });
-    // Only choosing an entry (mouse, arrow keys, or Return on a listed name) stores a player.
+    // Only choosing an entry, with the mouse or the arrow keys, stores a player.
     connect(Combo1, &QComboBox::activated, this, &CurrentPlayerWindow::picked);
 
     close_timer_.stop();
@@ -50,6 +54,11 @@ CurrentPlayerWindow::CurrentPlayerWindow(const WindowContext& context, QWidget* 
     Combo1->setEnabled(false);
     getplayers();
     Combo1->setEnabled(true);
+}
+
+CurrentPlayerWindow::~CurrentPlayerWindow() {
+    // The list goes down after this window; nothing it reports on the way may reach us.
+    Combo1->disconnect(this);
 }
 
 void CurrentPlayerWindow::getplayers() {

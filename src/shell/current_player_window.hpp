@@ -15,6 +15,7 @@ class CurrentPlayerWindow : public QWidget {
     Q_OBJECT
   public:
     explicit CurrentPlayerWindow(const WindowContext& context, QWidget* parent = nullptr);
+    ~CurrentPlayerWindow() override;
 
     // Lists every player of players.txt by display name, in file order.
     void getplayers();

@@ -22,8 +22,10 @@ DataDir program_data_dir() {
 
 SplashWindow::SplashWindow(ScreenSize screen, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      picture_(QStringLiteral(":/splash.svg")),
       data_dir_(program_data_dir()) {
+    if (QFile::exists(QStringLiteral(":/splash.svg"))) {
+        picture_.load(QStringLiteral(":/splash.svg"));
+    }
     setObjectName(QStringLiteral("Splash"));
     setWindowTitle(QStringLiteral("Holtwinder 1.2"));
     setAccessibleName(QStringLiteral("Holtwinder 1.2 is starting"));

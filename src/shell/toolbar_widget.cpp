@@ -1,6 +1,7 @@
 #include "shell/toolbar_widget.hpp"
 
 #include <QEnterEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,7 +14,11 @@
 namespace hw {
 
 ToolbarIconButton::ToolbarIconButton(const ToolbarIcon& icon, QWidget* parent)
-    : QAbstractButton(parent), kind_(icon.kind), picture_(qt_text(icon.picture)) {
+    : QAbstractButton(parent), kind_(icon.kind) {
+    // Pictures are compiled into the program; a build without them still gets working buttons.
+    if (QFile::exists(qt_text(icon.picture))) {
+        picture_.load(qt_text(icon.picture));
+    }
     setObjectName(QStringLiteral("icon%1").arg(icon.kind));
     name_control(this, icon.tip);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,0 +1,196 @@
+// The current player selector: what it lists, what a pick stores, and that it closes itself.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "datafiles/clock.hpp"
+#include "shell/current_player_window.hpp"
+#include "shell/main_window.hpp"
+#include "support/temp_data_dir.hpp"
+#include "ui/recording_prompter.hpp"
+
+namespace hw {
+namespace {
+
+using test::TempDataDir;
+
+constexpr std::string_view kThreePlayers =
+    "\"1\",\"Pat\",\"Doe\",\"\",\"Oak Valley\",\"\",\"\",\"m\"\r\n"
+    "\"3\",\"Jo\",\"Li\",\"JJ\",\"\",\"\",\"long irons\",\"f\"\r\n"
+    "\"4\",\"Sam\",\"Green, Jr.\",\"\",\"\",\"\",\"\",\"m\"\r\n";
+
+class CurrentPlayerTest : public ::testing::Test {
+  protected:
+    CurrentPlayerTest() { context = WindowContext{data.dir(), &prompter, &clock, ScreenSize{1280, 1024}}; }
+
+    std::unique_ptr<CurrentPlayerWindow> open() {
+        auto window = std::make_unique<CurrentPlayerWindow>(context);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    QStringList listed(const CurrentPlayerWindow& window) {
+        QStringList names;
+        for (int i = 0; i < window.player_list()->count(); ++i) {
+            names << window.player_list()->itemText(i);
+        }
+        return names;
+    }
+
+    TempDataDir data;
+    RecordingPrompter prompter;
+    FixedClock clock{"5/3/97"};
+    WindowContext context;
+};
+
+TEST_F(CurrentPlayerTest, OpensAsABandAcrossTheScreenListingEveryPlayer) {
+    data.write("players.txt", kThreePlayers);
+    auto window = open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Current Player"));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    QComboBox* list = window->player_list();
+    EXPECT_TRUE(list->isEditable());
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(list->font().pointSize(), 12);
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("Player"));
+    EXPECT_EQ(listed(*window), (QStringList{"Pat Doe", "Jo Li", "Sam Green, Jr."}));
+    EXPECT_TRUE(list->currentText().isEmpty());
+    EXPECT_FALSE(window->close_timer().isActive());
+    EXPECT_EQ(window->close_timer().interval(), 100);
+    EXPECT_TRUE(prompter.texts().empty());
+    EXPECT_FALSE(data.exists("current.plr"));
+
+    CurrentPlayerWindow placed(context);
+    EXPECT_EQ(placed.geometry(), QRect(256, 205, 768, 205));
+}
+
+TEST_F(CurrentPlayerTest, WithoutAPlayersFileItSaysSoAndListsNobody) {
+    auto window = open();
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Players file not found .... create players first"});
+    EXPECT_EQ(window->player_list()->count(), 0);
+    EXPECT_TRUE(window->player_list()->isEnabled());
+}
+
+TEST_F(CurrentPlayerTest, AnEmptyPlayersFileListsNobodyWithoutComplaint) {
+    data.write("players.txt", "");
+    auto window = open();
+    EXPECT_EQ(window->player_list()->count(), 0);
+    EXPECT_TRUE(prompter.texts().empty());
+    QTest::keyClick(window->player_list(), Qt::Key_Down);
+    QTest::qWait(150);
+    EXPECT_FALSE(data.exists("current.plr"));
+}
+
+TEST_F(CurrentPlayerTest, PickingStoresTheNameAndClosesAMomentLater) {
+    data.write("players.txt", kThreePlayers);
+    data.write("current.plr", "\"Somebody Else\"\r\n");
+    auto window = open();
+
+    QTest::keyClick(window->player_list(), Qt::Key_Down);  // the arrow keys pick
+    EXPECT_EQ(data.read("current.plr"), "\"Pat Doe\"\r\n");
+    EXPECT_TRUE(window->close_timer().isActive());
+    EXPECT_TRUE(window->isVisible()) << "it closes on the timer's tick, not at once";
+
+    // A second pick before the tick stores again; only the last name stays.
+    QTest::keyClick(window->player_list(), Qt::Key_Down);
+    QTest::keyClick(window->player_list(), Qt::Key_Down);
+    EXPECT_EQ(data.read("current.plr"), "\"Sam Green, Jr.\"\r\n");
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 1000));
+    EXPECT_FALSE(window->close_timer().isActive());
+    EXPECT_TRUE(prompter.texts().empty());
+}
+
+TEST_F(CurrentPlayerTest, TypingStoresNothingOnlyChoosingAnEntryDoes) {
+    data.write("players.txt", kThreePlayers);
+    auto window = open();
+    QComboBox* list = window->player_list();
+    for (const char* typed : {"Jo Li", "Nobody Known"}) {
+        list->setEditText(QString());
+        QTest::keyClicks(list->lineEdit(), typed);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        emit list->lineEdit()->editingFinished();  // leaving the text line
+        QTest::qWait(150);
+        EXPECT_FALSE(data.exists("current.plr")) << typed;
+        EXPECT_FALSE(window->close_timer().isActive()) << typed;
+        EXPECT_EQ(list->count(), 3) << "typed names never become entries";
+    }
+    list->setEditText(QString());
+    list->setCurrentIndex(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(data.read("current.plr"), "\"Jo Li\"\r\n");
+}
+
+TEST_F(CurrentPlayerTest, AShortPickSaysSelectPlayerStoresNothingAndStillCloses) {
+    data.write("players.txt",
+               "\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"m\"\r\n\"2\",\"A\",\"\",\"\",\"\",\"\",\"\",\"m\"\r\n");
+    auto window = open();
+    EXPECT_EQ(listed(*window), (QStringList{" ", "A "}));
+    QTest::keyClick(window->player_list(), Qt::Key_Down);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Player"});
+    EXPECT_FALSE(data.exists("current.plr"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 1000));
+
+    // Two characters are enough.
+    prompter.clear();
+    auto again = open();
+    QTest::keyClick(again->player_list(), Qt::Key_Down);
+    QTest::keyClick(again->player_list(), Qt::Key_Down);
+    EXPECT_EQ(data.read("current.plr"), "\"A \"\r\n");
+}
+
+TEST_F(CurrentPlayerTest, DoubleQuotesCannotBeTyped) {
+    data.write("players.txt", kThreePlayers);
+    auto window = open();
+    QTest::keyClicks(window->player_list()->lineEdit(), "Pat \"Doe\"");
+    EXPECT_EQ(window->player_list()->currentText(), QStringLiteral("Pat Doe"));
+}
+
+TEST_F(CurrentPlayerTest, InTheMainWindowAPickOpensTheAnalysesAndTheSelectorGoes) {
+    data.write("players.txt", kThreePlayers);
+    WindowRegistry registry;
+    registry.add(TaskWindow::CurrentPlayer,
+                 [](const WindowContext& c) { return new CurrentPlayerWindow(c); });
+    int analyses = 0;
+    registry.add(TaskWindow::RoundAnalysis, [&analyses](const WindowContext&) {
+        ++analyses;
+        return new QWidget;
+    });
+    MainWindow main(context, registry);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    main.open_task(TaskWindow::RoundAnalysis, std::nullopt, true, true);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
+    EXPECT_EQ(analyses, 0);
+
+    main.open_task(TaskWindow::CurrentPlayer, std::nullopt, false, false);
+    QMdiSubWindow* selector = main.open_window(TaskWindow::CurrentPlayer);
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->geometry(), QRect(256, 205, 768, 205));
+    EXPECT_FALSE(selector->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    auto* list = selector->widget()->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(data.read("current.plr"), "\"Jo Li\"\r\n");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return main.open_window(TaskWindow::CurrentPlayer) == nullptr; }, 1000));
+    EXPECT_TRUE(main.workspace()->subWindowList().isEmpty());
+
+    prompter.clear();
+    main.open_task(TaskWindow::RoundAnalysis, std::nullopt, true, true);
+    EXPECT_TRUE(prompter.texts().empty());
+    EXPECT_EQ(analyses, 1);
+}
+
+}  // namespace
+}  // namespace hw

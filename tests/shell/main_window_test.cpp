@@ -1,0 +1,466 @@
+// The main window driven as a user would: pointing at the toolbar, clicking icons, choosing menu
+// items; stand-in task windows record how they were opened.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextBrowser>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "datafiles/clock.hpp"
+#include "datafiles/flag_files.hpp"
+#include "shell/help_window.hpp"
+#include "shell/main_window.hpp"
+#include "support/temp_data_dir.hpp"
+#include "ui/recording_prompter.hpp"
+
+namespace hw {
+namespace {
+
+using test::TempDataDir;
+
+// A task window that notes the io.tmp mode it found, as the editors do when they open.
+struct OpenedWindows {
+    std::map<TaskWindow, int> created;
+    std::map<TaskWindow, std::optional<int>> mode_read;
+};
+
+void register_stand_ins(WindowRegistry& registry, OpenedWindows& opened,
+                        std::initializer_list<TaskWindow> windows) {
+    for (const TaskWindow window : windows) {
+        registry.add(window, [&opened, window](const WindowContext& context) {
+            ++opened.created[window];
+            if (window == TaskWindow::PlayerEditor || window == TaskWindow::CourseEditor) {
+                opened.mode_read[window] = take_window_mode(context.data);
+            }
+            auto* widget = new QWidget;
+            widget->setWindowTitle(QStringLiteral("Stand-in %1").arg(static_cast<int>(window)));
+            return widget;
+        });
+    }
+}
+
+const std::initializer_list<TaskWindow> kAllWindows = {
+    TaskWindow::PlayerEditor,  TaskWindow::PlayerRemoval,     TaskWindow::CurrentPlayer,
+    TaskWindow::CourseEditor,  TaskWindow::CourseDeletion,    TaskWindow::RoundEntry,
+    TaskWindow::RoundAnalysis, TaskWindow::PerformanceReport, TaskWindow::LineGraphs,
+    TaskWindow::PieGraphs,     TaskWindow::PlayerRatings,     TaskWindow::StrokeCalcs,
+    TaskWindow::WorldStats};
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    explicit MainWindowTest(ScreenSize screen = {1024, 768}) {
+        register_stand_ins(registry, opened, kAllWindows);
+        context = WindowContext{data.dir(), &prompter, &clock, screen};
+    }
+
+    MainWindow& window() {
+        if (!main_) {
+            main_ = std::make_unique<MainWindow>(context, registry);
+            main_->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+        }
+        return *main_;
+    }
+
+    QAction* menu_item(std::string_view menu, std::string_view item) {
+        for (QAction* top : window().menuBar()->actions()) {
+            if (top->text() == QString::fromUtf8(menu.data(), static_cast<qsizetype>(menu.size())) &&
+                top->menu()) {
+                for (QAction* action : top->menu()->actions()) {
+                    if (action->text() ==
+                        QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()))) {
+                        return action;
+                    }
+                }
+            }
+        }
+        ADD_FAILURE() << "no menu item " << menu << " > " << item;
+        return nullptr;
+    }
+
+    ToolbarIconButton* icon(std::string_view tip) {
+        for (auto* button : window().toolbar()->icons()) {
+            if (button->accessibleName() ==
+                QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size()))) {
+                return button;
+            }
+        }
+        ADD_FAILURE() << "no icon " << tip;
+        return nullptr;
+    }
+
+    void point_at(QWidget* widget, QPoint where) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(where), QPointF(widget->mapToGlobal(where)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
+    void make_current(std::string_view name) { ASSERT_TRUE(write_current_player(data.dir(), name)); }
+
+    TempDataDir data;
+    RecordingPrompter prompter;
+    FixedClock clock{"5/3/97"};
+    WindowRegistry registry;
+    OpenedWindows opened;
+    WindowContext context;
+
+  private:
+    std::unique_ptr<MainWindow> main_;
+};
+
+TEST_F(MainWindowTest, CaptionWorkspaceAndScreenFillingPlace) {
+    MainWindow& main = window();
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Holtwinder 1.2"));
+    ASSERT_NE(main.workspace(), nullptr);
+    EXPECT_EQ(main.toolbar()->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(main.toolbar()->mapTo(&main, QPoint(0, 0)).y(), main.menuBar()->height());
+    EXPECT_EQ(main.toolbar()->width(), main.centralWidget()->width());
+    EXPECT_FALSE(main.tip_box()->isVisible());
+    EXPECT_FALSE(main.tip_timer().isActive());
+    EXPECT_EQ(main.tip_timer().interval(), 250);
+
+    MainWindow unshown(context, registry);
+    EXPECT_EQ(unshown.geometry(), QRect(0, 0, 1024, 768));
+}
+
+TEST_F(MainWindowTest, TipFollowsThePointerOverTheIcons) {
+    MainWindow& main = window();
+    ToolbarIconButton* stroke_calcs = icon("Stroke Calcs.");
+    ToolbarIconButton* players = icon("Players");
+
+    point_at(stroke_calcs, {10, 10});
+    EXPECT_EQ(main.tip_kind(), 6);
+    EXPECT_TRUE(main.tip_timer().isActive());
+    EXPECT_FALSE(main.tip_box()->isVisible()) << "the tip waits for the timer's tick";
+
+    QTest::qWait(320);
+    EXPECT_TRUE(main.tip_box()->isVisible());
+    EXPECT_EQ(main.tip_box()->text(), QStringLiteral("Stroke Calcs."));
+    EXPECT_EQ(main.tip_box()->pos(), stroke_calcs->pos());
+    EXPECT_TRUE(main.tip_timer().isActive()) << "each tick places the tip again";
+
+    // From one icon to the next: the next tick moves the tip over the new icon.
+    point_at(players, {5, 20});
+    QTest::qWait(320);
+    EXPECT_EQ(main.tip_box()->text(), QStringLiteral("Players"));
+    EXPECT_EQ(main.tip_box()->pos(), players->pos());
+
+    // Down into the workspace: the tip stays and keeps being placed.
+    point_at(main.workspace(), {40, 40});
+    QTest::qWait(320);
+    EXPECT_TRUE(main.tip_box()->isVisible());
+    EXPECT_TRUE(main.tip_timer().isActive());
+
+    // The bare strip between "Add Round" and "Line Graphs" hides it and stops the timer.
+    const int s = main.toolbar()->geometry_plan().icon_size;
+    point_at(main.toolbar(), {static_cast<int>(5.5 * s), s / 2});
+    EXPECT_FALSE(main.tip_box()->isVisible());
+    EXPECT_FALSE(main.tip_timer().isActive());
+    QTest::qWait(320);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+}
+
+TEST_F(MainWindowTest, RealPointerMovesDriveTheTipsToo) {
+    MainWindow& main = window();
+    ToolbarIconButton* report = icon("Report");
+    QTest::mouseMove(report, QPoint(12, 12));
+    QTest::qWait(320);
+    EXPECT_TRUE(main.tip_box()->isVisible());
+    EXPECT_EQ(main.tip_box()->text(), QStringLiteral("Report"));
+    EXPECT_EQ(main.tip_box()->pos(), report->pos());
+    QTest::mouseMove(main.toolbar(), QPoint(main.toolbar()->width() - 10, 5));
+    QTest::qWait(50);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+}
+
+class NarrowAndWideScreens : public MainWindowTest {};
+
+TEST_F(NarrowAndWideScreens, ToolbarIsTheSameInEveryResolutionClass) {
+    std::vector<std::vector<QRect>> layouts;
+    std::vector<int> strip_heights;
+    for (const ScreenSize screen : {ScreenSize{640, 480}, ScreenSize{1024, 768}}) {
+        WindowContext sized = context;
+        sized.screen = screen;
+        MainWindow main(sized, registry);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        std::vector<QRect> icons;
+        for (auto* button : main.toolbar()->icons()) {
+            icons.push_back(button->geometry());
+        }
+        layouts.push_back(icons);
+        strip_heights.push_back(main.toolbar()->height());
+    }
+    ASSERT_EQ(layouts.size(), 2U);
+    EXPECT_EQ(layouts[0], layouts[1]);
+    EXPECT_EQ(strip_heights[0], strip_heights[1]);
+    const int s = layouts[0][0].height();
+    EXPECT_EQ(strip_heights[0], qRound(1.1 * s));
+    const double lefts[] = {1, 2.5, 4, 6, 7.5, 9.5, 11, 12.5, 14, 15.5};
+    for (std::size_t i = 0; i < layouts[0].size(); ++i) {
+        EXPECT_EQ(layouts[0][i], QRect(qRound(lefts[i] * s), 0, s, s)) << "icon " << i;
+    }
+}
+
+TEST_F(MainWindowTest, AnalysesStayShutWithoutACurrentPlayer) {
+    MainWindow& main = window();
+    point_at(icon("Analysis"), {3, 3});
+    QTest::qWait(320);
+    ASSERT_TRUE(main.tip_box()->isVisible());
+
+    QTest::mouseClick(icon("Analysis"), Qt::LeftButton);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
+    EXPECT_EQ(opened.created[TaskWindow::RoundAnalysis], 0);
+    EXPECT_TRUE(main.workspace()->subWindowList().isEmpty());
+    EXPECT_TRUE(main.tip_box()->isVisible()) << "a refused click leaves the tip as it was";
+
+    for (const char* tip :
+         {"Add Round", "Line Graphs", "Pie Graphs", "Stroke Calcs.", "Report", "Rankings", "Worldstats"}) {
+        prompter.clear();
+        QTest::mouseClick(icon(tip), Qt::LeftButton);
+        EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"}) << tip;
+    }
+    prompter.clear();
+    menu_item("&File", "Create &Worldstats File")->trigger();
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
+    EXPECT_TRUE(main.workspace()->subWindowList().isEmpty());
+
+    // An empty current.plr names nobody.
+    data.write("current.plr", "");
+    prompter.clear();
+    QTest::mouseClick(icon("Analysis"), Qt::LeftButton);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
+}
+
+TEST_F(MainWindowTest, WithACurrentPlayerTheIconsOpenTheirWindows) {
+    make_current("Pat Doe");
+    MainWindow& main = window();
+    struct Case {
+        const char* tip;
+        TaskWindow window;
+    };
+    const Case cases[] = {{"Add Round", TaskWindow::RoundEntry},   {"Line Graphs", TaskWindow::LineGraphs},
+                          {"Pie Graphs", TaskWindow::PieGraphs},   {"Stroke Calcs.", TaskWindow::StrokeCalcs},
+                          {"Analysis", TaskWindow::RoundAnalysis}, {"Report", TaskWindow::PerformanceReport},
+                          {"Rankings", TaskWindow::PlayerRatings}, {"Worldstats", TaskWindow::WorldStats}};
+    for (const auto& c : cases) {
+        point_at(icon(c.tip), {4, 4});
+        QTest::qWait(300);
+        QTest::mouseClick(icon(c.tip), Qt::LeftButton);
+        EXPECT_EQ(opened.created[c.window], 1) << c.tip;
+        ASSERT_NE(main.open_window(c.window), nullptr) << c.tip;
+        EXPECT_EQ(main.workspace()->activeSubWindow(), main.open_window(c.window)) << c.tip;
+        EXPECT_FALSE(main.tip_box()->isVisible()) << c.tip;
+        EXPECT_FALSE(main.tip_timer().isActive()) << c.tip;
+    }
+    EXPECT_TRUE(prompter.texts().empty());
+    EXPECT_FALSE(data.exists("io.tmp")) << "only the editors and the removal window get a mode";
+}
+
+TEST_F(MainWindowTest, EditorsAndRemovalGetTheirModeThroughIoTmp) {
+    window();
+    struct Case {
+        const char* menu;
+        const char* item;
+        TaskWindow window;
+        int mode;
+    };
+    const Case cases[] = {{"&Player", "&New", TaskWindow::PlayerEditor, 1},
+                          {"&Player", "&Edit", TaskWindow::PlayerEditor, 2},
+                          {"&Course", "&New", TaskWindow::CourseEditor, 1},
+                          {"&Course", "&View / Edit", TaskWindow::CourseEditor, 2}};
+    for (const auto& c : cases) {
+        menu_item(c.menu, c.item)->trigger();
+        ASSERT_NE(window().open_window(c.window), nullptr) << c.item;
+        EXPECT_EQ(opened.mode_read[c.window], c.mode) << c.menu << " " << c.item;
+        EXPECT_FALSE(data.exists("io.tmp")) << "the editor took its mode";
+        window().open_window(c.window)->close();
+        QTest::qWait(20);
+        EXPECT_EQ(window().open_window(c.window), nullptr);
+    }
+
+    QTest::mouseClick(icon("Players"), Qt::LeftButton);
+    EXPECT_EQ(opened.mode_read[TaskWindow::PlayerEditor], 1);
+    QTest::mouseClick(icon("Courses"), Qt::LeftButton);
+    EXPECT_EQ(opened.mode_read[TaskWindow::CourseEditor], 1);
+
+    menu_item("&Player", "&Remove")->trigger();
+    ASSERT_NE(window().open_window(TaskWindow::PlayerRemoval), nullptr);
+    EXPECT_EQ(data.read("io.tmp"), "3\r\n") << "the removal window leaves the mode where it is";
+    EXPECT_TRUE(prompter.texts().empty());
+}
+
+TEST_F(MainWindowTest, AnOpenWindowIsRaisedNotCreatedAgain) {
+    MainWindow& main = window();
+    QTest::mouseClick(icon("Players"), Qt::LeftButton);
+    QMdiSubWindow* editor = main.open_window(TaskWindow::PlayerEditor);
+    ASSERT_NE(editor, nullptr);
+    menu_item("&Player", "&Current")->trigger();
+    EXPECT_EQ(main.workspace()->activeSubWindow(), main.open_window(TaskWindow::CurrentPlayer));
+
+    // The editor opened for a new player stays in that mode when Player > Edit is chosen.
+    menu_item("&Player", "&Edit")->trigger();
+    EXPECT_EQ(opened.created[TaskWindow::PlayerEditor], 1);
+    EXPECT_EQ(opened.mode_read[TaskWindow::PlayerEditor], 1);
+    EXPECT_EQ(main.open_window(TaskWindow::PlayerEditor), editor);
+    EXPECT_EQ(main.workspace()->activeSubWindow(), editor);
+    EXPECT_FALSE(data.exists("io.tmp")) << "no mode is left lying for a window that will not read it";
+
+    menu_item("&Player", "&Current")->trigger();
+    menu_item("&Player", "&Current")->trigger();
+    EXPECT_EQ(opened.created[TaskWindow::CurrentPlayer], 1);
+    EXPECT_EQ(main.workspace()->subWindowList().size(), 2);
+
+    // A minimised window comes back when asked for.
+    editor->showMinimized();
+    QTest::mouseClick(icon("Players"), Qt::LeftButton);
+    EXPECT_FALSE(editor->isMinimized());
+    EXPECT_EQ(opened.created[TaskWindow::PlayerEditor], 1);
+}
+
+TEST_F(MainWindowTest, ClosingThePlayerEditorBringsTheTipBack) {
+    MainWindow& main = window();
+    point_at(icon("Players"), {4, 4});
+    QTest::qWait(300);
+    QTest::mouseClick(icon("Players"), Qt::LeftButton);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+    EXPECT_FALSE(main.tip_timer().isActive());
+
+    main.open_window(TaskWindow::PlayerEditor)->widget()->close();  // the editor closes itself
+    QTest::qWait(30);
+    EXPECT_EQ(main.open_window(TaskWindow::PlayerEditor), nullptr);
+    EXPECT_TRUE(main.workspace()->subWindowList().isEmpty());
+    EXPECT_TRUE(main.tip_box()->isVisible());
+    EXPECT_TRUE(main.tip_timer().isActive());
+
+    // Other windows do not hand the tip back.
+    point_at(main.toolbar(), {2, 2});
+    menu_item("&Course", "&Remove")->trigger();
+    main.open_window(TaskWindow::CourseDeletion)->close();
+    QTest::qWait(30);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+}
+
+TEST_F(MainWindowTest, MenusAreThoseOfTheProgramWithTheirAccessKeys) {
+    const std::vector<std::pair<QString, QStringList>> expected = {
+        {"&File", {"Create &Worldstats File", "E&xit"}},
+        {"&Player", {"&New", "&Edit", "&Remove", "&Current"}},
+        {"&Course", {"&New", "&View / Edit", "&Remove"}},
+        {"&Help", {"&Press <F1> for Help"}},
+    };
+    std::vector<std::pair<QString, QStringList>> actual;
+    for (QAction* top : window().menuBar()->actions()) {
+        QStringList items;
+        for (QAction* action : top->menu()->actions()) {
+            items << action->text();
+        }
+        actual.emplace_back(top->text(), items);
+    }
+    EXPECT_EQ(actual, expected);
+
+    menu_item("&Help", "&Press <F1> for Help")->trigger();
+    EXPECT_TRUE(window().workspace()->subWindowList().isEmpty());
+    EXPECT_EQ(window().help_window(), nullptr);
+}
+
+TEST_F(MainWindowTest, IconsAreButtonsAScreenReaderCanNameAndTheKeyboardCanReach) {
+    MainWindow& main = window();
+    for (std::size_t i = 0; i < toolbar_icons().size(); ++i) {
+        ToolbarIconButton* button = main.toolbar()->icons()[i];
+        EXPECT_EQ(button->accessibleName().toStdString(), toolbar_icons()[i].tip);
+        EXPECT_NE(button->focusPolicy() & Qt::TabFocus, 0);
+    }
+    QTest::keyClick(icon("Courses"), Qt::Key_Space);
+    EXPECT_EQ(opened.created[TaskWindow::CourseEditor], 1);
+    QTest::keyClick(icon("Players"), Qt::Key_Return);
+    QTest::qWait(300);  // animateClick
+    EXPECT_EQ(opened.created[TaskWindow::PlayerEditor], 1);
+}
+
+TEST_F(MainWindowTest, F1OpensTheHelpOnThePageOfTheWindowInUse) {
+    MainWindow& main = window();
+    QTest::keyClick(&main, Qt::Key_F1);
+    HelpWindow* help = main.help_window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->windowTitle().startsWith(QStringLiteral("Holtwinder Help")));
+    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/Hw12/index.html")));
+
+    make_current("Pat Doe");
+    QTest::mouseClick(icon("Stroke Calcs."), Qt::LeftButton);
+    QWidget* task = main.open_window(TaskWindow::StrokeCalcs)->widget();
+    QTest::keyClick(task, Qt::Key_F1);
+    EXPECT_EQ(main.help_window(), help) << "one help window";
+    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/Hw12/api.html")));
+
+    menu_item("&Player", "&Current")->trigger();
+    QTest::keyClick(main.open_window(TaskWindow::CurrentPlayer)->widget(), Qt::Key_F1);
+    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/Hw12/current-player.html")));
+}
+
+TEST_F(MainWindowTest, WindowsPlaceThemselvesInTheWorkspace) {
+    registry.add(TaskWindow::CourseDeletion, [](const WindowContext&) {
+        auto* widget = new QWidget;
+        widget->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        widget->setGeometry(120, 60, 400, 200);
+        return widget;
+    });
+    registry.add(TaskWindow::RoundEntry, [](const WindowContext&) {
+        auto* widget = new QWidget;
+        widget->setWindowState(Qt::WindowMaximized);
+        return widget;
+    });
+    MainWindow& main = window();
+    menu_item("&Course", "&Remove")->trigger();
+    QMdiSubWindow* deletion = main.open_window(TaskWindow::CourseDeletion);
+    ASSERT_NE(deletion, nullptr);
+    EXPECT_EQ(deletion->geometry(), QRect(120, 60, 400, 200));
+    EXPECT_FALSE(deletion->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(deletion->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    make_current("Pat Doe");
+    QTest::mouseClick(icon("Add Round"), Qt::LeftButton);
+    EXPECT_TRUE(main.open_window(TaskWindow::RoundEntry)->isMaximized());
+}
+
+TEST_F(MainWindowTest, AWindowMissingFromTheRegistryOpensNothing) {
+    WindowRegistry partial;
+    WindowContext same = context;
+    MainWindow main(same, partial);
+    main.show();
+    make_current("Pat Doe");
+    for (auto* button : main.toolbar()->icons()) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_TRUE(main.workspace()->subWindowList().isEmpty());
+    EXPECT_FALSE(data.exists("io.tmp"));
+    EXPECT_TRUE(prompter.texts().empty());
+}
+
+TEST_F(MainWindowTest, ExitClosesEveryWindow) {
+    MainWindow& main = window();
+    QTest::mouseClick(icon("Players"), Qt::LeftButton);
+    QTest::keyClick(&main, Qt::Key_F1);
+    QPointer<QMdiSubWindow> editor = main.open_window(TaskWindow::PlayerEditor);
+    QPointer<HelpWindow> help = main.help_window();
+    menu_item("&File", "E&xit")->trigger();
+    QTest::qWait(30);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(help.isNull() || !help->isVisible());
+}
+
+}  // namespace
+}  // namespace hw
