@@ -1,0 +1,429 @@
+#include "analysis/round_analysis_window.hpp"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "datafiles/flag_files.hpp"
+#include "datafiles/player_record.hpp"
+#include "ui/qt_canvas.hpp"
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+namespace {
+
+constexpr std::array<const char*, 6> kRowCaptions = {"HOLE", "PAR", "FAIRWAY", "SAND", "PUTTS", "SCORE"};
+
+// Column of hole h in the card's grid: the row captions, holes 1 to 9, OUT, holes 10 to 18, IN
+// and the total.
+int column_of_hole(int h) {
+    return h <= 9 ? h : h + 1;
+}
+constexpr int kOutColumn = 10;
+constexpr int kInColumn = 20;
+constexpr int kTotalColumn = 21;
+
+int scaled(double fraction, int extent) {
+    return static_cast<int>(std::lround(fraction * extent));
+}
+
+// A group box caption shows "&" as an access key unless it is doubled.
+QString plain_caption(std::string_view text) {
+    return qt_text(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void set_cell(QLineEdit* cell, std::string_view text, Rgb colour) {
+    cell->setText(qt_text(text));
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Base, to_qcolor(colour));
+    palette.setColor(QPalette::Text, Qt::black);
+    cell->setPalette(palette);
+}
+
+}  // namespace
+
+RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context) {
+    setWindowTitle(qt_text(kRoundAnalysisTitle));
+    surface_ = new CanvasWidget;
+    surface_->setObjectName(QStringLiteral("surface"));
+    QPalette white = surface_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    surface_->setPalette(white);
+    setCentralWidget(surface_);
+
+    build_card();
+
+    comments_label_ = new QLabel(QStringLiteral("Comments"), surface_);
+    comments_ = new QLineEdit(surface_);
+    comments_->setReadOnly(true);
+    label_control(comments_label_, comments_);
+
+    for (std::size_t i = 0; i < detail_buttons_.size(); ++i) {
+        auto* button = new QPushButton(qt_text(kDetailButtons[i]), surface_);
+        button->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+        connect(button, &QPushButton::clicked, this, [this, i] { analyze(static_cast<int>(i)); });
+        detail_buttons_[i] = button;
+    }
+
+    choice_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
+    choice_list_ = new QComboBox(surface_);
+    choice_list_->setObjectName(QStringLiteral("Combo1"));
+    choice_label_->setBuddy(choice_list_);
+    name_control(choice_list_, "Player");
+    connect(choice_list_, &QComboBox::activated, this, &RoundAnalysisWindow::choose_list_item);
+    choice_label_->hide();
+    choice_list_->hide();
+
+    build_menus();
+    setres();
+
+    cleartop();
+    if (!getcurrent()) {
+        // Without a player there is no round file to show: the window goes again.
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    getrounds();
+    show_round(rounds_);
+}
+
+void RoundAnalysisWindow::build_card() {
+    const int cell_width = std::max(26, scaled(0.03, context_.screen.width));
+    const int cell_height = std::max(20, scaled(0.03, context_.screen.height));
+    frame_ = new QGroupBox(qt_text(kRoundInfoCaption), surface_);
+    auto* grid = new QGridLayout(frame_);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(2);
+
+    auto new_cell = [&](std::string name, int row, int column) {
+        auto* cell = new QLineEdit(frame_);
+        cell->setReadOnly(true);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setFixedSize(cell_width, cell_height);
+        cell->setFocusPolicy(Qt::TabFocus);
+        name_control(cell, name);
+        grid->addWidget(cell, row, column);
+        return cell;
+    };
+    auto new_mark = [&](std::string name, int row, int column) {
+        auto* mark = new QCheckBox(frame_);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mark->setFocusPolicy(Qt::NoFocus);
+        name_control(mark, name);
+        grid->addWidget(mark, row, column, Qt::AlignCenter);
+        return mark;
+    };
+
+    for (int row = 0; row < static_cast<int>(kRowCaptions.size()); ++row) {
+        grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[static_cast<std::size_t>(row)]), frame_),
+                        row, 0);
+    }
+    auto* out_label = new QLabel(QStringLiteral("OUT"), frame_);
+    auto* in_label = new QLabel(QStringLiteral("IN"), frame_);
+    grid->addWidget(out_label, 0, kOutColumn, Qt::AlignCenter);
+    grid->addWidget(in_label, 0, kInColumn, Qt::AlignCenter);
+
+    for (int h = 1; h <= kHoles; ++h) {
+        const auto i = static_cast<std::size_t>(h - 1);
+        const int column = column_of_hole(h);
+        const std::string number = " " + std::to_string(h);
+        hole_row_.holes[i] = new_cell("HOLE" + number, 0, column);
+        par_row_.holes[i] = new_cell("PAR" + number, 1, column);
+        fairway_marks_[i] = new_mark("FAIRWAY" + number, 2, column);
+        sand_marks_[i] = new_mark("SAND" + number, 3, column);
+        putts_row_.holes[i] = new_cell("PUTTS" + number, 4, column);
+        score_row_.holes[i] = new_cell("SCORE" + number, 5, column);
+    }
+    out_par_ = new_cell("OUT par", 1, kOutColumn);
+    in_par_ = new_cell("IN par", 1, kInColumn);
+    total_par_ = new_cell("Total par", 1, kTotalColumn);
+    out_putts_ = new_cell("OUT putts", 4, kOutColumn);
+    in_putts_ = new_cell("IN putts", 4, kInColumn);
+    total_putts_ = new_cell("Total putts", 4, kTotalColumn);
+    out_score_ = new_cell("OUT score", 5, kOutColumn);
+    in_score_ = new_cell("IN score", 5, kInColumn);
+    total_score_ = new_cell("Total score", 5, kTotalColumn);
+}
+
+void RoundAnalysisWindow::build_menus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(file->addAction(QStringLiteral("&Print")), &QAction::triggered, this,
+            &RoundAnalysisWindow::print_window);
+    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+    QMenu* player = menuBar()->addMenu(QStringLiteral("&Player"));
+    connect(player->addAction(QStringLiteral("&Change")), &QAction::triggered, this,
+            &RoundAnalysisWindow::change_player);
+    QMenu* round = menuBar()->addMenu(QStringLiteral("&Round"));
+    connect(round->addAction(QStringLiteral("&Previous")), &QAction::triggered, this,
+            &RoundAnalysisWindow::previous_round);
+    connect(round->addAction(QStringLiteral("&Next")), &QAction::triggered, this,
+            &RoundAnalysisWindow::next_round);
+    connect(round->addAction(QStringLiteral("&Select")), &QAction::triggered, this,
+            &RoundAnalysisWindow::select_round);
+}
+
+void RoundAnalysisWindow::setres() {
+    const int w = context_.screen.width;
+    const int h = context_.screen.height;
+    resize(w, h);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    frame_->adjustSize();
+    const QSize frame_size = frame_->size();
+    frame_->move(w / 2 - frame_size.width() / 2, scaled(0.025, h));
+    const int below_frame = frame_->y() + frame_size.height() + scaled(0.01, h);
+    comments_label_->adjustSize();
+    comments_label_->move(frame_->x() - scaled(0.1, w), below_frame);
+    comments_->setGeometry(frame_->x(), below_frame, frame_size.width(), comments_->sizeHint().height());
+
+    // The buttons stand left of the bars, each beside the caption line of one bar.
+    const DetailGeometry geometry = detail_geometry();
+    const int button_height = std::max(comments_->sizeHint().height(), scaled(0.035, h));
+    for (std::size_t i = 0; i < detail_buttons_.size(); ++i) {
+        const double top = geometry.bar_top(i) - geometry.bar_height();
+        detail_buttons_[i]->setGeometry(scaled(0.01, w), static_cast<int>(std::lround(top)), scaled(0.14, w),
+                                        button_height);
+    }
+
+    choice_label_->move(scaled(0.4, w), scaled(0.25, h));
+    choice_label_->resize(scaled(0.3, w), choice_label_->sizeHint().height());
+    choice_list_->setGeometry(scaled(0.4, w), scaled(0.3, h), scaled(0.3, w),
+                              choice_list_->sizeHint().height());
+}
+
+DetailGeometry RoundAnalysisWindow::detail_geometry() const {
+    return {static_cast<double>(context_.screen.width), static_cast<double>(context_.screen.height),
+            static_cast<double>(frame_->y() + frame_->height())};
+}
+
+const QImage& RoundAnalysisWindow::surface_image() const {
+    return surface_->canvas().image();
+}
+
+void RoundAnalysisWindow::show_card(const RoundCard& card) {
+    card_ = card;
+    frame_->setTitle(card.caption.empty() ? qt_text(kRoundInfoCaption) : plain_caption(card.caption));
+    comments_->setText(qt_text(card.comments));
+    for (std::size_t i = 0; i < card.holes.size(); ++i) {
+        const CardHole& hole = card.holes[i];
+        set_cell(hole_row_.holes[i], hole.hole, colors::kWhite);
+        set_cell(par_row_.holes[i], hole.par, colors::kWhite);
+        fairway_marks_[i]->setChecked(hole.fairway);
+        sand_marks_[i]->setChecked(hole.sand);
+        set_cell(putts_row_.holes[i], hole.putts, hole.putts_colour);
+        set_cell(score_row_.holes[i], hole.score, hole.score_colour);
+    }
+    set_cell(out_putts_, card.out_putts, colors::kWhite);
+    set_cell(out_score_, card.out_strokes, colors::kWhite);
+    set_cell(in_putts_, card.in_putts, colors::kWhite);
+    set_cell(in_score_, card.in_strokes, colors::kWhite);
+    set_cell(total_putts_, card.total_putts, colors::kWhite);
+    set_cell(total_score_, card.total_strokes, colors::kWhite);
+    set_cell(out_par_, card.out_par, colors::kWhite);
+    set_cell(in_par_, card.in_par, colors::kWhite);
+    set_cell(total_par_, card.total_par, colors::kWhite);
+}
+
+void RoundAnalysisWindow::cleartop() {
+    shown_.reset();
+    show_card(cleared_card());
+}
+
+bool RoundAnalysisWindow::getcurrent() {
+    const auto name = read_current_player(context_.data);
+    if (!name) {
+        context_.prompter->notice(kSelectCurrentPlayerFromMain);
+        return false;
+    }
+    player_name_ = *name;
+    return true;
+}
+
+void RoundAnalysisWindow::getrounds() {
+    choice_list_->clear();
+    rounds_ = list_rounds(context_.data, player_name_);
+    for (const auto& item : rounds_.items) {
+        choice_list_->addItem(qt_text(item));
+    }
+    choice_list_->setCurrentIndex(-1);
+    round_number_ += static_cast<int>(rounds_.rounds.size());
+    if (round_count_ == 0) {
+        round_count_ = round_number_;
+    }
+    if (round_number_ == 0) {
+        context_.prompter->notice(round_analysis_no_rounds_message(player_name_));
+    }
+}
+
+void RoundAnalysisWindow::getroundinfo() {
+    show_round(list_rounds(context_.data, player_name_));
+}
+
+void RoundAnalysisWindow::show_round(const RoundList& rounds) {
+    const RoundRecord* record = round_numbered(rounds.rounds, round_number_);
+    if (record == nullptr && !rounds.rounds.empty()) {
+        record = &rounds.rounds.back();  // the count names no record: the most recent round
+    }
+    if (record == nullptr) {
+        shown_.reset();
+        show_card(no_rounds_card());
+        return;
+    }
+    round_number_ = record->number;
+    shown_ = load_round(*record, TeeSetIndex::load(context_.data));
+    show_card(round_card(*shown_));
+}
+
+void RoundAnalysisWindow::clear_surface() {
+    surface_->canvas().clear();
+    drawn_view_.reset();
+    surface_->update();
+}
+
+void RoundAnalysisWindow::analyze(int index) {
+    clear_surface();
+    if (!shown_) {
+        context_.prompter->notice(round_analysis_no_rounds_message(player_name_));
+        return;
+    }
+    if (!shown_->pars) {
+        context_.prompter->notice(no_pars_message(shown_->record));
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(kDetailButtons.size())) {
+        return;
+    }
+    // The SCORE colours are those of the card, which already compares with the same pars.
+    show_card(round_card(*shown_));
+    const auto views = detail_views(shown_->record, *shown_->pars);
+    drawn_view_ = views[static_cast<std::size_t>(index)];
+    draw_detail_view(surface_->canvas(), *drawn_view_, detail_geometry());
+    surface_->update();
+}
+
+void RoundAnalysisWindow::previous_round() {
+    clear_surface();
+    const RoundList rounds = list_rounds(context_.data, player_name_);
+    round_number_ = previous_round_number(rounds.rounds, round_number_);
+    cleartop();
+    show_round(rounds);
+}
+
+void RoundAnalysisWindow::next_round() {
+    clear_surface();
+    const RoundList rounds = list_rounds(context_.data, player_name_);
+    round_number_ = next_round_number(rounds.rounds, round_number_);
+    cleartop();
+    show_round(rounds);
+}
+
+void RoundAnalysisWindow::show_list(std::string_view caption, std::string_view accessible_name) {
+    clear_surface();
+    comments_label_->hide();
+    frame_->hide();
+    comments_->hide();
+    choice_label_->setText(qt_text(caption));
+    choice_label_->show();
+    name_control(choice_list_, accessible_name);
+    choice_list_->setEnabled(true);
+    choice_list_->show();
+    choice_list_->setFocus();
+}
+
+void RoundAnalysisWindow::show_round_info() {
+    choice_list_->hide();
+    choice_label_->hide();
+    frame_->show();
+    comments_->show();
+    comments_label_->show();
+}
+
+void RoundAnalysisWindow::select_round() {
+    list_mode_ = ListMode::Rounds;
+    show_list("Select Round", "Round");
+    choice_list_->setCurrentIndex(-1);
+}
+
+void RoundAnalysisWindow::change_player() {
+    round_number_ = 0;
+    round_count_ = 0;
+    list_mode_ = ListMode::Players;
+    show_list("Select Player", "Player");
+    choice_list_->clear();
+    const auto players = read_players(context_.data);
+    if (!players.found) {
+        context_.prompter->notice(kPlayersFileUnreadable);
+        return;
+    }
+    for (const auto& player : players.records) {
+        choice_list_->addItem(qt_text(player.display_name()));
+    }
+    choice_list_->setCurrentIndex(-1);
+}
+
+void RoundAnalysisWindow::choose_list_item(int index) {
+    const QString text = choice_list_->itemText(index);
+    if (text.isEmpty() || list_mode_ == ListMode::Nothing) {
+        return;
+    }
+    if (list_mode_ == ListMode::Players) {
+        player_name_ = std_text(text);
+        cleartop();
+        getrounds();
+        show_round(rounds_);
+    } else {
+        round_number_ = round_number_of_item(std_text(text));
+        cleartop();
+        getroundinfo();
+    }
+    show_round_info();
+}
+
+bool RoundAnalysisWindow::print_window_image(QPrinter& printer) {
+    const QPixmap image = grab();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawPixmap(0, 0, image);
+    return painter.end();
+}
+
+void RoundAnalysisWindow::print_window() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (!print_window_image(printer)) {
+        context_.prompter->notice("The window could not be printed ... check the printer");
+    }
+}
+
+void RoundAnalysisWindow::closeEvent(QCloseEvent* event) {
+    list_mode_ = ListMode::Nothing;
+    event->accept();
+}
+
+}  // namespace hw
