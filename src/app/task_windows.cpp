@@ -3,6 +3,7 @@
 #include "analysis/line_graph_window.hpp"
 #include "analysis/pie_window.hpp"
 #include "analysis/report_window.hpp"
+#include "analysis/round_analysis_window.hpp"
 #include "roundentry/round_entry_window.hpp"
 #include "shell/current_player_window.hpp"
 
@@ -13,6 +14,7 @@ namespace hw {
 void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::CurrentPlayer,
                  [](const WindowContext& c) { return new CurrentPlayerWindow(c); });
+    registry.add(TaskWindow::RoundAnalysis, [](const WindowContext& c) { return new RoundAnalysisWindow(c); });
     registry.add(TaskWindow::PerformanceReport, [](const WindowContext& c) { return new ReportWindow(c); });
     registry.add(TaskWindow::LineGraphs, [](const WindowContext& c) { return new LineGraphWindow(c); });
     registry.add(TaskWindow::PieGraphs, [](const WindowContext& c) { return new PieWindow(c); });
