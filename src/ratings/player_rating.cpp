@@ -62,30 +62,43 @@ std::vector<CareerAverages> category_values_of(const DataDir& dir, const std::ve
     return values;
 }
 
-RatingsView rate_player(const DataDir& dir, std::string_view list_text) {
-    RatingsView view;
-    view.player = std::string(list_text);
+PickedCareer picked_career(const DataDir& dir, std::string_view list_text, const TeeSetIndex& tee_sets) {
+    PickedCareer picked;
     if (character_count(list_text) <= 2) {
-        view.message = std::string(kSelectPlayerFromList);
-        return view;
+        picked.message = std::string(kSelectPlayerFromList);
+        return picked;
     }
-    view.rated = true;
-    const TeeSetIndex tee_sets = TeeSetIndex::load(dir);
+    picked.noname = false;
     const PlayerCareer career = player_career(dir, list_text, tee_sets);
     if (career.totals.rounds > 0) {
-        view.career = career_averages(career.totals);
-        view.averages = average_texts(view.career);
+        picked.career = career_averages(career.totals);
+        picked.texts = average_texts(picked.career);
     } else {
-        view.message = no_rounds_message(list_text);
+        picked.message = no_rounds_message(list_text);
     }
+    return picked;
+}
 
+Standing standing_of(const DataDir& dir, const CareerAverages& picked, const TeeSetIndex& tee_sets) {
     const std::vector<PlayerRecord> players = read_players(dir).records;
-    view.player_count = static_cast<int>(players.size());
-    view.players = text_of(view.player_count);
-    view.ranks = rank_player(view.career, category_values_of(dir, players, tee_sets));
-    view.total_rating = text_of(view.ranks.total());
-    view.rank_texts = {text_of(view.ranks.driving_accuracy), text_of(view.ranks.greens),
-                       text_of(view.ranks.sand), text_of(view.ranks.putting), text_of(view.ranks.scoring)};
+    Standing standing;
+    standing.player_count = static_cast<int>(players.size());
+    standing.players = text_of(standing.player_count);
+    standing.ranks = rank_player(picked, category_values_of(dir, players, tee_sets));
+    standing.total_rating = text_of(standing.ranks.total());
+    standing.rank_texts = {text_of(standing.ranks.driving_accuracy), text_of(standing.ranks.greens),
+                           text_of(standing.ranks.sand), text_of(standing.ranks.putting),
+                           text_of(standing.ranks.scoring)};
+    return standing;
+}
+
+RatingsView rate_player(const DataDir& dir, std::string_view list_text) {
+    const TeeSetIndex tee_sets = TeeSetIndex::load(dir);
+    RatingsView view;
+    view.picked = picked_career(dir, list_text, tee_sets);
+    if (!view.picked.noname) {
+        view.standing = standing_of(dir, view.picked.career, tee_sets);
+    }
     return view;
 }
 

@@ -36,18 +36,31 @@ Ranks rank_player(const CareerAverages& picked, const std::vector<CareerAverages
 std::vector<CareerAverages> category_values_of(const DataDir& dir, const std::vector<PlayerRecord>& players,
                                                const TeeSetIndex& tee_sets);
 
-// Everything the "Player Ratings" window shows after a player is picked.
-struct RatingsView {
-    std::string player;
-    std::string message;    // a message box to show first, or empty
-    bool rated = false;     // false: no player was picked and nothing was computed
-    std::string players;    // PLAYERS box
-    AverageTexts averages;  // empty when the player has no round
-    CareerAverages career;  // `fhtot` to `sctot`; all 0 without a round
+// `getrounds`: the career averages of the player named in the list. Nobody is picked when the
+// list's text has at most 2 characters; a player without a round has averages of 0, which are
+// still ranked, and no texts.
+struct PickedCareer {
+    bool noname = true;
+    std::string message;  // a message box to show, or empty
+    CareerAverages career;
+    AverageTexts texts;
+};
+PickedCareer picked_career(const DataDir& dir, std::string_view list_text, const TeeSetIndex& tee_sets);
+
+// `getrank`: the picked player's standing among every record of players.txt.
+struct Standing {
     int player_count = 0;
+    std::string players;  // PLAYERS box
     Ranks ranks;
     std::string total_rating;  // TOTAL RATING box
     AverageTexts rank_texts;   // the row "Rank vs. Opponents"
+};
+Standing standing_of(const DataDir& dir, const CareerAverages& picked, const TeeSetIndex& tee_sets);
+
+// Everything the "Player Ratings" window shows after a player is picked.
+struct RatingsView {
+    PickedCareer picked;
+    Standing standing;  // empty when nobody was picked
 };
 RatingsView rate_player(const DataDir& dir, std::string_view list_text);
 

@@ -181,52 +181,52 @@ TEST_F(RatingData, RanksAgainstEveryPlayerOnFile) {
     players(
         {test::player("1", "Pat", "Doe"), test::player("2", "Jo", "Li"), test::player("4", "Sam", "Ito")});
     const RatingsView pat = rate_player(data.dir(), "Pat Doe");
-    EXPECT_TRUE(pat.rated);
-    EXPECT_EQ(pat.message, "");
-    EXPECT_EQ(pat.players, "3");
-    EXPECT_EQ(pat.averages, (AverageTexts{"57.14", "72.22", "66.66", "1.722", "73"}));
+    EXPECT_TRUE(!pat.picked.noname);
+    EXPECT_EQ(pat.picked.message, "");
+    EXPECT_EQ(pat.standing.players, "3");
+    EXPECT_EQ(pat.picked.texts, (AverageTexts{"57.14", "72.22", "66.66", "1.722", "73"}));
     // Jo: 0 % fairways hit, 0 greens, no sand, 2 putts per hole, 90
-    EXPECT_EQ(pat.ranks, (Ranks{1, 1, 1, 1, 1}));
-    EXPECT_EQ(pat.total_rating, "5");
-    EXPECT_EQ(pat.rank_texts, (AverageTexts{"1", "1", "1", "1", "1"}));
+    EXPECT_EQ(pat.standing.ranks, (Ranks{1, 1, 1, 1, 1}));
+    EXPECT_EQ(pat.standing.total_rating, "5");
+    EXPECT_EQ(pat.standing.rank_texts, (AverageTexts{"1", "1", "1", "1", "1"}));
 
     const RatingsView jo = rate_player(data.dir(), "Jo Li");
-    EXPECT_EQ(jo.averages, (AverageTexts{"0", "0", "0", "2", "90"}));
+    EXPECT_EQ(jo.picked.texts, (AverageTexts{"0", "0", "0", "2", "90"}));
     // Sam without rounds ties Jo's zeros and is never better.
-    EXPECT_EQ(jo.ranks, (Ranks{2, 2, 2, 2, 2}));
-    EXPECT_EQ(jo.total_rating, "10");
+    EXPECT_EQ(jo.standing.ranks, (Ranks{2, 2, 2, 2, 2}));
+    EXPECT_EQ(jo.standing.total_rating, "10");
 
     players({test::player("1", "Pat", "Doe"), test::player("2", "Jo", "Li")});
     const RatingsView without_sam = rate_player(data.dir(), "Jo Li");
-    EXPECT_EQ(without_sam.players, "2");
-    EXPECT_EQ(without_sam.ranks, jo.ranks);
+    EXPECT_EQ(without_sam.standing.players, "2");
+    EXPECT_EQ(without_sam.standing.ranks, jo.standing.ranks);
 }
 
 TEST_F(RatingData, APlayerWithoutRoundsIsStillRanked) {
     players(
         {test::player("1", "Pat", "Doe"), test::player("2", "Jo", "Li"), test::player("4", "Sam", "Ito")});
     const RatingsView sam = rate_player(data.dir(), "Sam Ito");
-    EXPECT_TRUE(sam.rated);
-    EXPECT_EQ(sam.message, "No rounds for Sam Ito found");
-    EXPECT_EQ(sam.averages, AverageTexts{});
+    EXPECT_TRUE(!sam.picked.noname);
+    EXPECT_EQ(sam.picked.message, "No rounds for Sam Ito found");
+    EXPECT_EQ(sam.picked.texts, AverageTexts{});
     // Behind Pat's positive fairways, greens and sand; first in Putting and SCORING with 0.
-    EXPECT_EQ(sam.ranks, (Ranks{2, 2, 2, 1, 1}));
+    EXPECT_EQ(sam.standing.ranks, (Ranks{2, 2, 2, 1, 1}));
 }
 
 TEST_F(RatingData, TheOnlyPlayer) {
     players({test::player("1", "Pat", "Doe")});
     const RatingsView pat = rate_player(data.dir(), "Pat Doe");
-    EXPECT_EQ(pat.players, "1");
-    EXPECT_EQ(pat.ranks, (Ranks{1, 1, 1, 1, 1}));
-    EXPECT_EQ(pat.total_rating, "5");
+    EXPECT_EQ(pat.standing.players, "1");
+    EXPECT_EQ(pat.standing.ranks, (Ranks{1, 1, 1, 1, 1}));
+    EXPECT_EQ(pat.standing.total_rating, "5");
 }
 
 TEST_F(RatingData, ShortListTextComputesNothing) {
     players({test::player("1", "Pat", "Doe")});
     const RatingsView view = rate_player(data.dir(), "Pa");
-    EXPECT_FALSE(view.rated);
-    EXPECT_EQ(view.message, "Select Player from List");
-    EXPECT_EQ(view.players, "");
+    EXPECT_TRUE(view.picked.noname);
+    EXPECT_EQ(view.picked.message, "Select Player from List");
+    EXPECT_EQ(view.standing.players, "");
 }
 
 TEST(ReferenceRows, ShowTheirValuesAsGiven) {

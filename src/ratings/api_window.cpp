@@ -1,0 +1,136 @@
+#include "ratings/api_window.hpp"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "datafiles/player_record.hpp"
+#include "ratings/api_index.hpp"
+#include "ratings/qt_rating_controls.hpp"
+#include "shell/resolution.hpp"
+#include "ui/qt_canvas.hpp"
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+namespace {
+
+constexpr int kWidth = 495;
+constexpr int kHeight = 320;
+const QColor kNoticeColour(128, 255, 255);
+
+QLabel* notice_at(QWidget* parent, const QString& text, int x, int y, int width, int height) {
+    QLabel* notice = label_at(parent, text, x, y, width, height, Qt::AlignLeft | Qt::AlignTop);
+    notice->setWordWrap(true);
+    // Small print, as the notices have always been, so that the whole text fits its box.
+    QFont font = notice->font();
+    font.setPixelSize(10);
+    notice->setFont(font);
+    set_background(notice, kNoticeColour);
+    set_text_colour(notice, Qt::black);
+    return notice;
+}
+
+// The large box inside each API frame.
+QLineEdit* api_box_at(QWidget* frame, int x, int y, int width, int height) {
+    QLineEdit* box = value_box_at(frame, x, y, width, height);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(24);
+    box->setFont(font);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+}  // namespace
+
+ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+    setWindowTitle(QStringLiteral("Stroke Adjustment Calculations"));
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    set_background(this, Qt::white);
+
+    QLabel* player_label = label_at(this, QStringLiteral("Player"), 40, 16, 52, 16);
+    Combo1 = player_list_at(this, 96, 8, 169);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    label_control(player_label, Combo1);
+
+    Command1 = new QPushButton(QStringLiteral("DONE"), this);
+    Command1->setGeometry(280, 8, 153, 25);
+
+    notice_at(
+        this,
+        QStringLiteral("The API calculated by Holtwinder is for bracketing of users within the ZRK World "
+                       "Amateur Rankings. The API is in no way affiliated with any other golf organization."),
+        96, 48, 337, 41);
+    notice_at(this,
+              QStringLiteral(
+                  "Although we have previously offered a Handicap Calculation routine within Holtwinder, "
+                  "we have been forced to remove it for legal reasons. As legal breakthroughs permit, we "
+                  "will add Handicap Routines. Press <F1> for the mathematical basis of the API."),
+              96, 96, 337, 57)
+        ->setTextFormat(Qt::PlainText);
+
+    Frame1 = frame_at(this, QStringLiteral("NEW API"), 96, 168, 169, 89);
+    Text1 = api_box_at(Frame1, 32, 28, 105, 45);
+    name_control(Text1, "NEW API");
+    Frame2 = frame_at(this, QStringLiteral("Last API"), 272, 168, 161, 89);
+    set_background(Frame2, Qt::white);
+    Text2 = api_box_at(Frame2, 24, 28, 113, 45);
+    name_control(Text2, "Last API");
+
+    QLabel* change_label = label_at(this, QStringLiteral("Change from Last:"), 128, 264, 136, 19,
+                                    Qt::AlignRight | Qt::AlignVCenter);
+    Text3 = value_box_at(this, 272, 264, 113, 19);
+    label_control(change_label, Text3);
+
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Combo1, &QComboBox::activated, this, &ApiWindow::getAPI);
+
+    paint_frame(colors::kRed);
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    getplayers();
+    setres();
+}
+
+void ApiWindow::getplayers() {
+    Combo1->clear();
+    for (const PlayerRecord& player : read_players(context_.data).records) {
+        Combo1->addItem(qt_text(player.display_name()));
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+}
+
+void ApiWindow::setres() {
+    const Rect place = centred(context_.screen, kWidth, kHeight);
+    setGeometry(place.x, place.y, place.width, place.height);
+}
+
+void ApiWindow::getAPI() {
+    const ApiPick pick = pick_api_player(context_.data, std_text(Combo1->currentText()), ApiHistory::Record);
+    if (pick.outcome == ApiPick::Outcome::NoPlayerPicked) {
+        context_.prompter->notice(pick.message);
+        return;
+    }
+    Text2->setText(qt_text(pick.last));
+    Text1->setText(qt_text(pick.api));
+    Text3->setText(qt_text(pick.change));
+    if (pick.frame) {
+        paint_frame(*pick.frame);
+    }
+    if (!pick.message.empty()) {
+        context_.prompter->notice(pick.message);
+    }
+}
+
+void ApiWindow::paint_frame(Rgb colour) {
+    frame_colour_ = colour;
+    set_background(Frame1, to_qcolor(colour));
+}
+
+}  // namespace hw

@@ -1,0 +1,57 @@
+#include "ratings/qt_rating_controls.hpp"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+QLabel* label_at(QWidget* parent, const QString& text, int x, int y, int width, int height,
+                 Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, width, height);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLineEdit* value_box_at(QWidget* parent, int x, int y, int width, int height) {
+    auto* box = new QLineEdit(parent);
+    box->setGeometry(x, y, width, height);
+    box->setReadOnly(true);
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+QComboBox* player_list_at(QWidget* parent, int x, int y, int width) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    refuse_double_quotes(list);
+    list->setGeometry(x, y, width, list->sizeHint().height());
+    return list;
+}
+
+QGroupBox* frame_at(QWidget* parent, const QString& caption, int x, int y, int width, int height) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setGeometry(x, y, width, height);
+    return frame;
+}
+
+void set_background(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void set_text_colour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace hw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace hw {
+
+// The rating windows are laid out in pixels, control by control, as their forms always were.
+
+QLabel* label_at(QWidget* parent, const QString& text, int x, int y, int width, int height,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A text box the program fills; the user reads it but does not type into it.
+QLineEdit* value_box_at(QWidget* parent, int x, int y, int width, int height);
+// An editable drop-down list of display names that takes no typed entry into the list.
+QComboBox* player_list_at(QWidget* parent, int x, int y, int width);
+// A frame, with or without a caption.
+QGroupBox* frame_at(QWidget* parent, const QString& caption, int x, int y, int width, int height);
+
+void set_background(QWidget* widget, QColor colour);
+void set_text_colour(QWidget* widget, QColor colour);
+
+}  // namespace hw

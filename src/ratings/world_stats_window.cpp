@@ -1,0 +1,203 @@
+#include "ratings/world_stats_window.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "datafiles/player_record.hpp"
+#include "ratings/qt_rating_controls.hpp"
+#include "shell/resolution.hpp"
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+namespace {
+
+constexpr int kWidth = 578;
+constexpr int kHeight = 412;
+const QColor kGrey(192, 192, 192);
+const QColor kFrameGreen(0, 128, 0);
+const QColor kOlive(128, 128, 0);
+
+enum Box { kName, kCountry, kState, kRounds, kApi, kFairways, kGreens, kSand, kPutting, kScoring };
+
+struct BoxPlace {
+    const char* label;
+    int label_x;
+    int label_y;
+    int box_x;
+    int box_y;
+    int box_width;
+};
+
+// Inside "Information to Upload": each label's left edge, its box to the right of it.
+constexpr std::array<BoxPlace, 10> kBoxPlaces = {{
+    {"Name", 8, 32, 96, 24, 105},
+    {"Country (3)", 8, 72, 96, 64, 105},
+    {"State/Prov (2)", 8, 112, 96, 104, 105},
+    {"# of rounds", 16, 152, 96, 144, 105},
+    {"ZRK API", 24, 192, 96, 184, 105},
+    {"Fairways %", 224, 32, 288, 24, 41},
+    {"Greens %", 224, 72, 288, 64, 41},
+    {"Sand %", 232, 112, 288, 104, 41},
+    {"Putting", 216, 152, 288, 144, 41},
+    {"Scoring Avg.", 216, 192, 288, 184, 41},
+}};
+
+QLabel* red_label(QWidget* parent, const QString& text, int right, int y) {
+    QLabel* label = label_at(parent, text, right - 80, y, 80, 16, Qt::AlignRight | Qt::AlignVCenter);
+    set_text_colour(label, Qt::red);
+    return label;
+}
+
+QCheckBox* progress_box(QWidget* frame, const QString& caption, int y) {
+    auto* box = new QCheckBox(caption, frame);
+    box->move(40, y);
+    box->resize(150, box->sizeHint().height());
+    // The program ticks these as it goes; a click must not tick them for it.
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+}  // namespace
+
+WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
+    setWindowTitle(QStringLiteral("World Stats File Preparation"));
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    set_background(this, kGrey);
+
+    QLabel* name_label = red_label(this, QStringLiteral("Player Name"), 81, 40);
+    Combo1 = player_list_at(this, 88, 32, 121);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    label_control(name_label, Combo1);
+
+    QLabel* id_label = red_label(this, QStringLiteral("World Stat ID #"), 81, 72);
+    id_box_ = new QLineEdit(this);
+    id_box_->setGeometry(88, 72, 121, 19);
+    id_box_->setMaxLength(static_cast<int>(kWorldStatIdLength));
+    id_box_->setEchoMode(QLineEdit::Password);
+    id_box_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    label_control(id_label, id_box_);
+
+    remember_id_ = new QCheckBox(QStringLiteral("Remember ID"), this);
+    remember_id_->move(224, 72);
+    remember_id_->resize(remember_id_->sizeHint());
+    set_text_colour(remember_id_, Qt::red);
+
+    prepare_button_ = new QPushButton(QStringLiteral("PREPARE FILES"), this);
+    prepare_button_->setGeometry(232, 104, 153, 41);
+    prepare_button_->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(128, 128, 0); }"));
+    cancel_button_ = new QPushButton(QStringLiteral("CANCEL"), this);
+    cancel_button_->setGeometry(408, 104, 153, 41);
+
+    QGroupBox* progress = frame_at(this, QStringLiteral("Progress"), 8, 160, 193, 217);
+    set_background(progress, kFrameGreen);
+    progress_ = {progress_box(progress, QStringLiteral("ID File Check"), 32),
+                 progress_box(progress, QStringLiteral("Computing ZRK API"), 80),
+                 progress_box(progress, QStringLiteral("Compiling Stats"), 128),
+                 progress_box(progress, QStringLiteral("Preparing File"), 184)};
+
+    QGroupBox* upload = frame_at(this, QStringLiteral("Information to Upload"), 224, 160, 345, 217);
+    set_background(upload, kFrameGreen);
+    for (std::size_t i = 0; i < kBoxPlaces.size(); ++i) {
+        const BoxPlace& place = kBoxPlaces[i];
+        QLabel* label = label_at(upload, QString::fromLatin1(place.label), place.label_x, place.label_y,
+                                 place.box_x - place.label_x - 4, 16, Qt::AlignRight | Qt::AlignVCenter);
+        boxes_[i] = new QLineEdit(upload);
+        boxes_[i]->setGeometry(place.box_x, place.box_y, place.box_width, 25);
+        label_control(label, boxes_[i]);
+    }
+    boxes_[kCountry]->setMaxLength(static_cast<int>(kCountryLength));
+    boxes_[kState]->setMaxLength(static_cast<int>(kStateLength));
+
+    connect(Combo1, &QComboBox::activated, this, &WorldStatsWindow::picked);
+    connect(prepare_button_, &QPushButton::clicked, this, &WorldStatsWindow::prepare);
+    connect(cancel_button_, &QPushButton::clicked, this, &QWidget::close);
+
+    setres();
+    remember_id_->setChecked(true);
+    remember_id_->setEnabled(false);
+    id_box_->clear();
+    for (QLineEdit* box : boxes_) {
+        box->clear();
+    }
+    getplayers();
+}
+
+void WorldStatsWindow::getplayers() {
+    Combo1->clear();
+    const auto players = read_players(context_.data);
+    for (const PlayerRecord& player : players.records) {
+        Combo1->addItem(qt_text(player.display_name()));
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    if (!players.found) {
+        context_.prompter->notice("Error reading players.txt file .... check installation");
+    }
+}
+
+void WorldStatsWindow::setres() {
+    const Placement place = maximised_on_small_screen(context_.screen, kWidth, kHeight);
+    if (place.maximised) {
+        move(0, 0);
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        setGeometry(place.rect.x, place.rect.y, place.rect.width, place.rect.height);
+    }
+}
+
+void WorldStatsWindow::picked() {
+    const std::string name = std_text(Combo1->currentText());
+    if (const auto id = proposed_world_stat_id(context_.data, name)) {
+        id_box_->setText(qt_text(*id));
+    }
+    boxes_[kName]->setText(qt_text(name));
+    context_.prompter->notice(picked_message(name));
+}
+
+WorldStatsBoxes WorldStatsWindow::box_texts() const {
+    return {std_text(id_box_->text()),           std_text(boxes_[kName]->text()),
+            std_text(boxes_[kCountry]->text()),  std_text(boxes_[kState]->text()),
+            std_text(boxes_[kRounds]->text()),   std_text(boxes_[kApi]->text()),
+            std_text(boxes_[kFairways]->text()), std_text(boxes_[kGreens]->text()),
+            std_text(boxes_[kSand]->text()),     std_text(boxes_[kPutting]->text()),
+            std_text(boxes_[kScoring]->text())};
+}
+
+void WorldStatsWindow::show_boxes(const WorldStatsBoxes& boxes) {
+    const std::array<const std::string*, 10> texts = {
+        &boxes.name,     &boxes.country, &boxes.state, &boxes.rounds,  &boxes.api,
+        &boxes.fairways, &boxes.greens,  &boxes.sand,  &boxes.putting, &boxes.scoring};
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i]->setText(qt_text(*texts[i]));
+    }
+}
+
+void WorldStatsWindow::prepare() {
+    const WorldStatsPreparation done = prepare_world_stats(context_.data, std_text(Combo1->currentText()),
+                                                           box_texts(), submission_address());
+    show_boxes(done.boxes);
+    // Progress boxes are only ever ticked: a second preparation starts with them ticked.
+    if (done.computing_api) {
+        progress_[1]->setChecked(true);
+    }
+    if (done.compiling_stats) {
+        progress_[2]->setChecked(true);
+    }
+    if (done.file_prepared) {
+        progress_[3]->setText(QStringLiteral("File Prepared"));
+        progress_[3]->setChecked(true);
+    }
+    for (const std::string& message : done.messages) {
+        context_.prompter->notice(message);
+    }
+}
+
+}  // namespace hw
