@@ -6,6 +6,9 @@
 #include "analysis/round_analysis_window.hpp"
 #include "roundentry/round_entry_window.hpp"
 #include "shell/current_player_window.hpp"
+#include "ratings/api_window.hpp"
+#include "ratings/player_ratings_window.hpp"
+#include "ratings/world_stats_window.hpp"
 
 // One line per task window: each subsystem adds its own.
 
@@ -19,6 +22,9 @@ void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::LineGraphs, [](const WindowContext& c) { return new LineGraphWindow(c); });
     registry.add(TaskWindow::PieGraphs, [](const WindowContext& c) { return new PieWindow(c); });
     registry.add(TaskWindow::RoundEntry, [](const WindowContext& c) { return new RoundEntryWindow(c); });
+    registry.add(TaskWindow::PlayerRatings, [](const WindowContext& c) { return new PlayerRatingsWindow(c); });
+    registry.add(TaskWindow::StrokeCalcs, [](const WindowContext& c) { return new ApiWindow(c); });
+    registry.add(TaskWindow::WorldStats, [](const WindowContext& c) { return new WorldStatsWindow(c); });
 }
 
 }  // namespace hw
