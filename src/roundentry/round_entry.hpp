@@ -49,8 +49,8 @@ struct HolePanel {
     bool sand = false;
     std::string putts;
     std::string score;
-    Shade putts_shade = Shade::Cyan;
-    Shade score_shade = Shade::Cyan;
+    Shade putts_shade = Shade::Normal;  // until the first hole is shown
+    Shade score_shade = Shade::Normal;
     bool operator==(const HolePanel&) const = default;
 };
 

@@ -195,57 +195,57 @@ void RoundEntryWindow::build_choices() {
         label_control(label, control);
     };
 
-    player_ = choice_list(this, {8, 18, 168, 24}, "player");
-    labelled(player_, QStringLiteral("Pla&yer"), {8, 2, 168, 16});
+    player_ = choice_list(this, {8, 18, 150, 24}, "player");
+    labelled(player_, QStringLiteral("Pla&yer"), {8, 2, 150, 16});
     for (const auto& name : entry_.player_list()) {
         player_->addItem(qt_text(name));
     }
     player_->setCurrentIndex(-1);
 
-    course_ = choice_list(this, {184, 18, 160, 24}, "course");
-    labelled(course_, QStringLiteral("C&ourse"), {184, 2, 160, 16});
+    course_ = choice_list(this, {166, 18, 140, 24}, "course");
+    labelled(course_, QStringLiteral("C&ourse"), {166, 2, 140, 16});
     for (const auto& name : entry_.course_list()) {
         course_->addItem(qt_text(name));
     }
     course_->setCurrentIndex(-1);
 
-    tees_ = choice_list(this, {352, 18, 104, 24}, "tees");
-    labelled(tees_, QStringLiteral("&Tees"), {352, 2, 104, 16});
+    tees_ = choice_list(this, {314, 18, 96, 24}, "tees");
+    labelled(tees_, QStringLiteral("&Tees"), {314, 2, 96, 16});
 
-    date_ = choice_list(this, {464, 18, 70, 24}, "date");
-    labelled(date_, QStringLiteral("&Date"), {464, 2, 70, 16});
+    date_ = choice_list(this, {418, 18, 82, 24}, "date");
+    labelled(date_, QStringLiteral("&Date"), {418, 2, 82, 16});
 
     comments_ = new QLineEdit(this);
     comments_->setObjectName(QStringLiteral("comments"));
-    comments_->setGeometry(8, 64, 526, 24);
+    comments_->setGeometry(8, 64, 492, 24);
     comments_->setMaxLength(kCommentLength);
     refuse_double_quotes(comments_);
     labelled(comments_, QStringLiteral("Co&mments"), {8, 48, 200, 16});
 
     auto* holes = new QGroupBox(QStringLiteral("Number of Holes "), this);
-    holes->setGeometry(542, 2, 90, 92);
+    holes->setGeometry(508, 2, 118, 92);
     fill_background(holes, qt_colour(kEntryArea));
     set_text_colour(holes, Qt::black);
     nine_holes_ = new QRadioButton(QStringLiteral("9 Holes"), holes);
     nine_holes_->setObjectName(QStringLiteral("nine_holes"));
-    nine_holes_->setGeometry(6, 18, 80, 18);
+    nine_holes_->setGeometry(8, 18, 104, 18);
     eighteen_holes_ = new QRadioButton(QStringLiteral("18 Holes"), holes);
     eighteen_holes_->setObjectName(QStringLiteral("eighteen_holes"));
-    eighteen_holes_->setGeometry(6, 36, 80, 18);
+    eighteen_holes_->setGeometry(8, 36, 104, 18);
     auto* holes_group = new QButtonGroup(holes);
     holes_group->addButton(nine_holes_);
     holes_group->addButton(eighteen_holes_);
     front9_ = new QCheckBox(QStringLiteral("Front 9"), holes);
     front9_->setObjectName(QStringLiteral("front9"));
-    front9_->setGeometry(6, 54, 80, 18);
+    front9_->setGeometry(8, 54, 104, 18);
     back9_ = new QCheckBox(QStringLiteral("Back 9"), holes);
     back9_->setObjectName(QStringLiteral("back9"));
-    back9_->setGeometry(6, 72, 80, 18);
+    back9_->setGeometry(8, 72, 104, 18);
 }
 
 void RoundEntryWindow::build_entry_area() {
     auto* area = new QFrame(this);
-    area->setGeometry(8, 96, 624, 140);
+    area->setGeometry(8, 96, 618, 140);
     area->setFrameShape(QFrame::Panel);
     area->setFrameShadow(QFrame::Raised);
     fill_background(area, qt_colour(kEntryArea));
@@ -303,18 +303,18 @@ void RoundEntryWindow::build_entry_area() {
     name_control(score_minus_, "SCORE minus one");
     name_control(score_plus_, "SCORE plus one");
 
-    next_hole_ = button(QStringLiteral("NEXT HOLE"), area, {352, 6, 128, 58}, "next_hole");
+    next_hole_ = button(QStringLiteral("NEXT HOLE"), area, {352, 6, 126, 58}, "next_hole");
     QFont bold = font();
     bold.setBold(true);
     next_hole_->setFont(bold);
-    back_up_ = button(QStringLiteral("OOPS - Back Up"), area, {352, 70, 128, 30}, "back_up");
-    enter_round_ = button(QStringLiteral("OK  ENTER ROUND"), area, {488, 6, 128, 58}, "enter_round");
-    cancel_ = button(QStringLiteral("CANCEL"), area, {488, 70, 128, 30}, "cancel");
+    back_up_ = button(QStringLiteral("OOPS - Back Up"), area, {352, 70, 126, 30}, "back_up");
+    enter_round_ = button(QStringLiteral("OK  ENTER ROUND"), area, {484, 6, 126, 58}, "enter_round");
+    cancel_ = button(QStringLiteral("CANCEL"), area, {484, 70, 126, 30}, "cancel");
 }
 
 void RoundEntryWindow::build_card() {
     auto* card = new QGroupBox(QStringLiteral("Round Summary"), this);
-    card->setGeometry(8, 240, 624, 200);
+    card->setGeometry(8, 240, 618, 200);
     fill_background(card, qt_colour(kCardFrame));
     set_text_colour(card, Qt::white);
 
