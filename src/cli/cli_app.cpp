@@ -16,6 +16,7 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
     // Every file of commands adds its own here.
     Commands commands;
     add_data_commands(app, commands);
+    add_card_command(app, commands);
     add_graph_commands(app, commands);
 
     try {

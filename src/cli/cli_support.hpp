@@ -54,6 +54,7 @@ using Commands = std::vector<Command>;
 
 // Each file of commands adds its subcommands to the application (commands listed in main.cpp).
 void add_data_commands(CLI::App& app, Commands& commands);
+void add_card_command(CLI::App& app, Commands& commands);
 void add_graph_commands(CLI::App& app, Commands& commands);
 
 }  // namespace hw::cli
