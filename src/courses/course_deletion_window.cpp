@@ -1,0 +1,77 @@
+#include "courses/course_deletion_window.hpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "courses/course_deletion.hpp"
+#include "shell/resolution.hpp"
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), Combo1(new QComboBox(this)), status_line_(new QLineEdit(this)) {
+    setWindowTitle(QStringLiteral("Delete Course"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* label = new QLabel(QStringLiteral("Select Course to Delete"), this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setMinimumContentsLength(30);
+    refuse_double_quotes(Combo1);
+    label_control(label, Combo1);
+
+    status_line_->setReadOnly(true);
+    status_line_->setFocusPolicy(Qt::NoFocus);
+    name_control(status_line_, "Status");
+    // The line keeps its room while hidden, so the window does not change size when it appears.
+    QSizePolicy keep_room = status_line_->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    status_line_->setSizePolicy(keep_room);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(Combo1);
+    layout->addWidget(status_line_);
+
+    connect(Combo1, &QComboBox::activated, this, &CourseDeletionWindow::picked);
+
+    status_line_->hide();
+    setFixedSize(sizeHint());
+    const Rect place = course_deletion_rect(context_.screen, width(), height());
+    move(place.x, place.y);
+    fill_list();
+}
+
+void CourseDeletionWindow::fill_list() {
+    Combo1->clear();
+    for (const auto& name : deletion_list(context_.data)) {
+        Combo1->addItem(qt_text(name));
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+}
+
+void CourseDeletionWindow::picked() {
+    // The window stays open and its list is not read again.
+    (void)delete_course(context_.data, *context_.prompter, std_text(Combo1->currentText()),
+                        [this](std::string_view text) { show_status(text); });
+}
+
+void CourseDeletionWindow::show_status(std::string_view text) {
+    const QString shown = qt_text(text);
+    if (status_line_->text() == shown && !status_line_->isHidden()) {
+        return;
+    }
+    status_line_->setText(shown);
+    status_line_->show();
+    // The cascade runs inside this one event; painting now lets the user follow its progress.
+    status_line_->repaint();
+}
+
+}  // namespace hw
