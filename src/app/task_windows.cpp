@@ -4,6 +4,10 @@
 #include "analysis/pie_window.hpp"
 #include "analysis/report_window.hpp"
 #include "analysis/round_analysis_window.hpp"
+#include "courses/course_deletion_window.hpp"
+#include "courses/course_editor_window.hpp"
+#include "players/player_editor_window.hpp"
+#include "players/player_removal_window.hpp"
 #include "roundentry/round_entry_window.hpp"
 #include "shell/current_player_window.hpp"
 #include "ratings/api_window.hpp"
@@ -25,6 +29,10 @@ void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::PlayerRatings, [](const WindowContext& c) { return new PlayerRatingsWindow(c); });
     registry.add(TaskWindow::StrokeCalcs, [](const WindowContext& c) { return new ApiWindow(c); });
     registry.add(TaskWindow::WorldStats, [](const WindowContext& c) { return new WorldStatsWindow(c); });
+    registry.add(TaskWindow::PlayerEditor, [](const WindowContext& c) { return new PlayerEditorWindow(c); });
+    registry.add(TaskWindow::PlayerRemoval, [](const WindowContext& c) { return new PlayerRemovalWindow(c); });
+    registry.add(TaskWindow::CourseEditor, [](const WindowContext& c) { return new CourseEditorWindow(c); });
+    registry.add(TaskWindow::CourseDeletion, [](const WindowContext& c) { return new CourseDeletionWindow(c); });
 }
 
 }  // namespace hw
