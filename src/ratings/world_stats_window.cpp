@@ -47,18 +47,27 @@ constexpr std::array<BoxPlace, 10> kBoxPlaces = {{
     {"Scoring Avg.", 216, 192, 288, 184, 41},
 }};
 
+// Right-aligned against the control beside it; a few pixels wider than the form had, since the
+// system font is wider than the one the form was drawn with.
 QLabel* red_label(QWidget* parent, const QString& text, int right, int y) {
-    QLabel* label = label_at(parent, text, right - 80, y, 80, 16, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* label = label_at(parent, text, 0, y, right, 16, Qt::AlignRight | Qt::AlignVCenter);
     set_text_colour(label, Qt::red);
     return label;
 }
 
+// The program ticks these as it goes; a click must not tick them for it.
+class ProgressBox : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    bool hitButton(const QPoint&) const override { return false; }
+};
+
 QCheckBox* progress_box(QWidget* frame, const QString& caption, int y) {
-    auto* box = new QCheckBox(caption, frame);
+    auto* box = new ProgressBox(caption, frame);
     box->move(40, y);
     box->resize(150, box->sizeHint().height());
-    // The program ticks these as it goes; a click must not tick them for it.
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->setFocusPolicy(Qt::NoFocus);
     return box;
 }
@@ -71,13 +80,17 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     set_background(this, kGrey);
+    // The form's small print: every caption fits the pixels it has always had.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
 
-    QLabel* name_label = red_label(this, QStringLiteral("Player Name"), 81, 40);
+    QLabel* name_label = red_label(this, QStringLiteral("Player Name"), 84, 40);
     Combo1 = player_list_at(this, 88, 32, 121);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     label_control(name_label, Combo1);
 
-    QLabel* id_label = red_label(this, QStringLiteral("World Stat ID #"), 81, 72);
+    QLabel* id_label = red_label(this, QStringLiteral("World Stat ID #"), 84, 72);
     id_box_ = new QLineEdit(this);
     id_box_->setGeometry(88, 72, 121, 19);
     id_box_->setMaxLength(static_cast<int>(kWorldStatIdLength));
