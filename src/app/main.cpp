@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include "app/task_windows.hpp"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Holtwinder"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/courses.svg")));
 
     const QSize screen_pixels = QGuiApplication::primaryScreen()->geometry().size();
     const hw::ScreenSize screen{screen_pixels.width(), screen_pixels.height()};

@@ -25,7 +25,8 @@ std::string_view help_page(TaskWindow window) {
         case TaskWindow::PlayerRatings:
             return "ratings.html";
         case TaskWindow::StrokeCalcs:
-            return "api.html";
+            // The window itself tells the user that F1 explains how the API is worked out.
+            return "api.html#basis";
         case TaskWindow::WorldStats:
             return "worldstats.html";
     }

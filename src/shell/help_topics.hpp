@@ -13,7 +13,8 @@ inline constexpr std::string_view kHelpBook = "Hw12";
 inline constexpr std::string_view kHelpRoot = "qrc:/Hw12/";
 inline constexpr std::string_view kHelpIndexPage = "index.html";
 
-// The page that explains a window: F1 pressed in that window opens the help there.
+// The page that explains a window, with the place on it where that matters ("api.html#basis"):
+// F1 pressed in that window opens the help there.
 std::string_view help_page(TaskWindow window);
 
 // Every page of the book, the contents page first.

@@ -40,8 +40,9 @@ void ToolbarIconButton::paintEvent(QPaintEvent*) {
     if (picture_.isValid()) {
         picture_.render(&painter, area);
     }
-    if (hasFocus()) {
-        // The strip is dark green, so the keyboard focus shows as a yellow frame like the tips.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        // Once the keyboard is in use, the focus shows as a yellow frame like the tips: the strip is
+        // dark green.
         painter.setPen(QPen(to_qcolor(colors::kYellow), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -89,6 +90,7 @@ ToolbarStrip::ToolbarStrip(int icon_size, QWidget* parent)
     }
 
     tip_box_->setObjectName(QStringLiteral("ToolTip"));
+    name_control(tip_box_, "Tip");
     tip_box_->setFrame(false);
     tip_box_->setReadOnly(true);
     tip_box_->setEnabled(false);

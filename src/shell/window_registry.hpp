@@ -29,6 +29,16 @@ enum class TaskWindow {
 // How the main window creates each task window. Each subsystem registers its windows once at
 // start-up (src/app/task_windows.cpp); the main window asks the registry when an icon or a menu
 // item is chosen and raises the window instead when it is open already.
+//
+// The main window shows what a factory returns as a sub-window of its workspace and takes from
+// the new widget, as it stands when the constructor returns:
+// - its geometry (setGeometry / move / resize) as the outer rectangle of the sub-window in the
+//   workspace, frame and caption included (shell/resolution.hpp has the shared placements);
+// - setWindowState(Qt::WindowMaximized) to open maximised;
+// - setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+//   Qt::WindowCloseButtonHint) for a frame without minimise and maximise buttons.
+// A window that closes itself (close()) takes its sub-window with it. F1 opens the help page
+// that shell/help_topics.cpp names for the window.
 class WindowRegistry {
 public:
     using Factory = std::function<QWidget*(const WindowContext&)>;

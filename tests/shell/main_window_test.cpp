@@ -403,7 +403,7 @@ TEST_F(MainWindowTest, F1OpensTheHelpOnThePageOfTheWindowInUse) {
     QWidget* task = main.open_window(TaskWindow::StrokeCalcs)->widget();
     QTest::keyClick(task, Qt::Key_F1);
     EXPECT_EQ(main.help_window(), help) << "one help window";
-    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/Hw12/api.html")));
+    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/Hw12/api.html#basis")));
 
     menu_item("&Player", "&Current")->trigger();
     QTest::keyClick(main.open_window(TaskWindow::CurrentPlayer)->widget(), Qt::Key_F1);

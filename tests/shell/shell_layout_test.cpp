@@ -160,9 +160,19 @@ TEST(HelpBook, EveryPageIsCompiledInAndEveryLinkLeadsSomewhere) {
 
 TEST(HelpBook, EveryWindowHasItsPageAndTheContentsReachEveryPage) {
     std::set<std::string_view> listed(help_pages().begin(), help_pages().end());
+    const auto resources = compiled_resources();
+    const std::string root = ":/" + std::string(kHelpBook) + "/";
     for (int w = static_cast<int>(TaskWindow::PlayerEditor); w <= static_cast<int>(TaskWindow::WorldStats);
          ++w) {
-        EXPECT_TRUE(listed.contains(help_page(static_cast<TaskWindow>(w)))) << "window " << w;
+        const std::string_view target = help_page(static_cast<TaskWindow>(w));
+        const std::string_view page = target.substr(0, target.find('#'));
+        ASSERT_TRUE(listed.contains(page)) << "window " << w << ": " << target;
+        if (page.size() < target.size()) {
+            const std::string anchor = "id=\"" + std::string(target.substr(page.size() + 1)) + "\"";
+            EXPECT_NE(slurp(kResources / resources.at(root + std::string(page))).find(anchor),
+                      std::string::npos)
+                << target;
+        }
     }
     const std::string index = slurp(kResources / "help" / std::string(kHelpIndexPage));
     for (const auto page : help_pages()) {
