@@ -18,6 +18,7 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
     add_data_commands(app, commands);
     add_card_command(app, commands);
     add_graph_commands(app, commands);
+    add_rating_commands(app, commands);
 
     try {
         app.parse(argc, argv);

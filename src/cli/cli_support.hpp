@@ -56,5 +56,6 @@ using Commands = std::vector<Command>;
 void add_data_commands(CLI::App& app, Commands& commands);
 void add_card_command(CLI::App& app, Commands& commands);
 void add_graph_commands(CLI::App& app, Commands& commands);
+void add_rating_commands(CLI::App& app, Commands& commands);
 
 }  // namespace hw::cli
