@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "analysis/line_graph_drawing.hpp"
@@ -39,6 +40,10 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
     QMenu* player = menus->addMenu(QStringLiteral("&Player"));
     player->addAction(QStringLiteral("&Change"), this, &LineGraphWindow::mnuchange);
 
+    // Shown only when the menus do not fit; a screen reader still needs its name.
+    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
+        name_control(more, "More menus");
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menus);
@@ -54,6 +59,7 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
         Check1[i]->setAutoFillBackground(true);
         QPalette palette = Check1[i]->palette();
         palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::Button, Qt::white);
         Check1[i]->setPalette(palette);
         // Boxes the window checks or unchecks itself are handled like a click.
         connect(Check1[i], &QCheckBox::toggled, this, &LineGraphWindow::box_clicked);
@@ -185,8 +191,9 @@ void LineGraphWindow::drawgraphs() {
 void LineGraphWindow::mnuchange() {
     surface_->canvas().clear();
     surface_->update();
-    for (QCheckBox* box : Check1) {
-        box->setChecked(false);
+    // OVERALL goes first: while it is checked, unchecking any other box would check it again.
+    for (auto box = Check1.rbegin(); box != Check1.rend(); ++box) {
+        (*box)->setChecked(false);
     }
     Label1->show();
     Combo1->show();

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "analysis/pie_summary.hpp"
@@ -27,6 +28,10 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     QMenu* player = menus->addMenu(QStringLiteral("&Player"));
     player->addAction(QStringLiteral("&Change"), this, &PieWindow::mnuchange);
 
+    // Shown only when the menus do not fit; a screen reader still needs its name.
+    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
+        name_control(more, "More menus");
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menus);

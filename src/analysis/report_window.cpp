@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "analysis/report_drawing.hpp"
@@ -34,6 +35,10 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     QMenu* player = menus->addMenu(QStringLiteral("&Player"));
     player->addAction(QStringLiteral("&Change"), this, &ReportWindow::mnuchange);
 
+    // Shown only when the menus do not fit; a screen reader still needs its name.
+    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
+        name_control(more, "More menus");
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menus);
