@@ -38,6 +38,9 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     layout->addWidget(workspace_, 1);
     setCentralWidget(centre);
     workspace_->setObjectName(QStringLiteral("Workspace"));
+    // Every task window has a size and place of its own; one opened maximised must not make
+    // the next one maximised too.
+    workspace_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     name_control(workspace_, "Workspace");
 
     tip_timer_.setInterval(kTipInterval);

@@ -423,16 +423,18 @@ TEST_F(MainWindowTest, WindowsPlaceThemselvesInTheWorkspace) {
         return widget;
     });
     MainWindow& main = window();
-    menu_item("&Course", "&Remove")->trigger();
-    QMdiSubWindow* deletion = main.open_window(TaskWindow::CourseDeletion);
-    ASSERT_NE(deletion, nullptr);
-    EXPECT_EQ(deletion->geometry(), QRect(120, 60, 400, 200));
-    EXPECT_FALSE(deletion->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(deletion->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-
     make_current("Pat Doe");
     QTest::mouseClick(icon("Add Round"), Qt::LeftButton);
     EXPECT_TRUE(main.open_window(TaskWindow::RoundEntry)->isMaximized());
+
+    // A maximised window does not make the next one maximised.
+    menu_item("&Course", "&Remove")->trigger();
+    QMdiSubWindow* deletion = main.open_window(TaskWindow::CourseDeletion);
+    ASSERT_NE(deletion, nullptr);
+    EXPECT_FALSE(deletion->isMaximized());
+    EXPECT_EQ(deletion->geometry(), QRect(120, 60, 400, 200));
+    EXPECT_FALSE(deletion->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(deletion->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(MainWindowTest, AWindowMissingFromTheRegistryOpensNothing) {
