@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include "analysis/report_window.hpp"
+#include "analysis/round_statistics_fixture.hpp"
 #include "datafiles/clock.hpp"
+#include "datafiles/flag_files.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/recording_prompter.hpp"
@@ -118,6 +120,42 @@ TEST_F(ReportWindowTest, WithoutACurrentPlayerAPlayerCanStillBePicked) {
     emit window.player_list()->activated(window.player_list()->currentIndex());
     ASSERT_TRUE(window.report().has_value());
     EXPECT_EQ(window.report()->scores.size(), 4u);
+}
+
+TEST_F(ReportWindowTest, RecentFormIsColouredAgainstTheAverage) {
+    // 25 rounds that get better: one stroke less every round from a 100.
+    TempDataDir improving;
+    test::write_players(improving, {{"1", "Pat Doe"}});
+    test::write_tee_sets(improving, {test::make_tee_set("Oak Valley", "White", test::kOakValleyPars)});
+    std::vector<RoundRecord> rounds;
+    for (int k = 0; k < 25; ++k) {
+        RoundRecord round = test::par_round(test::kOakValleyPars, "Pat Doe", "day " + std::to_string(k + 1));
+        const int over = 28 - k;
+        for (int h = 1; h <= over && h <= kHoles; ++h) {
+            test::hole_of(round, h).strokes = number_text(test::hole_of(round, h).strokes_value() + 1);
+        }
+        if (over > kHoles) {
+            test::hole_of(round, 1).strokes =
+                number_text(test::hole_of(round, 1).strokes_value() + over - kHoles);
+        }
+        rounds.push_back(round);
+    }
+    test::write_rounds(improving, "1", rounds);
+    ASSERT_TRUE(write_current_player(improving.dir(), "Pat Doe"));
+
+    ReportWindow window({improving.dir(), &prompter, &clock, {1024, 768}});
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1024, 768);
+    window.show();
+    QTRY_VERIFY(window.report().has_value());
+    const PerformanceReport& report = *window.report();
+    EXPECT_EQ(report.cell(kScoreRow, kFirst).text, " 100 ");
+    EXPECT_EQ(report.cell(kScoreRow, kAverage).text, "88");
+    EXPECT_EQ(report.cell(kScoreRow, kLast5).text, "78");
+    EXPECT_EQ(report.cell(kScoreRow, kLast5).colour, colors::kBlue);
+    EXPECT_EQ(report.cell(kGirRow, kLast20).colour, colors::kBlue);
+    EXPECT_EQ(report.cell(kSandRow, kLast10).colour, colors::kCyan);
+    save_screenshot(window, "report_colours");
 }
 
 TEST_F(ReportWindowTest, EveryControlHasAnAccessibleName) {
