@@ -42,7 +42,7 @@ CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget
     connect(Combo1, &QComboBox::activated, this, &CourseDeletionWindow::picked);
 
     status_line_->hide();
-    setFixedSize(sizeHint());
+    keep_content_size(this);
     const Rect place = course_deletion_rect(context_.screen, width(), height());
     move(place.x, place.y);
     fill_list();

@@ -24,11 +24,23 @@ namespace hw {
 
 namespace {
 
+// Boxes for short numbers keep their width; text boxes may grow with the window.
+constexpr int kShortBox = 8;
+
+void set_width(QLineEdit* box, int width_in_characters) {
+    const int width = box->fontMetrics().averageCharWidth() * (width_in_characters + 3);
+    if (width_in_characters <= kShortBox) {
+        box->setFixedWidth(width);
+    } else {
+        box->setMinimumWidth(width);
+    }
+}
+
 QLineEdit* text_box(int longest, int width_in_characters, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setMaxLength(longest);
     refuse_double_quotes(box);
-    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * (width_in_characters + 2));
+    set_width(box, width_in_characters);
     return box;
 }
 
@@ -36,7 +48,7 @@ QLineEdit* total_box(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 7);
+    set_width(box, 6);
     name_control(box, name);
     return box;
 }
@@ -91,7 +103,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
       phone_box_(text_box(kCourseTextLength, 20, this)),
       pro_box_(text_box(kCourseTextLength, 20, this)),
       fees_box_(text_box(kCourseFeeLength, 30, this)),
-      cart_fee_box_(text_box(kCartFeeLength, 10, this)),
+      cart_fee_box_(text_box(kCartFeeLength, 8, this)),
       tees_list_(new QComboBox(this)),
       rating1_box_(text_box(kRatingLength, 5, this)),
       rating2_box_(text_box(kRatingLength, 5, this)),
@@ -107,6 +119,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
     number_box_->setReadOnly(true);
+    number_box_->setFocusPolicy(Qt::ClickFocus);
 
     // Contact part.
     auto* contact = new QGridLayout;
@@ -177,8 +190,8 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
         for (int row = 1; row <= 9; ++row) {
             const int hole = half * 9 + row;
             const auto at = static_cast<std::size_t>(hole - 1);
-            QLineEdit* yards = text_box(kYardageLength, 5, details);
-            QLineEdit* par = text_box(kParLength, 3, details);
+            QLineEdit* yards = text_box(kYardageLength, 4, details);
+            QLineEdit* par = text_box(kParLength, 2, details);
             name_control(yards, "Yards " + std::to_string(hole));
             name_control(par, "Par " + std::to_string(hole));
             yards_boxes_[at] = yards;
@@ -238,6 +251,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
         seecourse(shown_number_);
     }
     settees();
+    (adding ? name_box_ : phone_box_)->setFocus();
 }
 
 void CourseEditorWindow::setres() {
@@ -248,7 +262,7 @@ void CourseEditorWindow::setres() {
         setWindowState(Qt::WindowMaximized);
         return;
     }
-    setFixedSize(size);
+    keep_content_size(this);
     move(place.rect.x, place.rect.y);
 }
 

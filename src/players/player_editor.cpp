@@ -10,9 +10,7 @@
 
 namespace hw {
 
-namespace {
-
-PlayerRecord trimmed_boxes(const PlayerRecord& boxes) {
+PlayerRecord trimmed_entries(const PlayerRecord& boxes) {
     PlayerRecord trimmed;
     trimmed.number = trim_blanks(boxes.number);
     trimmed.first_name = trim_blanks(boxes.first_name);
@@ -24,6 +22,8 @@ PlayerRecord trimmed_boxes(const PlayerRecord& boxes) {
     trimmed.sex = boxes.sex;
     return trimmed;
 }
+
+namespace {
 
 std::string not_added(const PlayerRecord& player, std::string_view file) {
     return "Player " + player.display_name() + " was not added: " + std::string(file) +
@@ -144,7 +144,7 @@ std::string starting_index_line(std::string_view short_date, std::string_view se
 
 PlayerSave saveplayer(const DataDir& dir, Prompter& prompter, const Clock& clock, PlayerEditorMode mode,
                       const PlayerRecord& boxes) {
-    PlayerSave result{trimmed_boxes(boxes), false};
+    PlayerSave result{trimmed_entries(boxes), false};
     const PlayerRecord& player = result.trimmed;
     if (player.first_name.empty() || player.last_name.empty() ||
         (player.sex != kMaleSex && player.sex != kFemaleSex)) {

@@ -49,6 +49,9 @@ int browse_player(int shown, int step, int last);
 // starting index of the player's sex.
 std::string starting_index_line(std::string_view short_date, std::string_view sex);
 
+// The entries with the blanks at both ends of each text removed, as they are stored.
+PlayerRecord trimmed_entries(const PlayerRecord& boxes);
+
 // Stores the editor's entries. The texts are trimmed first (returned, so the boxes can show
 // them); `boxes.sex` is "m", "f" or empty when no option is selected. In new player mode the
 // record is appended and the player's index line and empty round file are created; in edit mode

@@ -97,6 +97,7 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
     setAutoFillBackground(true);
 
     number_box_->setReadOnly(true);
+    number_box_->setFocusPolicy(Qt::ClickFocus);
     const int name_width = fontMetrics().averageCharWidth() * 32;
     for (QLineEdit* box : {first_name_box_, last_name_box_, nickname_box_, home_course_box_, phone_box_}) {
         box->setMinimumWidth(name_width);
@@ -174,7 +175,8 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
         getinfo(shown_number_);
     }
 
-    setFixedSize(sizeHint());
+    keep_content_size(this);
+    first_name_box_->setFocus();
     const Rect place = upper_centred(context_.screen, width(), height());
     move(place.x, place.y);
 }

@@ -40,7 +40,7 @@ PlayerRemovalWindow::PlayerRemovalWindow(const WindowContext& context, QWidget* 
 
     connect(Combo1, &QComboBox::activated, this, &PlayerRemovalWindow::picked);
 
-    setFixedSize(sizeHint());
+    keep_content_size(this);
     const Rect place = upper_centred(context_.screen, width(), height());
     move(place.x, place.y);
     getplayers();

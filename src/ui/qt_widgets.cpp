@@ -24,6 +24,12 @@ void label_control(QLabel* label, QWidget* control) {
     control->setAccessibleName(name);
 }
 
+void keep_content_size(QWidget* window) {
+    const QSize size = window->sizeHint();
+    window->setMinimumSize(size);
+    window->setMaximumSize(size);
+}
+
 void name_control(QWidget* control, std::string_view accessible_name) {
     control->setAccessibleName(qt_text(accessible_name));
 }
