@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -100,11 +101,12 @@ RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* 
     }
     getrounds();
     show_round(rounds_);
+    detail_buttons_[0]->setFocus();
 }
 
 void RoundAnalysisWindow::build_card() {
-    const int cell_width = std::max(26, scaled(0.03, context_.screen.width));
-    const int cell_height = std::max(20, scaled(0.03, context_.screen.height));
+    const int cell_width = std::max(20, scaled(0.03, context_.screen.width));
+    const int cell_height = std::max(18, scaled(0.03, context_.screen.height));
     frame_ = new QGroupBox(qt_text(kRoundInfoCaption), surface_);
     auto* grid = new QGridLayout(frame_);
     grid->setHorizontalSpacing(2);
@@ -188,17 +190,33 @@ void RoundAnalysisWindow::setres() {
     frame_->move(w / 2 - frame_size.width() / 2, scaled(0.025, h));
     const int below_frame = frame_->y() + frame_size.height() + scaled(0.01, h);
     comments_label_->adjustSize();
-    comments_label_->move(frame_->x() - scaled(0.1, w), below_frame);
-    comments_->setGeometry(frame_->x(), below_frame, frame_size.width(), comments_->sizeHint().height());
+    // On a narrow screen the card fills nearly the whole width: the label then stays on screen and
+    // the box moves right of it.
+    const int label_left = std::max(2, frame_->x() - scaled(0.1, w));
+    comments_label_->move(label_left, below_frame);
+    const int box_left = std::max(frame_->x(), label_left + comments_label_->width() + 4);
+    comments_->setGeometry(box_left, below_frame, frame_->x() + frame_size.width() - box_left,
+                           comments_->sizeHint().height());
 
     // The buttons stand left of the bars, each beside the caption line of one bar.
     const DetailGeometry geometry = detail_geometry();
     const int button_height = std::max(comments_->sizeHint().height(), scaled(0.035, h));
+    int button_width = scaled(0.14, w);
+    for (const QPushButton* button : detail_buttons_) {
+        button_width = std::max(button_width, button->sizeHint().width());
+    }
     for (std::size_t i = 0; i < detail_buttons_.size(); ++i) {
         const double top = geometry.bar_top(i) - geometry.bar_height();
-        detail_buttons_[i]->setGeometry(scaled(0.01, w), static_cast<int>(std::lround(top)), scaled(0.14, w),
+        detail_buttons_[i]->setGeometry(scaled(0.01, w), static_cast<int>(std::lround(top)), button_width,
                                         button_height);
     }
+
+    // A caption line stands in the bar height above its bar: on a low screen the font shrinks to fit.
+    QFont caption_font = font();
+    if (QFontMetrics(caption_font).height() > geometry.bar_height()) {
+        caption_font.setPixelSize(std::max(8, static_cast<int>(geometry.bar_height() * 0.8)));
+    }
+    surface_->canvas().set_font(caption_font);
 
     choice_label_->move(scaled(0.4, w), scaled(0.25, h));
     choice_label_->resize(scaled(0.3, w), choice_label_->sizeHint().height());
