@@ -69,6 +69,11 @@ Step drop_rounds(const DataDir& dir, std::string_view number, std::string_view n
     if (!content) {
         return Step::Unreadable;
     }
+    // A file that does not even mention the course holds no round played on it.
+    if (content->find(name) == std::string::npos) {
+        status(kRemovingRounds);
+        return Step::Done;
+    }
     std::string rewritten;
     bool dropped = false;
     for (const auto& round : parse_rounds(*content)) {
