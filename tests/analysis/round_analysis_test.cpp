@@ -11,7 +11,7 @@
 namespace hw {
 namespace {
 
-struct HoleSpec {
+struct HolePlay {
     int par;
     int fairway;
     int sand;
@@ -26,17 +26,17 @@ struct TestRound {
 
 // A round whose played holes start at `first_hole`; the holes of the other nine are stored as not
 // played (par 4 on the course).
-TestRound round_of(int first_hole, const std::vector<HoleSpec>& holes) {
+TestRound round_of(int first_hole, const std::vector<HolePlay>& holes) {
     TestRound round;
     round.pars.fill(4);
     for (auto& hole : round.record.holes) {
         hole = {0, 0, "", ""};
     }
     int h = first_hole;
-    for (const auto& spec : holes) {
+    for (const auto& play : holes) {
         const auto i = static_cast<std::size_t>(h - 1);
-        round.pars[i] = spec.par;
-        round.record.holes[i] = {spec.fairway, spec.sand, number_text(spec.putts), number_text(spec.strokes)};
+        round.pars[i] = play.par;
+        round.record.holes[i] = {play.fairway, play.sand, number_text(play.putts), number_text(play.strokes)};
         ++h;
     }
     return round;
