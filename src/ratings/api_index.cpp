@@ -31,6 +31,20 @@ std::size_t extreme_still_in(const std::vector<double>& values, const std::vecto
     return found;
 }
 
+// The digits after the period in the number a text starts with ("101." has none).
+int decimals_of(std::string_view text) {
+    const std::size_t period = text.find('.');
+    if (period == std::string_view::npos) {
+        return 0;
+    }
+    int decimals = 0;
+    for (std::size_t i = period + 1; i < text.size() && text[i] >= '0' && text[i] <= '9' && decimals < 15;
+         ++i) {
+        ++decimals;
+    }
+    return decimals;
+}
+
 }  // namespace
 
 std::string no_rounds_message(std::string_view name) {
@@ -153,7 +167,13 @@ std::optional<std::string> api_of(const std::vector<std::optional<double>>& diff
 }
 
 std::string change_text(std::string_view new_api, std::string_view last_api) {
-    return number_text(numeric_value(new_api) - numeric_value(last_api));
+    // Both values are short decimal texts; their difference in binary floating point carries
+    // noise in the fifteenth digit (17.3 - 16.7 = 0.600000000000001), so it is rounded to the
+    // decimals the two texts show.
+    const int decimals = std::max(decimals_of(new_api), decimals_of(last_api));
+    const double scale = std::pow(10.0, decimals);
+    const double difference = numeric_value(new_api) - numeric_value(last_api);
+    return number_text(std::round(difference * scale) / scale);
 }
 
 Rgb frame_colour(std::string_view new_api, std::string_view last_api) {

@@ -69,7 +69,8 @@ std::string api_text(double value);
 // nothing when no round has a differential.
 std::optional<std::string> api_of(const std::vector<std::optional<double>>& differentials);
 
-// "Change from Last:": the new value minus the last, "n/a" counting as 0.
+// "Change from Last:": the new value minus the last, "n/a" counting as 0, to the decimals the two
+// texts show (17.3 after 16.7 is 0.6).
 std::string change_text(std::string_view new_api, std::string_view last_api);
 // The NEW API frame: blue when equal, green when lower (better), red when higher; "n/a" counts as 0.
 Rgb frame_colour(std::string_view new_api, std::string_view last_api);

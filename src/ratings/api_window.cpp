@@ -117,9 +117,9 @@ void ApiWindow::getAPI() {
         context_.prompter->notice(pick.message);
         return;
     }
-    Text2->setText(qt_text(pick.last));
-    Text1->setText(qt_text(pick.api));
-    Text3->setText(qt_text(pick.change));
+    show_text(Text2, qt_text(pick.last));
+    show_text(Text1, qt_text(pick.api));
+    show_text(Text3, qt_text(pick.change));
     if (pick.frame) {
         paint_frame(*pick.frame);
     }

@@ -62,7 +62,7 @@ void set_texts(const std::array<QLineEdit*, 5>& boxes, const AverageTexts& texts
     const std::array<const std::string*, 5> values = {&texts.driving_accuracy, &texts.greens, &texts.sand,
                                                       &texts.putting, &texts.scoring};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setText(qt_text(*values[i]));
+        show_text(boxes[i], qt_text(*values[i]));
     }
 }
 
@@ -180,9 +180,9 @@ void PlayerRatingsWindow::getrounds() {
 
 void PlayerRatingsWindow::getrank() {
     const Standing standing = standing_of(context_.data, averages_, TeeSetIndex::load(context_.data));
-    players_box_->setText(qt_text(standing.players));
+    show_text(players_box_, qt_text(standing.players));
     set_texts(rank_boxes_, standing.rank_texts);
-    total_box_->setText(qt_text(standing.total_rating));
+    show_text(total_box_, qt_text(standing.total_rating));
     getpros();
 }
 

@@ -40,6 +40,11 @@ QGroupBox* frame_at(QWidget* parent, const QString& caption, int x, int y, int w
     return frame;
 }
 
+void show_text(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 void set_background(QWidget* widget, QColor colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);

@@ -22,6 +22,9 @@ QComboBox* player_list_at(QWidget* parent, int x, int y, int width);
 // A frame, with or without a caption.
 QGroupBox* frame_at(QWidget* parent, const QString& caption, int x, int y, int width, int height);
 
+// A box's text shown from its start, as a golfer reads it, also when it is longer than the box.
+void show_text(QLineEdit* box, const QString& text);
+
 void set_background(QWidget* widget, QColor colour);
 void set_text_colour(QWidget* widget, QColor colour);
 

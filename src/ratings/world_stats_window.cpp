@@ -169,9 +169,9 @@ void WorldStatsWindow::setres() {
 void WorldStatsWindow::picked() {
     const std::string name = std_text(Combo1->currentText());
     if (const auto id = proposed_world_stat_id(context_.data, name)) {
-        id_box_->setText(qt_text(*id));
+        show_text(id_box_, qt_text(*id));
     }
-    boxes_[kName]->setText(qt_text(name));
+    show_text(boxes_[kName], qt_text(name));
     context_.prompter->notice(picked_message(name));
 }
 
@@ -189,7 +189,7 @@ void WorldStatsWindow::show_boxes(const WorldStatsBoxes& boxes) {
         &boxes.name,     &boxes.country, &boxes.state, &boxes.rounds,  &boxes.api,
         &boxes.fairways, &boxes.greens,  &boxes.sand,  &boxes.putting, &boxes.scoring};
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i]->setText(qt_text(*texts[i]));
+        show_text(boxes_[i], qt_text(*texts[i]));
     }
 }
 

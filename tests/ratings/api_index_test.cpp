@@ -126,15 +126,13 @@ TEST(ApiChange, TextAndFrameColour) {
         const char* change;
         Rgb frame;
     };
-    // The difference is shown at 15 significant digits, so 10.2 - 9.8 (0.39999999999999858 in
-    // binary floating point) keeps its fifteenth digit while 19.3 - 18.1 comes out as 1.2.
+    // The difference is taken to the decimals of the two texts: in binary floating point
+    // 10.2 - 9.8 is 0.39999999999999858 and 17.3 - 16.7 is 0.60000000000000142.
     const Case cases[] = {
-        {"19.3", "18.1", "1.2", colors::kRed},
-        {"10.2", "9.8", "0.399999999999999", colors::kRed},
-        {"9.8", "10.2", "-0.399999999999999", colors::kGreen},
-        {"16.1", "16.1", "0", colors::kBlue},
-        {"19.3", "n/a", "19.3", colors::kRed},
-        {"101.", "101", "0", colors::kBlue},
+        {"19.3", "18.1", "1.2", colors::kRed},     {"10.2", "9.8", "0.4", colors::kRed},
+        {"9.8", "10.2", "-0.4", colors::kGreen},   {"17.3", "16.7", "0.6", colors::kRed},
+        {"5.7", "10.25", "-4.55", colors::kGreen}, {"16.1", "16.1", "0", colors::kBlue},
+        {"19.3", "n/a", "19.3", colors::kRed},     {"101.", "101", "0", colors::kBlue},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(change_text(c.now, c.last), c.change) << c.now << " after " << c.last;
