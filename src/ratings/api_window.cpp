@@ -131,6 +131,11 @@ void ApiWindow::getAPI() {
 void ApiWindow::paint_frame(Rgb colour) {
     frame_colour_ = colour;
     set_background(Frame1, to_qcolor(colour));
+    // The caption stays readable on the dark blue
+    // (only the caption: the box inside keeps its black text)
+    QPalette palette = Frame1->palette();
+    palette.setColor(QPalette::WindowText, colour == colors::kBlue ? QColor(Qt::white) : QColor(Qt::black));
+    Frame1->setPalette(palette);
 }
 
 }  // namespace hw
