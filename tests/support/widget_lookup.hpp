@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -31,6 +32,13 @@ Button* captioned(const QWidget* window, const QString& caption) {
         }
     }
     return nullptr;
+}
+
+// Replaces what a box holds by typing, as a user selects the text and types over it.
+inline void retype(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
 }
 
 // Opens the list and clicks the entry with this text, as a user picks it. False when the list
