@@ -17,6 +17,7 @@ namespace hw {
 
 namespace {
 
+// With its frame and caption.
 constexpr int kWidth = 495;
 constexpr int kHeight = 320;
 const QColor kNoticeColour(128, 255, 255);
@@ -126,6 +127,11 @@ void ApiWindow::getAPI() {
     if (!pick.message.empty()) {
         context_.prompter->notice(pick.message);
     }
+}
+
+void ApiWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    keep_size(this);
 }
 
 void ApiWindow::paint_frame(Rgb colour) {

@@ -34,6 +34,9 @@ class ApiWindow : public QWidget {
     QPushButton* done_button() const { return Command1; }
     Rgb frame_colour() const { return frame_colour_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void paint_frame(Rgb colour);
 

@@ -148,13 +148,17 @@ void PlayerRatingsWindow::getplayers() {
 
 void PlayerRatingsWindow::setres() {
     const Placement place = maximised_on_small_screen_centred(context_.screen, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight);
     if (place.maximised) {
         move(0, 0);
         setWindowState(Qt::WindowMaximized);
     } else {
         setGeometry(place.rect.x, place.rect.y, place.rect.width, place.rect.height);
     }
+}
+
+void PlayerRatingsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    keep_size(this);
 }
 
 void PlayerRatingsWindow::picked() {

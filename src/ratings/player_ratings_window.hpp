@@ -41,6 +41,9 @@ class PlayerRatingsWindow : public QWidget {
     const std::array<std::array<QLineEdit*, 5>, 3>& reference_boxes() const { return reference_boxes_; }
     const std::array<QLabel*, 3>& pictures() const { return pictures_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void picked();
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 
 #include "ui/qt_widgets.hpp"
 
@@ -43,6 +44,14 @@ QGroupBox* frame_at(QWidget* parent, const QString& caption, int x, int y, int w
 void show_text(QLineEdit* box, const QString& text) {
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+void keep_size(QWidget* window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QWidget* sized = frame != nullptr ? static_cast<QWidget*>(frame) : window;
+    if (!sized->isMaximized()) {
+        sized->setFixedSize(sized->size());
+    }
 }
 
 void set_background(QWidget* widget, QColor colour) {

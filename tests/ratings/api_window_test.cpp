@@ -49,6 +49,8 @@ TEST_F(ApiWindowTest, OpensEmptyWithARedFrameInTheMiddleOfTheScreen) {
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(window->geometry(), QRect(392, 352, 495, 320));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(test::listed(window->player_list()), (QStringList{"Pat Doe", "Jo Li", "Sam Ito"}));
     EXPECT_EQ(window->player_list()->currentText(), QString());
     EXPECT_EQ(window->frame_colour(), colors::kRed);
