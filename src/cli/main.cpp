@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "cli/cli_app.hpp"
+#include "shell/data_location.hpp"
 
 namespace {
 
@@ -18,4 +19,8 @@ std::filesystem::path executable_directory(const char* argv0) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return hw::cli::run_cli(argc, argv, executable_directory(argv[0])); }
+int main(int argc, char** argv) {
+    // The same data directory the desktop program uses when no --data is given.
+    const hw::DataDir data = hw::choose_data_dir(executable_directory(argv[0]), hw::user_data_directory());
+    return hw::cli::run_cli(argc, argv, data.root);
+}

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
+#include <QStandardPaths>
 
+#include "shell/data_location.hpp"
 #include "shell/resolution.hpp"
 
 namespace hw {
@@ -16,8 +18,11 @@ constexpr QSize kFallbackSize{480, 300};
 }  // namespace
 
 DataDir program_data_dir() {
-    return DataDir{
-        std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())};
+    const auto local_path = [](const QString& path) {
+        return std::filesystem::path(QFile::encodeName(path).toStdString());
+    };
+    return choose_data_dir(local_path(QCoreApplication::applicationDirPath()),
+                           local_path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
 }
 
 SplashWindow::SplashWindow(ScreenSize screen, QWidget* parent)
