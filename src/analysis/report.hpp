@@ -50,7 +50,7 @@ struct ScoreScale {
 // What the report window shows: 6 rows x 8 columns of cells, the Score of every round, and the
 // graph's scale when there are at least two rounds to plot.
 struct PerformanceReport {
-    std::array<std::array<ReportCell, kReportColumnCount>, kReportRowCount> cells{};
+    std::array<std::array<ReportCell, kReportColumnCount>, kReportRowCount> cells;
     std::vector<double> scores;
     std::optional<ScoreScale> graph;
 

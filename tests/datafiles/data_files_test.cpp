@@ -251,6 +251,15 @@ TEST(MalformedFiles, AreReadWithoutACrash) {
     }
 }
 
+TEST(MalformedFiles, ADirectoryWhereADataFileShouldBeReadsAsAbsent) {
+    TempDataDir data;
+    std::filesystem::create_directory(data.path("players.txt"));
+    std::filesystem::create_directory(data.path("pl1r.txt"));
+    EXPECT_FALSE(read_players(data.dir()).found);
+    EXPECT_FALSE(read_round_file(data.dir(), "1").found);
+    EXPECT_EQ(read_file(data.path("players.txt")), std::nullopt);
+}
+
 // Fails every step of one kind, to show that a failed rewrite leaves the old file whole.
 class FailingStep : public FileFaultInjector {
 public:

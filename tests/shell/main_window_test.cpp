@@ -404,6 +404,7 @@ TEST_F(MainWindowTest, F1OpensTheHelpOnThePageOfTheWindowInUse) {
     QTest::keyClick(task, Qt::Key_F1);
     EXPECT_EQ(main.help_window(), help) << "one help window";
     EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/Hw12/api.html#basis")));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("API"))) << "the page itself is shown";
 
     menu_item("&Player", "&Current")->trigger();
     QTest::keyClick(main.open_window(TaskWindow::CurrentPlayer)->widget(), Qt::Key_F1);
