@@ -198,7 +198,7 @@ TeeSetIndex::TeeSetIndex(std::vector<TeeSetRecord> tee_sets) : tee_sets_(std::mo
 TeeSetIndex TeeSetIndex::load(const DataDir& dir) { return TeeSetIndex(read_tee_sets(dir).records); }
 
 const TeeSetRecord* TeeSetIndex::find(std::string_view course, std::string_view tees, Match match) const {
-    const auto it = positions_.find(std::make_pair(std::string(course), std::string(tees)));
+    const auto it = positions_.find(KeyLess::View{course, tees});
     if (it == positions_.end()) {
         return nullptr;
     }

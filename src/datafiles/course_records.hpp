@@ -100,9 +100,21 @@ public:
     const std::vector<TeeSetRecord>& records() const { return tee_sets_; }
 
 private:
+    // Orders (course, tees) keys and looks them up by views, without copying the texts.
+    struct KeyLess {
+        using is_transparent = void;
+        using View = std::pair<std::string_view, std::string_view>;
+        static View view(const std::pair<std::string, std::string>& key) { return {key.first, key.second}; }
+        static View view(const View& key) { return key; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
+
     std::vector<TeeSetRecord> tee_sets_;
     // (course, tees) -> positions of the first and the last matching record.
-    std::map<std::pair<std::string, std::string>, std::pair<std::size_t, std::size_t>, std::less<>> positions_;
+    std::map<std::pair<std::string, std::string>, std::pair<std::size_t, std::size_t>, KeyLess> positions_;
 };
 
 }  // namespace hw
