@@ -27,13 +27,16 @@ std::optional<std::string> content_for_rewrite(const std::filesystem::path& path
 
 enum class Step { Done, Unreadable, Unwritable };
 
+// The file's records without those of the course, numbered 1, 2, 3, ... in their order; nothing
+// when the file cannot be read.
 template <class Record, class Parse, class Encode>
-Step renumber_without(const DataDir& dir, std::string_view file, std::string_view temporary,
-                      std::string_view name, std::string_view status_text, const StatusLine& status,
-                      Parse parse, Encode encode, std::string (*course_of)(const Record&)) {
+std::optional<std::string> renumbered_without(const DataDir& dir, std::string_view file,
+                                              std::string_view name, std::string_view status_text,
+                                              const StatusLine& status, Parse parse, Encode encode,
+                                              std::string (*course_of)(const Record&)) {
     const auto content = content_for_rewrite(dir.file(file));
     if (!content) {
-        return Step::Unreadable;
+        return std::nullopt;
     }
     std::string rewritten;
     int counter = 0;
@@ -45,7 +48,7 @@ Step renumber_without(const DataDir& dir, std::string_view file, std::string_vie
         record.number = ++counter;
         rewritten += encode(record);
     }
-    return replace_file(dir.file(file), dir.file(temporary), rewritten) ? Step::Done : Step::Unwritable;
+    return rewritten;
 }
 
 std::string course_of_contact(const CourseContactRecord& contact) {
@@ -107,13 +110,17 @@ std::vector<std::string> deletion_list(const DataDir& dir) {
 CourseDeletion delcourse(const DataDir& dir, std::string_view name, const StatusLine& status) {
     CourseDeletion deletion;
     status(kDeletingCourse);
-    if (failed(
-            renumber_without<CourseContactRecord>(dir, kContactsFile, "bc.tmp", name, kAdjustingContacts,
-                                                  status, parse_contacts, encode_contact, course_of_contact),
-            std::string(kContactsFile), deletion) ||
-        failed(renumber_without<TeeSetRecord>(dir, kTeeSetsFile, "c.tmp", name, kAdjustingTeeSets, status,
-                                              parse_tee_sets, encode_tee_set, course_of_tee_set),
-               std::string(kTeeSetsFile), deletion)) {
+    const auto contacts =
+        renumbered_without<CourseContactRecord>(dir, kContactsFile, name, kAdjustingContacts, status,
+                                                parse_contacts, encode_contact, course_of_contact);
+    if (!contacts) {
+        failed(Step::Unreadable, std::string(kContactsFile), deletion);
+        return deletion;
+    }
+    const auto tee_sets = renumbered_without<TeeSetRecord>(dir, kTeeSetsFile, name, kAdjustingTeeSets, status,
+                                                           parse_tee_sets, encode_tee_set, course_of_tee_set);
+    if (!tee_sets) {
+        failed(Step::Unreadable, std::string(kTeeSetsFile), deletion);
         return deletion;
     }
     const auto players = read_players(dir);
@@ -121,10 +128,21 @@ CourseDeletion delcourse(const DataDir& dir, std::string_view name, const Status
         failed(Step::Unreadable, std::string(kPlayersFile), deletion);
         return deletion;
     }
+    // The rounds go first and the contact record, which puts the course on the deletion list,
+    // goes last: a cascade stopped part-way leaves the course listed with its tee sets, so the
+    // golfer can pick it again (also after reopening the window) and the rest is finished.
     for (const auto& player : players.records) {
         if (failed(drop_rounds(dir, player.number, name, status), "pl" + player.number + "r.txt", deletion)) {
             return deletion;
         }
+    }
+    if (!replace_file(dir.file(kTeeSetsFile), dir.file("c.tmp"), *tee_sets)) {
+        failed(Step::Unwritable, std::string(kTeeSetsFile), deletion);
+        return deletion;
+    }
+    if (!replace_file(dir.file(kContactsFile), dir.file("bc.tmp"), *contacts)) {
+        failed(Step::Unwritable, std::string(kContactsFile), deletion);
+        return deletion;
     }
     status(kRemovalComplete);
     deletion.complete = true;

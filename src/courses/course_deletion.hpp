@@ -28,7 +28,8 @@ std::vector<std::string> deletion_list(const DataDir& dir);
 // `delcourse`: takes the course's contact records and every one of its tee sets out of the course
 // files, renumbering the rest of each file 1, 2, 3, ..., and drops every round played on it from
 // every player's round file. Each file is replaced whole, so it is always either as before or as
-// after. Should a file fail, the cascade stops there and names it: every step can run again, so
+// after. Should a file fail, the cascade stops there and names it. bcourse.txt is written last,
+// so the course stays on the deletion list until the rest is done, and every step can run again:
 // deleting the same course once more finishes the work.
 struct CourseDeletion {
     bool complete = false;

@@ -1,5 +1,7 @@
 #include "datafiles/round_record.hpp"
 
+#include <filesystem>
+
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/record_codec.hpp"
@@ -90,7 +92,9 @@ std::optional<int> append_round(const DataDir& dir, std::string_view player_numb
     if (!path || !temporary) {
         return std::nullopt;
     }
-    auto rounds = parse_rounds(read_file(*path).value_or(""));
+    const bool existed = std::filesystem::exists(*path);
+    const auto before = read_file(*path);
+    auto rounds = parse_rounds(before.value_or(""));
     if (rounds.size() == static_cast<std::size_t>(kMaxRoundsOnFile)) {
         prompter.notice(kRoundsTrimmedNotice);
         rounds.erase(rounds.begin());
@@ -111,6 +115,15 @@ std::optional<int> append_round(const DataDir& dir, std::string_view player_numb
     }
     round.number = rounds.empty() ? 1 : rounds.back().number + 1;
     if (!append_to_file(*path, encode_round(round))) {
+        // The append may have failed after some or all of the line reached the file (a failed
+        // sync, a full disk). The golfer is told the round was not stored, so the file goes back
+        // to what it was: storing the round again must not leave it on file twice, nor half a
+        // line in front of it.
+        if (before) {
+            (void)replace_file(*path, *temporary, *before);
+        } else if (!existed) {
+            (void)remove_file(*path);
+        }
         return std::nullopt;
     }
     return round.number;
