@@ -1,6 +1,11 @@
 # Warnings and sanitizers travel with the targets that ask for them, not with the whole build.
 add_library(holtwinder_build_flags INTERFACE)
 target_compile_options(holtwinder_build_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+# GCC 12 reports -Wrestrict on plain assignments of short literals to std::string in optimised
+# builds (GCC bug 105329, fixed in GCC 13): a false report on correct code, not a warning to fix.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(holtwinder_build_flags INTERFACE -Wno-restrict)
+endif()
 if(HOLTWINDER_WERROR)
   target_compile_options(holtwinder_build_flags INTERFACE -Werror)
 endif()

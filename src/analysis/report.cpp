@@ -232,8 +232,4 @@ std::vector<ReportRound> read_report_rounds(const DataDir& dir, std::string_view
     return rounds;
 }
 
-std::string report_no_rounds_message(std::string_view display_name) {
-    return "No rounds for " + std::string(display_name) + " found";
-}
-
 }  // namespace hw

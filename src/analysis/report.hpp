@@ -72,6 +72,4 @@ std::string score_label(double score);
 std::vector<ReportRound> read_report_rounds(const DataDir& dir, std::string_view display_name,
                                             const std::function<void(int)>& on_round = {});
 
-std::string report_no_rounds_message(std::string_view display_name);
-
 }  // namespace hw

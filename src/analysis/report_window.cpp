@@ -128,7 +128,7 @@ void ReportWindow::getrounds() {
         context_.data, player_, [this](int k) { show_status("Analyzing Round " + signed_text(k)); });
     show_status("Performance Report for " + player_);
     if (rounds.empty()) {
-        context_.prompter->notice(report_no_rounds_message(player_));
+        context_.prompter->notice(no_rounds_message(player_));
         return;
     }
     report_ = performance_report(rounds);

@@ -284,7 +284,7 @@ void RoundAnalysisWindow::getrounds() {
         round_count_ = round_number_;
     }
     if (round_number_ == 0) {
-        context_.prompter->notice(round_analysis_no_rounds_message(player_name_));
+        context_.prompter->notice(no_rounds_message(player_name_));
     }
 }
 
@@ -316,7 +316,7 @@ void RoundAnalysisWindow::clear_surface() {
 void RoundAnalysisWindow::analyze(int index) {
     clear_surface();
     if (!shown_) {
-        context_.prompter->notice(round_analysis_no_rounds_message(player_name_));
+        context_.prompter->notice(no_rounds_message(player_name_));
         return;
     }
     if (!shown_->pars) {

@@ -6,10 +6,6 @@
 
 namespace hw {
 
-std::string round_analysis_no_rounds_message(std::string_view player_name) {
-    return "No rounds for " + std::string(player_name) + " found";
-}
-
 std::string no_pars_message(const RoundRecord& round) {
     return "No pars for " + round.course + " from the " + round.tees +
            " tees ... this round cannot be analyzed";

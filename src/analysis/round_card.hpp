@@ -19,7 +19,6 @@ inline constexpr std::string_view kSelectCurrentPlayerFromMain = "Select Current
 inline constexpr std::string_view kPlayersFileUnreadable =
     "Error reading players.txt file ... check installation";
 
-std::string round_analysis_no_rounds_message(std::string_view player_name);
 // Shown instead of a detail analysis when courses.txt has no tee set for the round: without
 // pars there is nothing honest to compare the strokes with.
 std::string no_pars_message(const RoundRecord& round);

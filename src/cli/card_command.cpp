@@ -53,7 +53,7 @@ Json row_json(const DetailRow& row) {
 void show_card(const CliContext& context, const std::string& name, std::optional<int> number) {
     const RoundList list = list_rounds(context.data, name);
     if (list.rounds.empty()) {
-        throw CliFailure(round_analysis_no_rounds_message(name));
+        throw CliFailure(no_rounds_message(name));
     }
     const RoundRecord* record = number ? round_numbered(list.rounds, *number) : opening_round(list.rounds);
     if (record == nullptr) {

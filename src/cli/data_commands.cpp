@@ -80,7 +80,7 @@ void list_courses(const CliContext& context) {
 void list_rounds(const CliContext& context, const std::string& name) {
     const PlayerRounds found = getrounds(context.data, name);
     if (!found.player_number) {
-        throw CliFailure("No rounds for " + name + " found");
+        throw CliFailure(no_rounds_message(name));
     }
     Json rounds = Json::array();
     for (const auto& round : found.rounds) {

@@ -35,7 +35,7 @@ Json numbers_json(const Values& values) {
 void print_report(const CliContext& context, const std::string& name) {
     const auto rounds = read_report_rounds(context.data, name);
     if (rounds.empty()) {
-        throw CliFailure(report_no_rounds_message(name));
+        throw CliFailure(no_rounds_message(name));
     }
     const PerformanceReport report = performance_report(rounds);
     Json cells = Json::array();

@@ -13,6 +13,10 @@ namespace hw {
 double HoleEntry::putts_value() const { return numeric_value(putts); }
 double HoleEntry::strokes_value() const { return numeric_value(strokes); }
 
+std::string no_rounds_message(std::string_view display_name) {
+    return "No rounds for " + std::string(display_name) + " found";
+}
+
 HolesPlayed holes_played(const RoundRecord& round) {
     HolesPlayed played;
     if (round.hole(10).strokes_value() == 0) {

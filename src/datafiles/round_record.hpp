@@ -74,6 +74,9 @@ struct PlayerRounds {
 enum class OtherNames { Keep, Skip };
 PlayerRounds getrounds(const DataDir& dir, std::string_view display_name, OtherNames other_names = OtherNames::Keep);
 
+// What every analysis says of a player without a round: "No rounds for NAME found".
+std::string no_rounds_message(std::string_view display_name);
+
 // Stores a round: numbers it one above the last round on file, and when exactly 100 rounds are on
 // file first tells the user, drops the oldest and renumbers the rest 1 to 99. Returns the number
 // given, or nothing when the file could not be written.

@@ -47,9 +47,6 @@ int decimals_of(std::string_view text) {
 
 }  // namespace
 
-std::string no_rounds_message(std::string_view name) {
-    return "No rounds for " + std::string(name) + " found";
-}
 
 RoundSums round_sums(const RoundRecord& round, const TeeSetRecord& tee_set) {
     const HolesPlayed played = holes_played(round);

@@ -21,9 +21,6 @@ inline constexpr std::string_view kNoLastApi = "n/a";
 inline constexpr std::size_t kRoundsInIndex = 25;
 inline constexpr double kApiFactor = 0.92;
 
-// "No rounds for NAME found": what every rating window says of a player without a round.
-std::string no_rounds_message(std::string_view name);
-
 // Yardage, par and strokes of the holes a round covers.
 struct RoundSums {
     int holes = 18;

@@ -206,7 +206,7 @@ TEST(PerformanceReport, ReadsEveryRoundOfTheFirstPlayerOfThatNameAndLeavesOutRou
 
     EXPECT_TRUE(read_report_rounds(data.dir(), "Jo Li").empty());  // no round file
     EXPECT_TRUE(read_report_rounds(data.dir(), "Nobody Here").empty());
-    EXPECT_EQ(report_no_rounds_message("Jo Li"), "No rounds for Jo Li found");
+    EXPECT_EQ(no_rounds_message("Jo Li"), "No rounds for Jo Li found");
 }
 
 }  // namespace

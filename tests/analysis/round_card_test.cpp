@@ -243,7 +243,7 @@ TEST(RoundList, ListsOnlyRoundsStoredUnderThePlayersName) {
     EXPECT_FALSE(nobody.player_found);
     EXPECT_TRUE(nobody.rounds.empty());
     EXPECT_EQ(opening_round(nobody.rounds), nullptr);
-    EXPECT_EQ(round_analysis_no_rounds_message("Nobody Here"), "No rounds for Nobody Here found");
+    EXPECT_EQ(no_rounds_message("Nobody Here"), "No rounds for Nobody Here found");
 }
 
 std::vector<RoundRecord> numbered(std::initializer_list<int> numbers) {
