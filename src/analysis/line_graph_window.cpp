@@ -3,9 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenuBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "analysis/line_graph_drawing.hpp"
 #include "datafiles/flag_files.hpp"
@@ -34,23 +31,8 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context), surface_(new CanvasWidget(this)) {
     setWindowTitle(QStringLiteral("Holtwinder Graphs"));
 
-    auto* menus = new QMenuBar(this);
-    QMenu* file = menus->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    QMenu* player = menus->addMenu(QStringLiteral("&Player"));
-    player->addAction(QStringLiteral("&Change"), this, &LineGraphWindow::mnuchange);
-
-    // Shown only when the menus do not fit; a screen reader still needs its name.
-    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
-        name_control(more, "More menus");
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(menus);
-    layout->addWidget(surface_);
-    surface_->canvas().set_background(Qt::white);
-    surface_->canvas().resize(QSize(context_.screen.width, context_.screen.height));
-    name_control(surface_, "Line graphs");
+    frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Line graphs",
+                       [this] { mnuchange(); });
 
     for (std::size_t i = 0; i < Check1.size(); ++i) {
         const std::string_view caption = i < kTrendCurves.size() ? kTrendCurves[i].caption : kOverallCaption;

@@ -3,10 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QRadioButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "analysis/pie_summary.hpp"
 #include "datafiles/flag_files.hpp"
@@ -22,22 +19,8 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     const double sw = context_.screen.width;
     const double sh = context_.screen.height;
 
-    auto* menus = new QMenuBar(this);
-    QMenu* file = menus->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    QMenu* player = menus->addMenu(QStringLiteral("&Player"));
-    player->addAction(QStringLiteral("&Change"), this, &PieWindow::mnuchange);
-
-    // Shown only when the menus do not fit; a screen reader still needs its name.
-    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
-        name_control(more, "More menus");
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(menus);
-    layout->addWidget(surface_);
-    surface_->canvas().resize(QSize(context_.screen.width, context_.screen.height));
-    name_control(surface_, "Pie graph");
+    frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Pie graph",
+                       [this] { mnuchange(); });
 
     // The window fills the screen; its controls stand where they would on a maximised window.
     setGeometry(0, 0, context_.screen.width, context_.screen.height);

@@ -4,9 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "analysis/report_drawing.hpp"
 #include "datafiles/flag_files.hpp"
@@ -29,23 +26,8 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     const double w = context_.screen.width;
     const double h = context_.screen.height;
 
-    auto* menus = new QMenuBar(this);
-    QMenu* file = menus->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    QMenu* player = menus->addMenu(QStringLiteral("&Player"));
-    player->addAction(QStringLiteral("&Change"), this, &ReportWindow::mnuchange);
-
-    // Shown only when the menus do not fit; a screen reader still needs its name.
-    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
-        name_control(more, "More menus");
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(menus);
-    layout->addWidget(surface_);
-    surface_->canvas().set_background(Qt::white);
-    surface_->canvas().resize(QSize(context_.screen.width, context_.screen.height));
-    name_control(surface_, "Performance report");
+    frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Performance report",
+                       [this] { mnuchange(); });
 
     Status = new QLabel(surface_);
     Status->setObjectName(QStringLiteral("Status"));

@@ -1,25 +1,38 @@
 #include "ui/qt_canvas.hpp"
 
 #include <QFontMetricsF>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <cmath>
 #include <numbers>
 
+#include "ui/qt_widgets.hpp"
+
 namespace hw {
 
-QColor to_qcolor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+QColor to_qcolor(Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
 
 namespace {
 
-QString to_qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString to_qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Qt measures angles in sixteenths of a degree, counterclockwise from 3 o'clock, like the canvas.
-int sixteenths(double radians) { return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0)); }
+int sixteenths(double radians) {
+    return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
+}
 
 }  // namespace
 
-QtCanvas::QtCanvas(QSize size) : image_(size, QImage::Format_RGB32) { image_.fill(background_); }
+QtCanvas::QtCanvas(QSize size) : image_(size, QImage::Format_RGB32) {
+    image_.fill(background_);
+}
 
 void QtCanvas::resize(QSize size) {
     if (size == image_.size() || size.isEmpty()) {
@@ -32,7 +45,9 @@ void QtCanvas::resize(QSize size) {
     image_ = larger;
 }
 
-void QtCanvas::clear() { image_.fill(background_); }
+void QtCanvas::clear() {
+    image_.fill(background_);
+}
 
 void QtCanvas::point(double x, double y, Rgb colour) {
     QPainter painter(&image_);
@@ -60,7 +75,8 @@ void QtCanvas::rectangle(double x1, double y1, double x2, double y2, Rgb colour,
     }
 }
 
-void QtCanvas::pie_sector(double cx, double cy, double radius, double start, double end, Rgb fill, Rgb outline) {
+void QtCanvas::pie_sector(double cx, double cy, double radius, double start, double end, Rgb fill,
+                          Rgb outline) {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(to_qcolor(outline));
@@ -89,7 +105,9 @@ void QtCanvas::text(double x, double y, std::string_view text, Rgb colour) {
     painter.drawText(QPointF(x, y + metrics.ascent()), to_qt(text));
 }
 
-double QtCanvas::text_height() const { return QFontMetricsF(font_).height(); }
+double QtCanvas::text_height() const {
+    return QFontMetricsF(font_).height();
+}
 
 double QtCanvas::text_width(std::string_view text) const {
     return QFontMetricsF(font_).horizontalAdvance(to_qt(text));
@@ -105,6 +123,28 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, canvas_.image());
 }
 
-void CanvasWidget::resizeEvent(QResizeEvent*) { canvas_.resize(size()); }
+void CanvasWidget::resizeEvent(QResizeEvent*) {
+    canvas_.resize(size());
+}
+
+void frame_graph_window(QWidget* window, CanvasWidget* surface, QSize screen, std::string_view surface_name,
+                        const std::function<void()>& change_player) {
+    auto* menus = new QMenuBar(window);
+    QMenu* file = menus->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"), window, &QWidget::close);
+    QMenu* player = menus->addMenu(QStringLiteral("&Player"));
+    player->addAction(QStringLiteral("&Change"), window, change_player);
+
+    // Shown only when the menus do not fit; a screen reader still needs its name.
+    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
+        name_control(more, "More menus");
+    }
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menus);
+    layout->addWidget(surface);
+    surface->canvas().resize(screen);
+    name_control(surface, surface_name);
+}
 
 }  // namespace hw

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <string_view>
 
 #include "ui/canvas.hpp"
 
@@ -11,7 +13,7 @@ namespace hw {
 
 // A Canvas that paints into a retained image; whatever was drawn stays until the next clear().
 class QtCanvas : public Canvas {
-public:
+  public:
     explicit QtCanvas(QSize size = {1, 1});
 
     void resize(QSize size);
@@ -31,7 +33,7 @@ public:
     double text_height() const override;
     double text_width(std::string_view text) const override;
 
-private:
+  private:
     QImage image_;
     QColor background_ = Qt::white;
     QFont font_;
@@ -40,19 +42,24 @@ private:
 // A widget that shows a QtCanvas and keeps it as large as itself. Windows draw into canvas()
 // and call update().
 class CanvasWidget : public QWidget {
-public:
+  public:
     explicit CanvasWidget(QWidget* parent = nullptr);
 
     QtCanvas& canvas() { return canvas_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QtCanvas canvas_;
 };
 
 QColor to_qcolor(Rgb colour);
+
+// The frame every graph window shares: a menu bar with "&File" > "E&xit" and "&Player" >
+// "&Change" over a drawing surface as large as the screen, named for screen readers.
+void frame_graph_window(QWidget* window, CanvasWidget* surface, QSize screen, std::string_view surface_name,
+                        const std::function<void()>& change_player);
 
 }  // namespace hw
