@@ -34,7 +34,8 @@ void run_command(benchmark::State& state, std::vector<std::string> command) {
     std::streambuf* out = std::cout.rdbuf(sink.rdbuf());
     for (auto _ : state) {
         sink.str({});
-        benchmark::DoNotOptimize(hw::cli::run_cli(static_cast<int>(argv.size()), argv.data(), big_data().root));
+        benchmark::DoNotOptimize(
+            hw::cli::run_cli(static_cast<int>(argv.size()), argv.data(), big_data().root));
     }
     std::cout.rdbuf(out);
 }

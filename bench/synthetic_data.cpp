@@ -14,10 +14,14 @@ namespace hw::bench {
 
 namespace {
 
-constexpr std::array<const char*, 8> kFirstNames = {"Pat", "Jo", "Alex", "Chris", "Dana", "Kim", "Sam", "Max"};
-constexpr std::array<const char*, 8> kLastNames = {"Doe", "Li", "Brown", "Garcia", "Lopez", "Nguyen", "Ito", "Smith"};
+constexpr std::array<const char*, 8> kFirstNames = {"Pat",  "Jo",  "Alex", "Chris",
+                                                    "Dana", "Kim", "Sam",  "Max"};
+constexpr std::array<const char*, 8> kLastNames = {"Doe",   "Li",     "Brown", "Garcia",
+                                                   "Lopez", "Nguyen", "Ito",   "Smith"};
 
-std::string course_name(int course) { return "Course " + std::to_string(course); }
+std::string course_name(int course) {
+    return "Course " + std::to_string(course);
+}
 
 void write_whole(const DataDir& dir, std::string_view name, const std::string& content) {
     std::ofstream out(dir.file(name), std::ios::binary | std::ios::trunc);
@@ -63,11 +67,15 @@ void write_synthetic_data(const DataDir& dir, const DataShape& shape) {
 
     std::string players;
     for (int p = 1; p <= shape.players; ++p) {
-        PlayerRecord player{std::to_string(p),
-                            kFirstNames[static_cast<std::size_t>(p) % kFirstNames.size()],
-                            std::string(kLastNames[static_cast<std::size_t>(p / 8) % kLastNames.size()]) +
-                                std::to_string(p),
-                            "", "Course 1", "555-0100", "", p % 2 == 0 ? "f" : "m"};
+        PlayerRecord player{
+            std::to_string(p),
+            kFirstNames[static_cast<std::size_t>(p) % kFirstNames.size()],
+            std::string(kLastNames[static_cast<std::size_t>(p / 8) % kLastNames.size()]) + std::to_string(p),
+            "",
+            "Course 1",
+            "555-0100",
+            "",
+            p % 2 == 0 ? "f" : "m"};
         players += encode_player(player);
 
         std::string rounds;
@@ -89,7 +97,8 @@ void write_synthetic_data(const DataDir& dir, const DataShape& shape) {
                 hole.sand = random() % 5 == 0 ? 1 : 0;
                 const int putts = static_cast<int>(random() % 4);
                 hole.putts = std::to_string(putts);
-                hole.strokes = number_text(std::max<double>(putts + 1, par - 1 + static_cast<double>(random() % 4)));
+                hole.strokes =
+                    number_text(std::max<double>(putts + 1, par - 1 + static_cast<double>(random() % 4)));
             }
             round.date = std::to_string(1 + r % 12) + "/" + std::to_string(1 + r % 28) + "/97";
             round.comments = r % 7 == 0 ? "windy" : "";
@@ -102,8 +111,8 @@ void write_synthetic_data(const DataDir& dir, const DataShape& shape) {
 
 DataDir synthetic_data_dir(const DataShape& shape) {
     DataDir dir{std::filesystem::temp_directory_path() /
-                ("holtwinder-bench-" + std::to_string(shape.players) + "x" + std::to_string(shape.rounds_per_player) +
-                 "x" + std::to_string(shape.tee_sets))};
+                ("holtwinder-bench-" + std::to_string(shape.players) + "x" +
+                 std::to_string(shape.rounds_per_player) + "x" + std::to_string(shape.tee_sets))};
     if (!std::filesystem::exists(dir.file(kPlayersFile))) {
         write_synthetic_data(dir, shape);
     }

@@ -42,13 +42,14 @@ const std::vector<std::vector<std::string>> kCommands = {
 };
 
 fs::path work_directory() {
-    static const fs::path directory = fs::path("/dev/shm").append("holtwinder-fuzz-" + std::to_string(::getpid()));
+    static const fs::path directory =
+        fs::path("/dev/shm").append("holtwinder-fuzz-" + std::to_string(::getpid()));
     return directory;
 }
 
 // Silences what the commands print; only their behaviour matters here.
 class Silence {
-public:
+  public:
     Silence() : out_(std::cout.rdbuf(sink_.rdbuf())), err_(std::cerr.rdbuf(sink_.rdbuf())) {}
     ~Silence() {
         std::cout.rdbuf(out_);
@@ -57,7 +58,7 @@ public:
     Silence(const Silence&) = delete;
     Silence& operator=(const Silence&) = delete;
 
-private:
+  private:
     std::ostringstream sink_;
     std::streambuf* out_;
     std::streambuf* err_;
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::create_directories(directory);
     fs::copy(HOLTWINDER_FUZZ_BASE, directory, fs::copy_options::overwrite_existing);
     {
-        std::ofstream file(directory / kTargets[data[0] % kTargets.size()], std::ios::binary | std::ios::trunc);
+        std::ofstream file(directory / kTargets[data[0] % kTargets.size()],
+                           std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
 

@@ -26,8 +26,8 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     const double w = context_.screen.width;
     const double h = context_.screen.height;
 
-    frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Performance report",
-                       [this] { mnuchange(); });
+    frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height),
+                       "Performance report", [this] { mnuchange(); });
 
     Status = new QLabel(surface_);
     Status->setObjectName(QStringLiteral("Status"));

@@ -30,7 +30,8 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
     }
 
     CliContext context;
-    context.data.root = data_directory.empty() ? default_data_directory : std::filesystem::path(data_directory);
+    context.data.root =
+        data_directory.empty() ? default_data_directory : std::filesystem::path(data_directory);
     try {
         for (const auto& command : commands) {
             if (command.subcommand->parsed()) {

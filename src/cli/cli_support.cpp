@@ -4,20 +4,26 @@
 
 namespace hw::cli {
 
-void CliPrompter::notice(std::string_view text, std::string_view) { std::cerr << text << '\n'; }
+void CliPrompter::notice(std::string_view text, std::string_view) {
+    std::cerr << text << '\n';
+}
 
 bool CliPrompter::ask(std::string_view text, std::string_view) {
     std::cerr << text << " Yes\n";
     return true;
 }
 
-void CliPrompter::stop_notice(std::string_view text, std::string_view) { std::cerr << text << '\n'; }
+void CliPrompter::stop_notice(std::string_view text, std::string_view) {
+    std::cerr << text << '\n';
+}
 
 void print_json(const Json& output) {
     // Texts from the data files may hold bytes that are not UTF-8; they are replaced, not fatal.
     std::cout << output.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
-Json colour_json(Rgb colour) { return Json::array({colour.r, colour.g, colour.b}); }
+Json colour_json(Rgb colour) {
+    return Json::array({colour.r, colour.g, colour.b});
+}
 
 }  // namespace hw::cli

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,14 +27,14 @@ struct CliContext {
 // The message the matching window would show in its message box. main() prints it as one line
 // on stderr and exits with status 1, printing nothing on stdout.
 class CliFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Notices that do not stop an operation go to stderr; a question is answered Yes, as a golfer
 // who asked for the operation on the command line would answer.
 class CliPrompter : public Prompter {
-public:
+  public:
     void notice(std::string_view text, std::string_view title = kProgramName) override;
     bool ask(std::string_view text, std::string_view title = kProgramName) override;
     void stop_notice(std::string_view text, std::string_view title = kProgramName) override;

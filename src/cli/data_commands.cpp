@@ -14,12 +14,15 @@ namespace hw::cli {
 
 namespace {
 
-
 Json player_json(const PlayerRecord& player) {
-    return {{"number", player.number},       {"first_name", player.first_name},
-            {"last_name", player.last_name}, {"nickname", player.nickname},
-            {"home_course", player.home_course}, {"phone", player.phone},
-            {"strengths", player.strengths}, {"sex", player.sex},
+    return {{"number", player.number},
+            {"first_name", player.first_name},
+            {"last_name", player.last_name},
+            {"nickname", player.nickname},
+            {"home_course", player.home_course},
+            {"phone", player.phone},
+            {"strengths", player.strengths},
+            {"sex", player.sex},
             {"display_name", player.display_name()}};
 }
 
@@ -38,23 +41,30 @@ Json contact_json(const CourseContactRecord& contact) {
 }
 
 Json tee_set_json(const TeeSetRecord& tee_set) {
-    return {{"number", tee_set.number}, {"course", tee_set.course}, {"tees", tee_set.tees},
-            {"rating1", tee_set.rating1}, {"rating2", tee_set.rating2},
-            {"yardage", tee_set.yardage}, {"par", tee_set.par}};
+    return {{"number", tee_set.number},   {"course", tee_set.course},   {"tees", tee_set.tees},
+            {"rating1", tee_set.rating1}, {"rating2", tee_set.rating2}, {"yardage", tee_set.yardage},
+            {"par", tee_set.par}};
 }
 
 Json round_json(const RoundRecord& round) {
     const HolesPlayed played = holes_played(round);
     Json holes = Json::array();
     for (const auto& hole : round.holes) {
-        holes.push_back({{"fairway", hole.fairway}, {"sand", hole.sand}, {"putts", hole.putts},
+        holes.push_back({{"fairway", hole.fairway},
+                         {"sand", hole.sand},
+                         {"putts", hole.putts},
                          {"strokes", hole.strokes}});
     }
-    return {{"number", round.number},         {"player", round.player},
-            {"course", round.course},         {"tees", round.tees},
-            {"date", round.date},             {"comments", round.comments},
-            {"first_hole", played.first_hole}, {"last_hole", played.last_hole},
-            {"holes_played", played.count},   {"holes", holes}};
+    return {{"number", round.number},
+            {"player", round.player},
+            {"course", round.course},
+            {"tees", round.tees},
+            {"date", round.date},
+            {"comments", round.comments},
+            {"first_hole", played.first_hole},
+            {"last_hole", played.last_hole},
+            {"holes_played", played.count},
+            {"holes", holes}};
 }
 
 void list_players(const CliContext& context) {
@@ -105,7 +115,8 @@ void write_csv_row(const std::vector<std::string>& fields) {
 }
 
 void export_rounds(const CliContext& context) {
-    std::vector<std::string> header = {"player", "round", "date", "course", "tees", "holes_played", "strokes", "putts"};
+    std::vector<std::string> header = {"player", "round",        "date",    "course",
+                                       "tees",   "holes_played", "strokes", "putts"};
     for (int h = 1; h <= kHoles; ++h) {
         header.push_back("strokes_" + std::to_string(h));
         header.push_back("putts_" + std::to_string(h));
@@ -129,9 +140,9 @@ void export_rounds(const CliContext& context) {
                     per_hole.push_back("");
                 }
             }
-            std::vector<std::string> row = {round.player, std::to_string(round.number), round.date, round.course,
-                                            round.tees, std::to_string(played.count), number_text(strokes),
-                                            number_text(putts)};
+            std::vector<std::string> row = {
+                round.player, std::to_string(round.number), round.date,           round.course,
+                round.tees,   std::to_string(played.count), number_text(strokes), number_text(putts)};
             row.insert(row.end(), per_hole.begin(), per_hole.end());
             write_csv_row(row);
         }

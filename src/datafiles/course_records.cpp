@@ -87,7 +87,8 @@ std::string encode_tee_set(const TeeSetRecord& tee_set) {
                            .piece();
     for (int h = 0; h < kHoles; ++h) {
         RecordWriter hole;
-        hole.number(tee_set.yardage[static_cast<std::size_t>(h)]).number(tee_set.par[static_cast<std::size_t>(h)]);
+        hole.number(tee_set.yardage[static_cast<std::size_t>(h)])
+            .number(tee_set.par[static_cast<std::size_t>(h)]);
         line += h + 1 < kHoles ? hole.piece() : hole.finish();
     }
     return line;
@@ -195,7 +196,9 @@ TeeSetIndex::TeeSetIndex(std::vector<TeeSetRecord> tee_sets) : tee_sets_(std::mo
     }
 }
 
-TeeSetIndex TeeSetIndex::load(const DataDir& dir) { return TeeSetIndex(read_tee_sets(dir).records); }
+TeeSetIndex TeeSetIndex::load(const DataDir& dir) {
+    return TeeSetIndex(read_tee_sets(dir).records);
+}
 
 const TeeSetRecord* TeeSetIndex::find(std::string_view course, std::string_view tees, Match match) const {
     const auto it = positions_.find(KeyLess::View{course, tees});

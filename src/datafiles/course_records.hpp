@@ -18,8 +18,8 @@ inline constexpr std::string_view kTeeSetsFile = "courses.txt";
 inline constexpr std::string_view kContactsFile = "bcourse.txt";
 
 // The tee names every tees list offers, in this order; a typed name is taken as well.
-inline constexpr std::array<std::string_view, 6> kTeeNames = {"Gold", "Red", "White", "Blue", "Black",
-                                                                 "Championship"};
+inline constexpr std::array<std::string_view, 6> kTeeNames = {"Gold", "Red",   "White",
+                                                              "Blue", "Black", "Championship"};
 
 // One line of courses.txt: a set of tees of a course, 41 fields.
 struct TeeSetRecord {
@@ -91,7 +91,7 @@ ContactNumbers first_and_last_contact_numbers(const DataDir& dir);
 // courses.txt read once and indexed by course and tees, for operations that look up the pars of
 // many rounds.
 class TeeSetIndex {
-public:
+  public:
     TeeSetIndex() = default;
     explicit TeeSetIndex(std::vector<TeeSetRecord> tee_sets);
     static TeeSetIndex load(const DataDir& dir);
@@ -99,7 +99,7 @@ public:
     const TeeSetRecord* find(std::string_view course, std::string_view tees, Match match) const;
     const std::vector<TeeSetRecord>& records() const { return tee_sets_; }
 
-private:
+  private:
     // Orders (course, tees) keys and looks them up by views, without copying the texts.
     struct KeyLess {
         using is_transparent = void;

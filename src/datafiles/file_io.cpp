@@ -17,7 +17,7 @@ bool injected_failure(FileStep step, const std::filesystem::path& path) {
 }
 
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) {
@@ -34,7 +34,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -149,6 +149,8 @@ bool remove_file(const std::filesystem::path& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-void set_file_fault_injector(FileFaultInjector* injector) { fault_injector = injector; }
+void set_file_fault_injector(FileFaultInjector* injector) {
+    fault_injector = injector;
+}
 
 }  // namespace hw

@@ -32,7 +32,7 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 enum class FileStep { Open, Write, Sync, Rename, Remove };
 
 class FileFaultInjector {
-public:
+  public:
     virtual ~FileFaultInjector() = default;
     // Asked before every step; true makes the step fail.
     virtual bool should_fail(FileStep step, const std::filesystem::path& path) = 0;

@@ -10,14 +10,22 @@ namespace hw {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool is_line_end(char c) {
+    return c == '\r' || c == '\n';
+}
 
 }  // namespace
 
-double Field::number() const { return numeric_value(raw); }
+double Field::number() const {
+    return numeric_value(raw);
+}
 
-bool Field::flag() const { return !quoted && number() == 1.0; }
+bool Field::flag() const {
+    return !quoted && number() == 1.0;
+}
 
 int Field::integer() const {
     // Most integer fields are a few plain digits: read those without the general conversion.

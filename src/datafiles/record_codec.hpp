@@ -21,7 +21,7 @@ struct Field {
 // Reads the comma-separated, quoted-text records of a whole file held in memory. A line end
 // separates fields exactly like a comma, so a record is simply the next N fields.
 class RecordReader {
-public:
+  public:
     explicit RecordReader(std::string_view content) : content_(content) {}
 
     // True when nothing but blanks and line ends remains.
@@ -30,7 +30,7 @@ public:
     // Lines in the whole content: room to reserve for records of one line each.
     std::size_t line_count() const;
 
-private:
+  private:
     void skip_separator();
 
     std::string_view content_;
@@ -40,7 +40,7 @@ private:
 // Builds one record line: fields joined by commas, the line ended with CR LF by finish().
 // Texts never carry a double quote or a line end into a file: those are replaced on writing.
 class RecordWriter {
-public:
+  public:
     RecordWriter& text(std::string_view value);
     RecordWriter& number(double value);
     RecordWriter& empty();
@@ -50,7 +50,7 @@ public:
     // The whole record with its line end.
     std::string finish() const { return line_ + "\r\n"; }
 
-private:
+  private:
     void separate();
 
     std::string line_;

@@ -10,8 +10,12 @@
 
 namespace hw {
 
-double HoleEntry::putts_value() const { return numeric_value(putts); }
-double HoleEntry::strokes_value() const { return numeric_value(strokes); }
+double HoleEntry::putts_value() const {
+    return numeric_value(putts);
+}
+double HoleEntry::strokes_value() const {
+    return numeric_value(strokes);
+}
 
 std::string no_rounds_message(std::string_view display_name) {
     return "No rounds for " + std::string(display_name) + " found";

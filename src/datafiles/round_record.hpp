@@ -72,7 +72,8 @@ struct PlayerRounds {
     std::vector<RoundRecord> rounds;
 };
 enum class OtherNames { Keep, Skip };
-PlayerRounds getrounds(const DataDir& dir, std::string_view display_name, OtherNames other_names = OtherNames::Keep);
+PlayerRounds getrounds(const DataDir& dir, std::string_view display_name,
+                       OtherNames other_names = OtherNames::Keep);
 
 // What every analysis says of a player without a round: "No rounds for NAME found".
 std::string no_rounds_message(std::string_view display_name);

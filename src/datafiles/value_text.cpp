@@ -10,8 +10,12 @@ namespace hw {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -95,9 +99,13 @@ std::string signed_text(double value) {
     return text.starts_with('-') ? text : " " + text;
 }
 
-std::string cut(double value, std::size_t n) { return number_text(value).substr(0, n); }
+std::string cut(double value, std::size_t n) {
+    return number_text(value).substr(0, n);
+}
 
-std::string printed_number(double value) { return signed_text(value) + " "; }
+std::string printed_number(double value) {
+    return signed_text(value) + " ";
+}
 
 std::string trim_blanks(std::string_view text) {
     std::size_t begin = 0;

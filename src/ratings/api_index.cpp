@@ -47,7 +47,6 @@ int decimals_of(std::string_view text) {
 
 }  // namespace
 
-
 RoundSums round_sums(const RoundRecord& round, const TeeSetRecord& tee_set) {
     const HolesPlayed played = holes_played(round);
     RoundSums sums;

@@ -40,7 +40,7 @@ enum class TaskWindow {
 // A window that closes itself (close()) takes its sub-window with it. F1 opens the help page
 // that shell/help_topics.cpp names for the window.
 class WindowRegistry {
-public:
+  public:
     using Factory = std::function<QWidget*(const WindowContext&)>;
 
     void add(TaskWindow window, Factory factory) { factories_[window] = std::move(factory); }
@@ -51,7 +51,7 @@ public:
         return it == factories_.end() ? nullptr : it->second(context);
     }
 
-private:
+  private:
     std::map<TaskWindow, Factory> factories_;
 };
 

@@ -30,7 +30,7 @@ enum class LineStyle { Solid, Dotted };
 // screen from 3 o'clock. Every drawing recipe is a free function onto a Canvas, so the same recipe
 // serves the window, the printer and the tests.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual void clear() = 0;

@@ -11,7 +11,7 @@ inline constexpr std::string_view kProgramName = "Holtwinder";
 // Every message box of the program goes through a Prompter, so that the logic that asks
 // questions can run without a screen.
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
 
     // A notice with one OK button.

@@ -8,14 +8,14 @@ namespace hw {
 
 // Shows the program's messages as modal message boxes over `parent`.
 class QtPrompter : public Prompter {
-public:
+  public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
 
     void notice(std::string_view text, std::string_view title = kProgramName) override;
     bool ask(std::string_view text, std::string_view title = kProgramName) override;
     void stop_notice(std::string_view text, std::string_view title = kProgramName) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

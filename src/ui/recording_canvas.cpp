@@ -26,8 +26,9 @@ std::string recorded_colour(Rgb colour) {
     return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
 }
 
-
-void RecordingCanvas::clear() { calls_.emplace_back("clear"); }
+void RecordingCanvas::clear() {
+    calls_.emplace_back("clear");
+}
 
 namespace {
 
@@ -54,7 +55,8 @@ void RecordingCanvas::point(double x, double y, Rgb colour) {
     calls_.push_back(std::move(text));
 }
 
-void RecordingCanvas::line(double x1, double y1, double x2, double y2, Rgb colour, int width, LineStyle style) {
+void RecordingCanvas::line(double x1, double y1, double x2, double y2, Rgb colour, int width,
+                           LineStyle style) {
     std::string text = call("line", {x1, y1, x2, y2});
     add_colour(text, colour);
     text += " w";

@@ -11,7 +11,7 @@ namespace hw {
 // so a test can pin a drawing recipe exactly ("line 10 20 30 40 255,0,0 w1 solid").
 // Text is 12 pixels high and 7 pixels wide per character.
 class RecordingCanvas : public Canvas {
-public:
+  public:
     void clear() override;
     void point(double x, double y, Rgb colour) override;
     void line(double x1, double y1, double x2, double y2, Rgb colour, int width = 1,
@@ -28,7 +28,7 @@ public:
     // The calls that begin with this word ("line", "text", ...).
     std::vector<std::string> calls_of(std::string_view kind) const;
 
-private:
+  private:
     std::vector<std::string> calls_;
 };
 

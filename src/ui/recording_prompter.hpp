@@ -10,7 +10,7 @@ namespace hw {
 
 // A Prompter for tests: keeps every message and answers questions from a script.
 class RecordingPrompter : public Prompter {
-public:
+  public:
     enum class Kind { Notice, Question, Stop };
     struct Message {
         Kind kind;
@@ -31,7 +31,7 @@ public:
     std::vector<std::string> texts() const;
     void clear() { messages_.clear(); }
 
-private:
+  private:
     std::vector<Message> messages_;
     std::deque<bool> answers_;
 };

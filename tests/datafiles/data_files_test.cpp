@@ -36,7 +36,8 @@ TEST(PlayersFile, RoundTripsAndLooksUpByDisplayName) {
     ASSERT_TRUE(append_player(data.dir(), player("1", "Pat", "Doe")));
     ASSERT_TRUE(append_player(data.dir(), player("2", "Jo", "Li")));
     ASSERT_TRUE(append_player(data.dir(), player("3", "Pat", "Doe")));
-    EXPECT_TRUE(data.read("players.txt").starts_with("\"1\",\"Pat\",\"Doe\",\"\",\"\",\"\",\"\",\"m\"\r\n\"2\","));
+    EXPECT_TRUE(
+        data.read("players.txt").starts_with("\"1\",\"Pat\",\"Doe\",\"\",\"\",\"\",\"\",\"m\"\r\n\"2\","));
 
     const auto players = read_players(data.dir());
     ASSERT_TRUE(players.found);
@@ -196,7 +197,8 @@ TEST(CourseFiles, ContactsWithEmptyYesNoFieldsReadAsNo) {
     EXPECT_TRUE(contacts[0].carts_available);
     EXPECT_FALSE(contacts[0].carts_mandatory);  // 2 is not 1
     EXPECT_TRUE(contacts[0].tee_times_required);
-    EXPECT_FALSE(contacts[1].carts_available || contacts[1].carts_mandatory || contacts[1].tee_times_required);
+    EXPECT_FALSE(contacts[1].carts_available || contacts[1].carts_mandatory ||
+                 contacts[1].tee_times_required);
     EXPECT_EQ(contacts[1].cart_fee, "");
     EXPECT_EQ(course_names(data.dir()), (std::vector<std::string>{"Oak Valley", "Pine Hills", "Elm Park"}));
     EXPECT_EQ(contact_by_number(data.dir(), 5)->name, "Pine Hills");
@@ -227,10 +229,10 @@ TEST(FlagFiles, HoldOnlyTheNewestValue) {
 TEST(MalformedFiles, AreReadWithoutACrash) {
     const std::string junk[] = {
         std::string("\0\0\0\xff\xfe,,\"", 9),
-        "\"1\",\"Pat\"",                          // short record
-        std::string(100000, '\n'),                // empty lines only
+        "\"1\",\"Pat\"",                           // short record
+        std::string(100000, '\n'),                 // empty lines only
         "1,2,3,4,5,6,7,8,9,10,11,12,13\r\n\"x\"",  // long record
-        std::string(1 << 20, 'x'),                // one long line
+        std::string(1 << 20, 'x'),                 // one long line
         "   \t  ",
         "\"a\"\"b\",\"c",
     };
@@ -262,11 +264,11 @@ TEST(MalformedFiles, ADirectoryWhereADataFileShouldBeReadsAsAbsent) {
 
 // Fails every step of one kind, to show that a failed rewrite leaves the old file whole.
 class FailingStep : public FileFaultInjector {
-public:
+  public:
     explicit FailingStep(FileStep step) : step_(step) {}
     bool should_fail(FileStep step, const std::filesystem::path&) override { return step == step_; }
 
-private:
+  private:
     FileStep step_;
 };
 

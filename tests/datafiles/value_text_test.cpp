@@ -10,8 +10,8 @@ TEST(NumericValue, TakesSignDigitsAndOnePeriod) {
         const char* text;
         double value;
     } cases[] = {
-        {"36.4", 36.4}, {"6", 6},      {"  12abc", 12}, {"-.25", -0.25}, {"+3", 3},   {"1.2.3", 1.2},
-        {"", 0},        {"abc", 0},    {"-", 0},        {".", 0},        {"0.5", 0.5}, {"007", 7},
+        {"36.4", 36.4}, {"6", 6},   {"  12abc", 12}, {"-.25", -0.25}, {"+3", 3},    {"1.2.3", 1.2},
+        {"", 0},        {"abc", 0}, {"-", 0},        {".", 0},        {"0.5", 0.5}, {"007", 7},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(numeric_value(c.text), c.value) << '"' << c.text << '"';

@@ -36,7 +36,9 @@ std::string TempDataDir::read(std::string_view name) const {
     return content.str();
 }
 
-bool TempDataDir::exists(std::string_view name) const { return std::filesystem::exists(path(name)); }
+bool TempDataDir::exists(std::string_view name) const {
+    return std::filesystem::exists(path(name));
+}
 
 void TempDataDir::copy_from(const std::filesystem::path& source) const {
     for (const auto& entry : std::filesystem::directory_iterator(source)) {

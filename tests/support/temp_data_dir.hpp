@@ -10,7 +10,7 @@ namespace hw::test {
 
 // A fresh, empty data directory for one test, removed again afterwards.
 class TempDataDir {
-public:
+  public:
     TempDataDir();
     ~TempDataDir();
     TempDataDir(const TempDataDir&) = delete;
@@ -26,7 +26,7 @@ public:
     // Copies every file of another directory in (the sample data, a fixture).
     void copy_from(const std::filesystem::path& source) const;
 
-private:
+  private:
     DataDir dir_;
 };
 
