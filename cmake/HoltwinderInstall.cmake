@@ -24,4 +24,4 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 add_custom_target(holtwinder_icons ALL DEPENDS ${icon_pngs})
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/help)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/holtwinder/help)
