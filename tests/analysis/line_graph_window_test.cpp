@@ -13,32 +13,16 @@
 #include "analysis/line_graph_window.hpp"
 #include "datafiles/clock.hpp"
 #include "support/temp_data_dir.hpp"
+#include "support/widget_lookup.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/recording_prompter.hpp"
 
 namespace hw {
 namespace {
 
+using test::menu_item;
+using test::save_screenshot;
 using test::TempDataDir;
-
-const std::filesystem::path kFixture =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "cli" / "fixture";
-
-QAction* menu_item(QWidget& window, const QString& text) {
-    for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>()) {
-        if (action->text() == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
-void save_screenshot(QWidget& window, const char* name) {
-    const QByteArray folder = qgetenv("HOLTWINDER_SCREENSHOTS");
-    if (!folder.isEmpty()) {
-        window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-    }
-}
 
 QColor caption_colour(QCheckBox* box) {
     return box->palette().color(QPalette::WindowText);
@@ -51,7 +35,7 @@ void pick(QComboBox* list, const QString& name) {
 
 class LineGraphWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { data.copy_from(kFixture); }
+    void SetUp() override { data.copy_from(test::kCliFixture); }
 
     WindowContext context() { return {data.dir(), &prompter, &clock, {1024, 768}}; }
 

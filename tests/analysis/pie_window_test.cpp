@@ -14,32 +14,16 @@
 #include "datafiles/clock.hpp"
 #include "datafiles/flag_files.hpp"
 #include "support/temp_data_dir.hpp"
+#include "support/widget_lookup.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/recording_prompter.hpp"
 
 namespace hw {
 namespace {
 
+using test::menu_item;
+using test::save_screenshot;
 using test::TempDataDir;
-
-const std::filesystem::path kFixture =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "cli" / "fixture";
-
-QAction* menu_item(QWidget& window, const QString& text) {
-    for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>()) {
-        if (action->text() == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
-void save_screenshot(QWidget& window, const QString& name) {
-    const QByteArray folder = qgetenv("HOLTWINDER_SCREENSHOTS");
-    if (!folder.isEmpty()) {
-        window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-    }
-}
 
 void pick(QComboBox* list, const QString& name) {
     list->setCurrentIndex(list->findText(name));
@@ -48,7 +32,7 @@ void pick(QComboBox* list, const QString& name) {
 
 class PieWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { data.copy_from(kFixture); }
+    void SetUp() override { data.copy_from(test::kCliFixture); }
 
     WindowContext context() { return {data.dir(), &prompter, &clock, {1024, 768}}; }
 

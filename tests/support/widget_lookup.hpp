@@ -2,13 +2,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
 
 namespace hw::test {
 
@@ -54,6 +57,28 @@ inline bool pick(QComboBox* list, const QString& text) {
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
     return true;
+}
+
+// The small data directory the command line's golden files run on; window tests open on it too.
+inline const std::filesystem::path kCliFixture =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "cli" / "fixture";
+
+// The item of the window's menu bar with this caption ("&Change").
+inline QAction* menu_item(QWidget& window, const QString& text) {
+    for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// Keeps a picture of the window when HOLTWINDER_SCREENSHOTS names a folder, to look at by eye.
+inline void save_screenshot(QWidget& window, const QString& name) {
+    const QByteArray folder = qgetenv("HOLTWINDER_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+    }
 }
 
 // Lets windows that closed themselves be deleted.
