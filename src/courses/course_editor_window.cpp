@@ -67,14 +67,6 @@ QLabel* labelled(const char* caption, QWidget* control, QWidget* parent) {
     return label;
 }
 
-QToolButton* arrow(Qt::ArrowType type, const char* name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setArrowType(type);
-    button->setAutoRaise(true);
-    name_control(button, name);
-    return button;
-}
-
 }  // namespace
 
 std::optional<bool> CourseEditorWindow::YesNo::value() const {
@@ -111,8 +103,8 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
       front_par_box_(total_box("Front nine par", this)),
       back_yards_box_(total_box("Back nine yards", this)),
       back_par_box_(total_box("Back nine par", this)),
-      previous_arrow_(arrow(Qt::LeftArrow, "Previous", this)),
-      next_arrow_(arrow(Qt::RightArrow, "Next", this)),
+      previous_arrow_(browse_arrow(Qt::LeftArrow, "Previous", this)),
+      next_arrow_(browse_arrow(Qt::RightArrow, "Next", this)),
       save_button_(new QPushButton(QStringLiteral("SAVE COURSE"), this)) {
     setWindowTitle(QStringLiteral("New Course Form"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

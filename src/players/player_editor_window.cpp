@@ -61,14 +61,6 @@ QLabel* picture(const char* resource, QWidget* parent) {
     return label;
 }
 
-QToolButton* arrow(Qt::ArrowType type, const char* name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setArrowType(type);
-    button->setAutoRaise(true);
-    name_control(button, name);
-    return button;
-}
-
 }  // namespace
 
 PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* parent)
@@ -83,8 +75,8 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
       strengths_box_(text_box(kPlayerStrengthsLength, this)),
       male_option_(new QRadioButton(this)),
       female_option_(new QRadioButton(this)),
-      previous_arrow_(arrow(Qt::LeftArrow, "Previous", this)),
-      next_arrow_(arrow(Qt::RightArrow, "Next", this)),
+      previous_arrow_(browse_arrow(Qt::LeftArrow, "Previous", this)),
+      next_arrow_(browse_arrow(Qt::RightArrow, "Next", this)),
       save_button_(new QPushButton(QStringLiteral("OK"), this)),
       cancel_button_(new QPushButton(QStringLiteral("CANCEL"), this)) {
     setWindowTitle(QStringLiteral("New Player"));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 
 namespace hw {
 
@@ -32,6 +33,14 @@ void keep_content_size(QWidget* window) {
 
 void name_control(QWidget* control, std::string_view accessible_name) {
     control->setAccessibleName(qt_text(accessible_name));
+}
+
+QToolButton* browse_arrow(Qt::ArrowType type, std::string_view accessible_name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(type);
+    button->setAutoRaise(true);
+    name_control(button, accessible_name);
+    return button;
 }
 
 }  // namespace hw

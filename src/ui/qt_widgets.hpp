@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <string>
 #include <string_view>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 class QWidget;
 
 namespace hw {
@@ -33,5 +35,8 @@ void keep_content_size(QWidget* window);
 
 // The name a screen reader gives a control that has no visible label ("Players", "Putts 3").
 void name_control(QWidget* control, std::string_view accessible_name);
+
+// The flat arrow an editor browses its records with, named for screen readers ("Previous").
+QToolButton* browse_arrow(Qt::ArrowType type, std::string_view accessible_name, QWidget* parent);
 
 }  // namespace hw

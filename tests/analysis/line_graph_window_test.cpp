@@ -20,17 +20,13 @@
 namespace hw {
 namespace {
 
+using test::choose_entry;
 using test::menu_item;
 using test::save_screenshot;
 using test::TempDataDir;
 
 QColor caption_colour(QCheckBox* box) {
     return box->palette().color(QPalette::WindowText);
-}
-
-void pick(QComboBox* list, const QString& name) {
-    list->setCurrentIndex(list->findText(name));
-    emit list->activated(list->currentIndex());
 }
 
 class LineGraphWindowTest : public ::testing::Test {
@@ -113,7 +109,7 @@ TEST_F(LineGraphWindowTest, ChangeUnchecksAndReadsAnotherPlayer) {
     EXPECT_EQ(window.selected_name(), "Pat Doe");
 
     prompter.clear();
-    pick(window.player_list(), "Sam Ito");
+    choose_entry(window.player_list(), "Sam Ito");
     EXPECT_FALSE(window.player_list()->isVisible());
     EXPECT_EQ(prompter.texts(),
               (std::vector<std::string>{
@@ -125,7 +121,7 @@ TEST_F(LineGraphWindowTest, ChangeUnchecksAndReadsAnotherPlayer) {
 
     prompter.clear();
     menu_item(window, "&Change")->trigger();
-    pick(window.player_list(), "Jo Li");
+    choose_entry(window.player_list(), "Jo Li");
     EXPECT_TRUE(prompter.messages().empty());
     EXPECT_EQ(window.trends().size(), 2u);
     EXPECT_TRUE(window.check(0)->isEnabled());

@@ -21,14 +21,10 @@
 namespace hw {
 namespace {
 
+using test::choose_entry;
 using test::menu_item;
 using test::save_screenshot;
 using test::TempDataDir;
-
-void pick(QComboBox* list, const QString& name) {
-    list->setCurrentIndex(list->findText(name));
-    emit list->activated(list->currentIndex());
-}
 
 class PieWindowTest : public ::testing::Test {
   protected:
@@ -99,7 +95,7 @@ TEST_F(PieWindowTest, APlayerWithoutRoundsLeavesTheTotalsAndTheGraphAlone) {
     EXPECT_TRUE(window.player_list()->isVisible());
     EXPECT_TRUE(window.list_label()->isVisible());
 
-    pick(window.player_list(), "Sam Ito");
+    choose_entry(window.player_list(), "Sam Ito");
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"No rounds found for Sam Ito"}));
     EXPECT_EQ(data.read("pie.tmp"), totals);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -109,7 +105,7 @@ TEST_F(PieWindowTest, APlayerWithoutRoundsLeavesTheTotalsAndTheGraphAlone) {
     EXPECT_TRUE(window.player_list()->isVisible());
 
     prompter.clear();
-    pick(window.player_list(), "Jo Li");
+    choose_entry(window.player_list(), "Jo Li");
     EXPECT_TRUE(prompter.messages().empty());
     EXPECT_TRUE(window.option(0)->isEnabled());
     EXPECT_NE(data.read("pie.tmp"), totals);

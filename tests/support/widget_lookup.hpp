@@ -81,6 +81,12 @@ inline void save_screenshot(QWidget& window, const QString& name) {
     }
 }
 
+// Chooses the entry with this text the way the list reports a choice, without opening it.
+inline void choose_entry(QComboBox* list, const QString& text) {
+    list->setCurrentIndex(list->findText(text));
+    emit list->activated(list->currentIndex());
+}
+
 // Lets windows that closed themselves be deleted.
 inline void settle() {
     QCoreApplication::processEvents();
