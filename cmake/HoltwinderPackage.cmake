@@ -4,16 +4,24 @@ set(HOLTWINDER_DEB_RELEASE 1)
 set(HOLTWINDER_MAINTAINER "Holtwinder developers <holtwinder@example.org>"
     CACHE STRING "The maintainer named in the Debian package")
 
-# Debian wants the package's own changelog beside its copyright.
+# Files that belong to the Debian package alone (`cmake --install` leaves them out): its own
+# changelog beside the copyright, the registration of the help pages with doc-base, and lintian's
+# notes on what does not apply to a package that is not uploaded to Debian.
 configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog.Debian @ONLY)
 set(debian_changelog ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
 add_custom_command(OUTPUT ${debian_changelog}
                    COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/debian/changelog.Debian > ${debian_changelog}
                    DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.Debian)
 add_custom_target(holtwinder_debian_changelog ALL DEPENDS ${debian_changelog})
-install(FILES ${debian_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/holtwinder)
+install(FILES ${debian_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/holtwinder COMPONENT debian
+        EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+        RENAME holtwinder COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME holtwinder COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Holtwinder;ALL;/" "${CMAKE_BINARY_DIR};Holtwinder;debian;/")
 set(CPACK_PACKAGE_NAME holtwinder)
 set(CPACK_PACKAGE_VENDOR "Holtwinder developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
