@@ -66,7 +66,8 @@ void draw_category_strip(Canvas& canvas, const std::array<std::string_view, kPie
     }
     std::string key = "Colours:";
     for (std::size_t i = 0; i < kPieClasses; ++i) {
-        key += std::string(i == 0 ? " " : ", ") + std::string(names[i]) + " " + std::string(kPieColourNames[i]);
+        key +=
+            std::string(i == 0 ? " " : ", ") + std::string(names[i]) + " " + std::string(kPieColourNames[i]);
     }
     canvas.describe(key);
 }

@@ -79,7 +79,9 @@ class DescribedLine : public DescribedPiece, public ReadOnlyText {
     DescribedLine(CanvasWidget* canvas, QAccessibleInterface* parent, const std::string& line)
         : DescribedPiece(canvas, parent), ReadOnlyText(qt_text(line)) {}
 
-    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? shown() : QString(); }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? shown() : QString();
+    }
     using ReadOnlyText::text;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     void* interface_cast(QAccessible::InterfaceType kind) override {
@@ -94,7 +96,9 @@ class DescribedHeader : public DescribedPiece {
                     QAccessible::Role role)
         : DescribedPiece(canvas, table), heading_(qt_text(heading)), role_(role) {}
 
-    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? heading_ : QString(); }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? heading_ : QString();
+    }
     QAccessible::Role role() const override { return role_; }
 
   private:
@@ -162,10 +166,12 @@ class DescribedTableView : public DescribedPiece, public QAccessibleTableInterfa
     DescribedTableView& operator=(const DescribedTableView&) = delete;
 
     QAccessible::Role role() const override { return QAccessible::Table; }
-    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? name_ : QString(); }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? name_ : QString();
+    }
     QAccessibleInterface* child(int index) const override {
         return index >= 0 && index < static_cast<int>(cells_.size()) ? cells_[static_cast<std::size_t>(index)]
-                                                                      : nullptr;
+                                                                     : nullptr;
     }
     int childCount() const override { return static_cast<int>(cells_.size()); }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -212,7 +218,7 @@ class DescribedTableView : public DescribedPiece, public QAccessibleTableInterfa
     }
     static QAccessibleInterface* at(const std::vector<QAccessibleInterface*>& list, int index) {
         return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
-                                                                    : nullptr;
+                                                                   : nullptr;
     }
     static QString heading(const std::vector<QAccessibleInterface*>& list, int index) {
         const QAccessibleInterface* header = at(list, index);
@@ -231,13 +237,17 @@ class DescribedTableView : public DescribedPiece, public QAccessibleTableInterfa
 DescribedTableCell::DescribedTableCell(CanvasWidget* canvas, DescribedTableView* table,
                                        const DescribedTable& described, int row, int column)
     : DescribedPiece(canvas, table),
-      ReadOnlyText(qt_text(described.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].text)
-                       .trimmed()),
+      ReadOnlyText(
+          qt_text(described.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].text)
+              .trimmed()),
       table_(table),
       row_(row),
       column_(column),
-      sentence_(qt_text(cell_sentence(described, static_cast<std::size_t>(row), static_cast<std::size_t>(column)))),
-      meaning_(qt_text(described.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].meaning)) {}
+      sentence_(
+          qt_text(cell_sentence(described, static_cast<std::size_t>(row), static_cast<std::size_t>(column)))),
+      meaning_(
+          qt_text(described.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].meaning)) {
+}
 
 QString DescribedTableCell::text(QAccessible::Text kind) const {
     switch (kind) {

@@ -147,6 +147,15 @@ TEST(PieDrawing, ScoringByParLaysOutThreePies) {
     EXPECT_TRUE(has("text 300 568 0,0,0 [OTHERS 33.3 %]"));
     // Par 5 has no holes: its texts show 0 and no pie is drawn.
     EXPECT_TRUE(has("text 500 220 0,0,0 [Par 5 Scoring Average:0]"));
+    // Each pie is heard as its average line followed by its own six legends.
+    const auto spoken = canvas.description().spoken_lines();
+    ASSERT_EQ(spoken.size(), 2u + 3 * 7);
+    EXPECT_EQ(spoken[0], "Pie");
+    EXPECT_EQ(spoken[2], "Par 3 Scoring Average:3");
+    EXPECT_EQ(spoken[3], "EAGLES 0 %");
+    EXPECT_EQ(spoken[9], "Par 4 Scoring Average:4.666");
+    EXPECT_EQ(spoken[12], "PARS 66.66 %");
+    EXPECT_EQ(spoken[16], "Par 5 Scoring Average:0");
     EXPECT_TRUE(has("text 550 248 0,0,0 [EAGLES 0 %]"));
 }
 
