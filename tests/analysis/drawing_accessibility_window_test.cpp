@@ -186,5 +186,44 @@ TEST_F(DrawingAccessibilityTest, TheLineGraphsAreReadAsTitleAndOneSummaryPerCurv
     }
 }
 
+// Screen readers keep their own copy of the tree; a redraw must tell them what went and came.
+std::vector<std::pair<QAccessible::Event, std::string>> announced;
+
+void hear(QAccessibleEvent* event) {
+    const auto kind = event->type();
+    QAccessibleInterface* node = event->accessibleInterface();
+    if ((kind == QAccessible::ObjectCreated || kind == QAccessible::ObjectDestroyed) && node != nullptr &&
+        node->object() == nullptr) {
+        announced.emplace_back(kind, node->text(QAccessible::Name).toStdString());
+    }
+}
+
+TEST_F(DrawingAccessibilityTest, ARedrawAnnouncesTheWordsThatWentAndCame) {
+    LineGraphWindow window(context(data));
+    window.show();
+    window.check(4)->click();
+    ASSERT_EQ(described_lines(window).size(), 3u);
+
+    announced.clear();
+    QAccessible::installUpdateHandler(hear);
+    QAccessible::setActive(true);
+    window.check(3)->click();
+    // Heard once the window is done drawing, without the reader asking first.
+    QTRY_COMPARE(announced.size(), 7u);
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    const Lines lines = described_lines(window);
+
+    ASSERT_EQ(lines.size(), 4u);
+    std::vector<std::pair<QAccessible::Event, std::string>> expected;
+    expected.emplace_back(QAccessible::ObjectDestroyed, "Scoring details for Pat Doe,  4 rounds found");
+    expected.emplace_back(QAccessible::ObjectDestroyed, "Scoring: first 76, last 86, lowest 74, highest 86");
+    expected.emplace_back(QAccessible::ObjectDestroyed, "Rounds from 5/3/97 to 6/8/97");
+    for (const std::string& line : lines) {
+        expected.emplace_back(QAccessible::ObjectCreated, line);
+    }
+    EXPECT_EQ(announced, expected);
+}
+
 }  // namespace
 }  // namespace hw
