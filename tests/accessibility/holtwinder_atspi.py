@@ -2,6 +2,11 @@
 
 Run inside a D-Bus session and an X server (dbus-run-session, xvfb-run); run_atspi_test.sh sets
 both up. Nodes are found by role and accessible name only, never by our class names.
+
+A new check (say, entering a round through the accessible interfaces) starts the program with
+ProgramUnderTest on a data directory, opens its window by pressing the toolbar button named
+for it (do_action), finds controls with find(role, name), sets or reads them through their
+AT-SPI interfaces (queryEditableText, queryValue, text_of) and waits for the program with wait_for.
 """
 
 import os

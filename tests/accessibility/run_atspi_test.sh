@@ -19,6 +19,7 @@ shift
 mkdir -p "$3"
 # The X server and the session bus live and die with this test; nothing leaks into the desktop.
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-export NO_AT_BRIDGE=0 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# A real X platform even when the caller asked for offscreen windows: only it talks AT-SPI.
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export PYTHONPATH="$(dirname "$test_script")${PYTHONPATH:+:$PYTHONPATH}"
 exec dbus-run-session -- xvfb-run -a -s '-screen 0 1280x1024x24' /usr/bin/python3 "$test_script" "$@"
