@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
-#include <memory>
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -322,25 +322,27 @@ class CanvasAccessible : public QAccessibleWidget {
         if (canvas == nullptr || canvas->description_version() == built_version_) {
             return;
         }
-        auto* self = const_cast<CanvasAccessible*>(this);
-        self->forget_pieces(true);
-        self->built_version_ = canvas->description_version();
+        forget_pieces(true);
+        built_version_ = canvas->description_version();
         for (const auto& piece : canvas->canvas().description().pieces()) {
             QAccessibleInterface* made = nullptr;
             if (const auto* line = std::get_if<std::string>(&piece)) {
-                made = new DescribedLine(canvas, self, *line);
+                made = new DescribedLine(canvas, parent_of_pieces(), *line);
             } else {
-                made = new DescribedTableView(canvas, self, std::get<DescribedTable>(piece));
+                made = new DescribedTableView(canvas, parent_of_pieces(), std::get<DescribedTable>(piece));
             }
             QAccessible::registerAccessibleInterface(made);
-            self->pieces_.push_back(made);
+            pieces_.push_back(made);
             QAccessibleEvent created(made, QAccessible::ObjectCreated);
             QAccessible::updateAccessibility(&created);
         }
     }
 
   private:
-    void forget_pieces(bool announce) {
+    // The pieces hang under this interface; asking for children never changes what it is.
+    QAccessibleInterface* parent_of_pieces() const { return const_cast<CanvasAccessible*>(this); }
+
+    void forget_pieces(bool announce) const {
         for (QAccessibleInterface* piece : pieces_) {
             if (announce) {
                 QAccessibleEvent destroyed(piece, QAccessible::ObjectDestroyed);
@@ -351,8 +353,9 @@ class CanvasAccessible : public QAccessibleWidget {
         pieces_.clear();
     }
 
-    std::vector<QAccessibleInterface*> pieces_;
-    std::uint64_t built_version_ = 0;
+    // Built on demand from the canvas's description, so kept even by the const queries.
+    mutable std::vector<QAccessibleInterface*> pieces_;
+    mutable std::uint64_t built_version_ = 0;
 };
 
 QAccessibleInterface* canvas_factory(const QString&, QObject* object) {
