@@ -146,7 +146,7 @@ TEST_F(DrawingAccessibilityTest, TheReportTableIsReadCellByCellWithRowColumnAndC
 TEST_F(DrawingAccessibilityTest, APieIsReadAsItsTitleColourKeyAndLegends) {
     PieWindow window(context(data));
     window.show();
-    QTest::mouseClick(window.option(0), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window.graph_option(0), Qt::LeftButton, {}, QPoint(5, 5));
     Lines lines = described_lines(window);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Overall Scoring Graph for Pat Doe");
@@ -158,7 +158,7 @@ TEST_F(DrawingAccessibilityTest, APieIsReadAsItsTitleColourKeyAndLegends) {
     }
 
     // A hit-or-miss graph: the success legend stands above the miss legend and is read first.
-    QTest::mouseClick(window.option(2), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window.graph_option(2), Qt::LeftButton, {}, QPoint(5, 5));
     lines = described_lines(window);
     ASSERT_EQ(lines.size(), 3u) << "the overall graph's words are gone";
     EXPECT_EQ(lines[0], "Fairways Graph for Pat Doe");
@@ -171,12 +171,12 @@ TEST_F(DrawingAccessibilityTest, TheLineGraphsAreReadAsTitleAndOneSummaryPerCurv
     window.show();
     EXPECT_TRUE(described_lines(window).empty()) << "nothing drawn yet";
 
-    window.check(4)->click();
+    window.curve_box(4)->click();
     EXPECT_EQ(described_lines(window),
               (Lines{"Scoring details for Pat Doe,  4 rounds found",
                      "Scoring: first 76, last 86, lowest 74, highest 86", "Rounds from 5/3/97 to 6/8/97"}));
 
-    window.check(5)->click();
+    window.curve_box(5)->click();
     const Lines lines = described_lines(window);
     ASSERT_EQ(lines.size(), 7u);
     const char* captions[] = {"Fairways %: first ", "Greens %: first ", "Sand %: first ", "Putting: first ",
@@ -201,13 +201,13 @@ void hear(QAccessibleEvent* event) {
 TEST_F(DrawingAccessibilityTest, ARedrawAnnouncesTheWordsThatWentAndCame) {
     LineGraphWindow window(context(data));
     window.show();
-    window.check(4)->click();
+    window.curve_box(4)->click();
     ASSERT_EQ(described_lines(window).size(), 3u);
 
     announced.clear();
     QAccessible::installUpdateHandler(hear);
     QAccessible::setActive(true);
-    window.check(3)->click();
+    window.curve_box(3)->click();
     // Heard once the window is done drawing, without the reader asking first.
     QTRY_COMPARE(announced.size(), 7u);
     QAccessible::setActive(false);
