@@ -253,6 +253,18 @@ TEST(MalformedFiles, AreReadWithoutACrash) {
     }
 }
 
+TEST(ReadFile, ReadsEveryByteOfFilesOfAnySize) {
+    TempDataDir data;
+    for (const std::size_t size : {0, 1, 65535, 65536, 65537, 300001}) {
+        std::string content(size, 'x');
+        for (std::size_t i = 0; i < size; i += 7) {
+            content[i] = static_cast<char>('0' + i % 10);
+        }
+        data.write("pl1r.txt", content);
+        EXPECT_EQ(read_file(data.path("pl1r.txt")), content) << size;
+    }
+}
+
 TEST(MalformedFiles, ADirectoryWhereADataFileShouldBeReadsAsAbsent) {
     TempDataDir data;
     std::filesystem::create_directory(data.path("players.txt"));
