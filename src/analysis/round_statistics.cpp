@@ -18,21 +18,18 @@ void for_each_played_hole(const Round& round, const TeeSetRecord& tee_set, Visit
 template <class Round>
 RoundStatistics statistics_of(const Round& round, const TeeSetRecord& tee_set) {
     RoundStatistics stats;
+    // Counted without branching: from one hole to the next a fairway, a green or a bunker comes
+    // as it comes, and every hole of every round on file passes here when players are ranked.
     for_each_played_hole(round, tee_set, [&stats](const PlayedHole& hole) {
         ++stats.holes;
-        if (hole.par != 3) {
-            ++stats.fairway_holes;
-            stats.fairways_hit += hole.fairway;
-        }
-        if (hole.strokes - hole.putts == hole.par - 2) {
-            ++stats.greens;
-        }
-        if (hole.sand == 1) {
-            ++stats.sand_holes;
-            if (hole.strokes <= hole.par) {
-                ++stats.sand_saves;
-            }
-        }
+        const int fairway_hole = hole.par != 3 ? 1 : 0;
+        stats.fairway_holes += fairway_hole;
+        stats.fairways_hit += fairway_hole * hole.fairway;
+        stats.greens += hole.strokes - hole.putts == hole.par - 2 ? 1 : 0;
+        const int sand_hole = hole.sand == 1 ? 1 : 0;
+        const int at_par_or_better = hole.strokes <= hole.par ? 1 : 0;
+        stats.sand_holes += sand_hole;
+        stats.sand_saves += sand_hole * at_par_or_better;
         stats.putts += hole.putts;
         stats.strokes += hole.strokes;
         stats.par += hole.par;
