@@ -2,19 +2,64 @@
 
 namespace hw {
 
-std::vector<PlayedHole> played_holes(const RoundRecord& round, const TeeSetRecord& tee_set) {
+namespace {
+
+// The one walk over the holes a round covers, for a stored record and for fields just read.
+template <class Round, class Visit>
+void for_each_played_hole(const Round& round, const TeeSetRecord& tee_set, Visit visit) {
     const HolesPlayed played = holes_played(round);
-    std::vector<PlayedHole> holes;
-    holes.reserve(static_cast<std::size_t>(played.count));
     for (int h = played.first_hole; h <= played.last_hole; ++h) {
-        const HoleEntry& entry = round.hole(h);
-        holes.push_back(
-            {h, entry.fairway, entry.sand, entry.putts_value(), entry.strokes_value(), tee_set.par_of(h)});
+        const auto& entry = round.hole(h);
+        visit(PlayedHole{h, entry.fairway, entry.sand, entry.putts_value(), entry.strokes_value(),
+                         tee_set.par_of(h)});
     }
+}
+
+template <class Round>
+RoundStatistics statistics_of(const Round& round, const TeeSetRecord& tee_set) {
+    RoundStatistics stats;
+    // Counted without branching: from one hole to the next a fairway, a green or a bunker comes
+    // as it comes, and every hole of every round on file passes here when players are ranked.
+    for_each_played_hole(round, tee_set, [&stats](const PlayedHole& hole) {
+        ++stats.holes;
+        const int fairway_hole = hole.par != 3 ? 1 : 0;
+        stats.fairway_holes += fairway_hole;
+        stats.fairways_hit += fairway_hole * hole.fairway;
+        stats.greens += hole.strokes - hole.putts == hole.par - 2 ? 1 : 0;
+        const int sand_hole = hole.sand == 1 ? 1 : 0;
+        const int at_par_or_better = hole.strokes <= hole.par ? 1 : 0;
+        stats.sand_holes += sand_hole;
+        stats.sand_saves += sand_hole * at_par_or_better;
+        stats.putts += hole.putts;
+        stats.strokes += hole.strokes;
+        stats.par += hole.par;
+    });
+    return stats;
+}
+
+template <class Round>
+std::optional<RoundStatistics> statistics_with_pars_of(const Round& round, const TeeSetIndex& tee_sets) {
+    const TeeSetRecord* tee_set = tee_set_of(round, tee_sets);
+    if (tee_set == nullptr) {
+        return std::nullopt;
+    }
+    return statistics_of(round, *tee_set);
+}
+
+}  // namespace
+
+std::vector<PlayedHole> played_holes(const RoundRecord& round, const TeeSetRecord& tee_set) {
+    std::vector<PlayedHole> holes;
+    holes.reserve(kHoles);
+    for_each_played_hole(round, tee_set, [&holes](const PlayedHole& hole) { holes.push_back(hole); });
     return holes;
 }
 
 const TeeSetRecord* tee_set_of(const RoundRecord& round, const TeeSetIndex& tee_sets) {
+    return tee_sets.find(round.course, round.tees, Match::Last);
+}
+
+const TeeSetRecord* tee_set_of(const RoundFields& round, const TeeSetIndex& tee_sets) {
     return tee_sets.find(round.course, round.tees, Match::Last);
 }
 
@@ -39,35 +84,19 @@ double RoundStatistics::score() const {
 }
 
 RoundStatistics round_statistics(const RoundRecord& round, const TeeSetRecord& tee_set) {
-    RoundStatistics stats;
-    for (const PlayedHole& hole : played_holes(round, tee_set)) {
-        ++stats.holes;
-        if (hole.par != 3) {
-            ++stats.fairway_holes;
-            stats.fairways_hit += hole.fairway;
-        }
-        if (hole.strokes - hole.putts == hole.par - 2) {
-            ++stats.greens;
-        }
-        if (hole.sand == 1) {
-            ++stats.sand_holes;
-            if (hole.strokes <= hole.par) {
-                ++stats.sand_saves;
-            }
-        }
-        stats.putts += hole.putts;
-        stats.strokes += hole.strokes;
-        stats.par += hole.par;
-    }
-    return stats;
+    return statistics_of(round, tee_set);
+}
+
+RoundStatistics round_statistics(const RoundFields& round, const TeeSetRecord& tee_set) {
+    return statistics_of(round, tee_set);
 }
 
 std::optional<RoundStatistics> round_statistics(const RoundRecord& round, const TeeSetIndex& tee_sets) {
-    const TeeSetRecord* tee_set = tee_set_of(round, tee_sets);
-    if (tee_set == nullptr) {
-        return std::nullopt;
-    }
-    return round_statistics(round, *tee_set);
+    return statistics_with_pars_of(round, tee_sets);
+}
+
+std::optional<RoundStatistics> round_statistics(const RoundFields& round, const TeeSetIndex& tee_sets) {
+    return statistics_with_pars_of(round, tee_sets);
 }
 
 }  // namespace hw

@@ -200,8 +200,13 @@ TeeSetIndex TeeSetIndex::load(const DataDir& dir) {
     return TeeSetIndex(read_tee_sets(dir).records);
 }
 
+std::size_t TeeSetIndex::KeyHash::operator()(const KeyView& key) const {
+    const std::hash<std::string_view> hash;
+    return hash(key.first) * 31 + hash(key.second);
+}
+
 const TeeSetRecord* TeeSetIndex::find(std::string_view course, std::string_view tees, Match match) const {
-    const auto it = positions_.find(KeyLess::View{course, tees});
+    const auto it = positions_.find(KeyView{course, tees});
     if (it == positions_.end()) {
         return nullptr;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -100,21 +100,32 @@ class TeeSetIndex {
     const std::vector<TeeSetRecord>& records() const { return tee_sets_; }
 
   private:
-    // Orders (course, tees) keys and looks them up by views, without copying the texts.
-    struct KeyLess {
+    // Hashes and compares (course, tees) keys by views, so that a lookup copies no text.
+    using KeyView = std::pair<std::string_view, std::string_view>;
+    struct KeyHash {
         using is_transparent = void;
-        using View = std::pair<std::string_view, std::string_view>;
-        static View view(const std::pair<std::string, std::string>& key) { return {key.first, key.second}; }
-        static View view(const View& key) { return key; }
+        std::size_t operator()(const KeyView& key) const;
+        std::size_t operator()(const std::pair<std::string, std::string>& key) const {
+            return (*this)(KeyView{key.first, key.second});
+        }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static KeyView view(const std::pair<std::string, std::string>& key) {
+            return {key.first, key.second};
+        }
+        static KeyView view(const KeyView& key) { return key; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return view(a) < view(b);
+            return view(a) == view(b);
         }
     };
 
     std::vector<TeeSetRecord> tee_sets_;
     // (course, tees) -> positions of the first and the last matching record.
-    std::map<std::pair<std::string, std::string>, std::pair<std::size_t, std::size_t>, KeyLess> positions_;
+    std::unordered_map<std::pair<std::string, std::string>, std::pair<std::size_t, std::size_t>, KeyHash,
+                       KeyEqual>
+        positions_;
 };
 
 }  // namespace hw

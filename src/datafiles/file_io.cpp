@@ -87,11 +87,15 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    std::string content;
-    content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
+    // Read straight into the text, sized by the file's length; a file that grows meanwhile is
+    // read to its end all the same.
+    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (filled == content.size()) {
+            content.resize(content.size() * 2);
+        }
+        const ssize_t count = ::read(fd.get(), content.data() + filled, content.size() - filled);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -99,9 +103,10 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
             return std::nullopt;
         }
         if (count == 0) {
+            content.resize(filled);
             return content;
         }
-        content.append(buffer, static_cast<std::size_t>(count));
+        filled += static_cast<std::size_t>(count);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "datafiles/record_codec.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,69 @@ bool is_line_end(char c) {
     return c == '\r' || c == '\n';
 }
 
+// A bare field ends at a comma or a line end.
+constexpr std::array<bool, 256> kFieldEnds = [] {
+    std::array<bool, 256> ends{};
+    ends[static_cast<unsigned char>(',')] = true;
+    ends[static_cast<unsigned char>('\r')] = true;
+    ends[static_cast<unsigned char>('\n')] = true;
+    return ends;
+}();
+
+bool ends_field(char c) {
+    return kFieldEnds[static_cast<unsigned char>(c)];
+}
+
+// Reads the field that starts at `at` and returns where the next one starts. Every data file goes
+// through here field by field, so it walks plain pointers, and the commonest field of all, one
+// character and a comma ("4", or 0 and 1 for a fairway), is taken at a glance.
+const char* read_field(const char* at, const char* const end, Field& field) {
+    if (end - at >= 4 && at[0] == '"' && at[1] != '"' && at[2] == '"' && at[3] == ',') {
+        field.raw = std::string_view(at + 1, 1);
+        field.quoted = true;
+        return at + 4;
+    }
+    if (end - at >= 2 && at[1] == ',' && !is_blank(at[0]) && !ends_field(at[0]) && at[0] != '"') {
+        field.raw = std::string_view(at, 1);
+        field.quoted = false;
+        return at + 2;
+    }
+    while (at != end && is_blank(*at)) {
+        ++at;
+    }
+    if (at != end && *at == '"') {
+        const char* const text = ++at;
+        while (at != end && *at != '"') {
+            ++at;
+        }
+        field.raw = std::string_view(text, static_cast<std::size_t>(at - text));
+        field.quoted = true;
+        // Whatever stands between the closing quote and the separator is not part of the field.
+        while (at != end && !ends_field(*at)) {
+            ++at;
+        }
+    } else {
+        const char* const text = at;
+        while (at != end && !ends_field(*at)) {
+            ++at;
+        }
+        const char* last = at;
+        while (last != text && is_blank(last[-1])) {
+            --last;
+        }
+        field.raw = std::string_view(text, static_cast<std::size_t>(last - text));
+        field.quoted = false;
+    }
+    // `at` stands on the separator, if any: a comma, a line end, or CR LF.
+    if (at != end) {
+        const char separator = *at++;
+        if (separator == '\r' && at != end && *at == '\n') {
+            ++at;
+        }
+    }
+    return at;
+}
+
 }  // namespace
 
 double Field::number() const {
@@ -27,7 +91,7 @@ bool Field::flag() const {
     return !quoted && number() == 1.0;
 }
 
-int Field::integer() const {
+int Field::integer_of_text() const {
     // Most integer fields are a few plain digits: read those without the general conversion.
     if (!raw.empty() && raw.size() <= 9) {
         int value = 0;
@@ -66,53 +130,19 @@ bool RecordReader::at_end() const {
     return true;
 }
 
-void RecordReader::skip_separator() {
-    if (pos_ >= content_.size()) {
-        return;
-    }
-    const char c = content_[pos_];
-    if (c == ',' || c == '\n') {
-        ++pos_;
-    } else if (c == '\r') {
-        ++pos_;
-        if (pos_ < content_.size() && content_[pos_] == '\n') {
-            ++pos_;
-        }
-    }
+Field RecordReader::next() {
+    Field field;
+    next(std::span<Field>(&field, 1));
+    return field;
 }
 
-Field RecordReader::next() {
-    const std::size_t size = content_.size();
-    while (pos_ < size && is_blank(content_[pos_])) {
-        ++pos_;
+void RecordReader::next(std::span<Field> fields) {
+    const char* at = content_.data() + pos_;
+    const char* const end = content_.data() + content_.size();
+    for (Field& field : fields) {
+        at = read_field(at, end, field);
     }
-    Field field;
-    if (pos_ < size && content_[pos_] == '"') {
-        const std::size_t begin = pos_ + 1;
-        std::size_t end = content_.find('"', begin);
-        if (end == std::string_view::npos) {
-            end = size;
-        }
-        field.raw = content_.substr(begin, end - begin);
-        field.quoted = true;
-        // Whatever stands between the closing quote and the separator is not part of the field.
-        pos_ = end < size ? end + 1 : size;
-        while (pos_ < size && content_[pos_] != ',' && !is_line_end(content_[pos_])) {
-            ++pos_;
-        }
-    } else {
-        const std::size_t begin = pos_;
-        while (pos_ < size && content_[pos_] != ',' && !is_line_end(content_[pos_])) {
-            ++pos_;
-        }
-        std::size_t end = pos_;
-        while (end > begin && is_blank(content_[end - 1])) {
-            --end;
-        }
-        field.raw = content_.substr(begin, end - begin);
-    }
-    skip_separator();
-    return field;
+    pos_ = static_cast<std::size_t>(at - content_.data());
 }
 
 std::string storable_text(std::string_view value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,16 @@ struct Field {
     double number() const;
     // Bare 1 means yes; anything else, an empty field included, means no.
     bool flag() const;
-    int integer() const;
+    // The whole part of the number; a fairway or a sand flag, one digit, is read on the spot.
+    int integer() const {
+        if (raw.size() == 1 && raw[0] >= '0' && raw[0] <= '9') {
+            return raw[0] - '0';
+        }
+        return integer_of_text();
+    }
+
+  private:
+    int integer_of_text() const;
 };
 
 // Reads the comma-separated, quoted-text records of a whole file held in memory. A line end
@@ -27,12 +37,12 @@ class RecordReader {
     // True when nothing but blanks and line ends remains.
     bool at_end() const;
     Field next();
+    // The next fields.size() fields at once: for records read by the hundred thousand.
+    void next(std::span<Field> fields);
     // Lines in the whole content: room to reserve for records of one line each.
     std::size_t line_count() const;
 
   private:
-    void skip_separator();
-
     std::string_view content_;
     std::size_t pos_ = 0;
 };

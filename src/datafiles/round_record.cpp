@@ -21,7 +21,10 @@ std::string no_rounds_message(std::string_view display_name) {
     return "No rounds for " + std::string(display_name) + " found";
 }
 
-HolesPlayed holes_played(const RoundRecord& round) {
+namespace {
+
+template <class Round>
+HolesPlayed holes_played_by(const Round& round) {
     HolesPlayed played;
     if (round.hole(10).strokes_value() == 0) {
         played = {1, 9, 9};
@@ -32,24 +35,57 @@ HolesPlayed holes_played(const RoundRecord& round) {
     return played;
 }
 
+}  // namespace
+
+HolesPlayed holes_played(const RoundRecord& round) {
+    return holes_played_by(round);
+}
+
+HolesPlayed holes_played(const RoundFields& round) {
+    return holes_played_by(round);
+}
+
+RoundFields next_round_fields(RecordReader& reader) {
+    constexpr std::size_t kFieldsPerRound = 4 + 4 * kHoles + 2;
+    std::array<Field, kFieldsPerRound> fields;
+    reader.next(fields);
+    RoundFields round;
+    round.number = fields[0].integer();
+    round.player = fields[1].raw;
+    round.course = fields[2].raw;
+    round.tees = fields[3].raw;
+    for (std::size_t h = 0; h < round.holes.size(); ++h) {
+        const Field* hole_fields = &fields[4 + 4 * h];
+        HoleFields& hole = round.holes[h];
+        hole.fairway = hole_fields[0].integer();
+        hole.sand = hole_fields[1].integer();
+        hole.putts = hole_fields[2].raw;
+        hole.strokes = hole_fields[3].raw;
+    }
+    round.date = fields[kFieldsPerRound - 2].raw;
+    round.comments = fields[kFieldsPerRound - 1].raw;
+    return round;
+}
+
 std::vector<RoundRecord> parse_rounds(std::string_view content) {
     std::vector<RoundRecord> rounds;
     RecordReader reader(content);
     rounds.reserve(reader.line_count());
     while (!reader.at_end()) {
+        const RoundFields fields = next_round_fields(reader);
         RoundRecord& round = rounds.emplace_back();
-        round.number = reader.next().integer();
-        round.player = reader.next().text();
-        round.course = reader.next().text();
-        round.tees = reader.next().text();
-        for (auto& hole : round.holes) {
-            hole.fairway = reader.next().integer();
-            hole.sand = reader.next().integer();
-            hole.putts = reader.next().text();
-            hole.strokes = reader.next().text();
+        round.number = fields.number;
+        round.player = fields.player;
+        round.course = fields.course;
+        round.tees = fields.tees;
+        for (std::size_t h = 0; h < round.holes.size(); ++h) {
+            round.holes[h].fairway = fields.holes[h].fairway;
+            round.holes[h].sand = fields.holes[h].sand;
+            round.holes[h].putts = fields.holes[h].putts;
+            round.holes[h].strokes = fields.holes[h].strokes;
         }
-        round.date = reader.next().text();
-        round.comments = reader.next().text();
+        round.date = fields.date;
+        round.comments = fields.comments;
     }
     return rounds;
 }
@@ -63,13 +99,17 @@ std::string encode_round(const RoundRecord& round) {
     return writer.text(round.date).text(round.comments).finish();
 }
 
-FileRecords<RoundRecord> read_round_file(const DataDir& dir, std::string_view player_number) {
-    FileRecords<RoundRecord> result;
+std::optional<std::string> read_round_file_content(const DataDir& dir, std::string_view player_number) {
     const auto path = player_file(dir, player_number, "r.txt");
     if (!path) {
-        return result;
+        return std::nullopt;
     }
-    const auto content = read_file(*path);
+    return read_file(*path);
+}
+
+FileRecords<RoundRecord> read_round_file(const DataDir& dir, std::string_view player_number) {
+    FileRecords<RoundRecord> result;
+    const auto content = read_round_file_content(dir, player_number);
     if (!content) {
         return result;
     }

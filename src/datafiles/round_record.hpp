@@ -8,6 +8,8 @@
 
 #include "datafiles/data_dir.hpp"
 #include "datafiles/read_result.hpp"
+#include "datafiles/record_codec.hpp"
+#include "datafiles/value_text.hpp"
 
 namespace hw {
 
@@ -44,6 +46,33 @@ struct RoundRecord {
     bool operator==(const RoundRecord&) const = default;
 };
 
+// A round record's fields as read, each text a view into the file content it came from: what a
+// reader that only counts needs, without copying 42 texts per round. Valid while the content is.
+struct HoleFields {
+    int fairway = 0;
+    int sand = 0;
+    std::string_view putts;
+    std::string_view strokes;
+
+    double putts_value() const { return numeric_value(putts); }
+    double strokes_value() const { return numeric_value(strokes); }
+};
+
+struct RoundFields {
+    int number = 0;
+    std::string_view player;
+    std::string_view course;
+    std::string_view tees;
+    std::array<HoleFields, kHoles> holes{};
+    std::string_view date;
+    std::string_view comments;
+
+    const HoleFields& hole(int h) const { return holes[static_cast<std::size_t>(h - 1)]; }
+};
+
+// The next record's 78 fields; the reader must not be at its end.
+RoundFields next_round_fields(RecordReader& reader);
+
 // The holes a round covers: all 18, the front nine (strokes of hole 10 are 0) or the back nine
 // (strokes of hole 1 are 0; this test wins when both hold).
 struct HolesPlayed {
@@ -56,11 +85,16 @@ struct HolesPlayed {
 };
 
 HolesPlayed holes_played(const RoundRecord& round);
+HolesPlayed holes_played(const RoundFields& round);
 
 std::vector<RoundRecord> parse_rounds(std::string_view content);
 std::string encode_round(const RoundRecord& round);
 
-// All records of a round file ("pl" + number + "r.txt"), oldest first.
+// The content of a player's round file ("pl" + number + "r.txt"); nothing when the number names
+// no file or the file cannot be read.
+std::optional<std::string> read_round_file_content(const DataDir& dir, std::string_view player_number);
+
+// All records of a round file, oldest first.
 FileRecords<RoundRecord> read_round_file(const DataDir& dir, std::string_view player_number);
 
 // The rounds of a player named by display name: the number is taken from players.txt (the last

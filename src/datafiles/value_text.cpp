@@ -19,7 +19,7 @@ bool is_digit(char c) {
 
 }  // namespace
 
-double numeric_value(std::string_view text) {
+double numeric_value_of_text(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && is_blank(text[i])) {
         ++i;

@@ -7,7 +7,16 @@ namespace hw {
 
 // The numeric value of a text: leading blanks skipped, then an optional sign, digits and at most
 // one period up to the first other character; 0 when no digit is found.
-double numeric_value(std::string_view text);
+double numeric_value_of_text(std::string_view text);
+
+// The same, with the commonest text of the data files, one plain digit (putts, strokes, a flag),
+// read on the spot: every hole of every round is read through here.
+inline double numeric_value(std::string_view text) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        return text[0] - '0';
+    }
+    return numeric_value_of_text(text);
+}
 
 // The text of a number: at most 15 significant digits, no trailing zeros, no exponent,
 // "0.5" and "-0.25" for values between -1 and 1.

@@ -26,6 +26,32 @@ CareerTotals career_totals(const std::vector<RoundRecord>& rounds, const TeeSetI
     return totals;
 }
 
+RoundFileTotals round_file_totals(const DataDir& dir, std::string_view player_number,
+                                  const TeeSetIndex& tee_sets) {
+    RoundFileTotals file;
+    const std::optional<std::string> content = read_round_file_content(dir, player_number);
+    if (!content) {
+        return file;
+    }
+    file.found = true;
+    RecordReader reader(*content);
+    while (!reader.at_end()) {
+        const RoundFields round = next_round_fields(reader);
+        ++file.rounds_on_file;
+        if (const auto stats = round_statistics(round, tee_sets)) {
+            file.totals.add(*stats);
+        }
+    }
+    return file;
+}
+
+std::vector<RoundFileTotals> round_file_totals(const DataDir& dir, const std::vector<PlayerRecord>& players,
+                                               const TeeSetIndex& tee_sets, std::size_t threads) {
+    return map_in_parallel<RoundFileTotals>(players.size(), threads, [&](std::size_t i) {
+        return round_file_totals(dir, players[i].number, tee_sets);
+    });
+}
+
 CareerAverages career_averages(const CareerTotals& totals) {
     CareerAverages averages;
     if (totals.fairway_holes > 0) {
@@ -58,11 +84,13 @@ AverageTexts average_texts(const CareerAverages& averages) {
 }
 
 PlayerCareer player_career(const DataDir& dir, std::string_view display_name, const TeeSetIndex& tee_sets) {
-    const PlayerRounds found = getrounds(dir, display_name);
     PlayerCareer career;
-    career.player_number = found.player_number;
-    career.rounds_on_file = static_cast<int>(found.rounds.size());
-    career.totals = career_totals(found.rounds, tee_sets);
+    career.player_number = player_number_by_name(dir, display_name, Match::Last);
+    if (career.player_number) {
+        const RoundFileTotals file = round_file_totals(dir, *career.player_number, tee_sets);
+        career.rounds_on_file = file.rounds_on_file;
+        career.totals = file.totals;
+    }
     return career;
 }
 

@@ -8,6 +8,8 @@
 #include "analysis/round_statistics.hpp"
 #include "datafiles/course_records.hpp"
 #include "datafiles/data_dir.hpp"
+#include "datafiles/parallel_map.hpp"
+#include "datafiles/player_record.hpp"
 #include "datafiles/round_record.hpp"
 
 namespace hw {
@@ -30,6 +32,24 @@ struct CareerTotals {
 };
 
 CareerTotals career_totals(const std::vector<RoundRecord>& rounds, const TeeSetIndex& tee_sets);
+
+// A player's round file totalled as it is read, without keeping its records. `rounds_on_file`
+// counts every record of the file, `totals` the rounds with pars; a file that is absent or cannot
+// be read holds no rounds.
+struct RoundFileTotals {
+    bool found = false;
+    int rounds_on_file = 0;
+    CareerTotals totals;
+    bool operator==(const RoundFileTotals&) const = default;
+};
+RoundFileTotals round_file_totals(const DataDir& dir, std::string_view player_number,
+                                  const TeeSetIndex& tee_sets);
+
+// The round files of all these players, read and totalled on `threads` threads at once; the
+// totals come back in the order of `players`.
+std::vector<RoundFileTotals> round_file_totals(const DataDir& dir, const std::vector<PlayerRecord>& players,
+                                               const TeeSetIndex& tee_sets,
+                                               std::size_t threads = reading_threads());
 
 // The five career averages: `fhtot`, `ghtot`, `stot`, `ptot`, `sctot`.
 struct CareerAverages {

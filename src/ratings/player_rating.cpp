@@ -1,7 +1,7 @@
 #include "ratings/player_rating.hpp"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 
 #include "datafiles/round_record.hpp"
 #include "datafiles/value_text.hpp"
@@ -36,9 +36,18 @@ std::string text_of(int value) {
 }  // namespace
 
 double at_15_digits(double value) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    // The value's text with 15 significant digits, read back. to_chars prints the digits printf's
+    // "%.14e" prints and from_chars reads them as strtod does, without the locale and the format
+    // parsing: every player's five values pass here.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    return std::strtod(buffer, nullptr);
+    const auto printed =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    double rounded = 0;
+    std::from_chars(buffer, printed.ptr, rounded);
+    return rounded;
 }
 
 Ranks rank_player(const CareerAverages& picked, const std::vector<CareerAverages>& everyone) {
@@ -52,12 +61,11 @@ Ranks rank_player(const CareerAverages& picked, const std::vector<CareerAverages
 }
 
 std::vector<CareerAverages> category_values_of(const DataDir& dir, const std::vector<PlayerRecord>& players,
-                                               const TeeSetIndex& tee_sets) {
+                                               const TeeSetIndex& tee_sets, std::size_t threads) {
     std::vector<CareerAverages> values;
     values.reserve(players.size());
-    for (const PlayerRecord& player : players) {
-        values.push_back(
-            category_values(career_totals(read_round_file(dir, player.number).records, tee_sets)));
+    for (const RoundFileTotals& file : round_file_totals(dir, players, tee_sets, threads)) {
+        values.push_back(category_values(file.totals));
     }
     return values;
 }

@@ -32,9 +32,11 @@ struct Ranks {
 };
 Ranks rank_player(const CareerAverages& picked, const std::vector<CareerAverages>& everyone);
 
-// The category values of every record of players.txt, in file order, each from his own round file.
+// The category values of every record of players.txt, in file order, each from his own round file
+// (the files read on `threads` threads at once).
 std::vector<CareerAverages> category_values_of(const DataDir& dir, const std::vector<PlayerRecord>& players,
-                                               const TeeSetIndex& tee_sets);
+                                               const TeeSetIndex& tee_sets,
+                                               std::size_t threads = reading_threads());
 
 // `getrounds`: the career averages of the player named in the list. Nobody is picked when the
 // list's text has at most 2 characters; a player without a round has averages of 0, which are

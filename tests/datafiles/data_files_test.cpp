@@ -186,6 +186,30 @@ TEST(CourseFiles, TeeSetsRoundTripAndAreFoundByCourseAndTees) {
     EXPECT_EQ(tees_of_course(data.dir(), "Pine Hills"), (std::vector<std::string>{"White", "Blue", "White"}));
 }
 
+TEST(CourseFiles, TheIndexFindsWhatTheListFinds) {
+    // Many courses, some tee sets listed twice, and keys that run together alike ("ab" + "c",
+    // "a" + "bc").
+    std::vector<TeeSetRecord> tee_sets;
+    for (int n = 1; n <= 300; ++n) {
+        tee_sets.push_back(tee_set(n, "Course " + std::to_string(n % 120), n % 3 == 0 ? "Blue" : "White", 4));
+    }
+    tee_sets.push_back(tee_set(301, "ab", "c", 4));
+    tee_sets.push_back(tee_set(302, "a", "bc", 4));
+    const TeeSetIndex index(tee_sets);
+    for (int n = 0; n <= 130; ++n) {
+        for (const char* tees : {"Blue", "White", "Gold"}) {
+            const std::string course = "Course " + std::to_string(n);
+            for (const Match match : {Match::First, Match::Last}) {
+                EXPECT_EQ(index.find(course, tees, match), find_tee_set(index.records(), course, tees, match))
+                    << course << " " << tees;
+            }
+        }
+    }
+    EXPECT_EQ(index.find("ab", "c", Match::First)->number, 301);
+    EXPECT_EQ(index.find("a", "bc", Match::First)->number, 302);
+    EXPECT_EQ(TeeSetIndex().find("ab", "c", Match::First), nullptr);
+}
+
 TEST(CourseFiles, ContactsWithEmptyYesNoFieldsReadAsNo) {
     TempDataDir data;
     data.write("bcourse.txt",
@@ -250,6 +274,18 @@ TEST(MalformedFiles, AreReadWithoutACrash) {
             }
             read_current_player(data.dir());
         });
+    }
+}
+
+TEST(ReadFile, ReadsEveryByteOfFilesOfAnySize) {
+    TempDataDir data;
+    for (const std::size_t size : {0, 1, 65535, 65536, 65537, 300001}) {
+        std::string content(size, 'x');
+        for (std::size_t i = 0; i < size; i += 7) {
+            content[i] = static_cast<char>('0' + i % 10);
+        }
+        data.write("pl1r.txt", content);
+        EXPECT_EQ(read_file(data.path("pl1r.txt")), content) << size;
     }
 }
 

@@ -60,6 +60,9 @@ TEST(RecordReader, ReadsTheFieldRules) {
         // more fields asked than the file holds: empty values, no overrun
         {"\"unterminated", {"q:unterminated", "b:", "b:"}},
         {"", {"b:", "b:"}},
+        // one character and a comma, quoted or not, read the same at the end of the text too
+        {"\"2\",1,\"\",\"10\",\",\",\"2\"x,\"3\"", {"q:2", "b:1", "q:", "q:10", "q:,", "q:2", "q:3"}},
+        {"\t,1,\" \",\"\"\",2 ,\"4\"\r\n5", {"b:", "b:1", "q: ", "q:", "b:2", "q:4", "b:5"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(read_fields(c.content, static_cast<int>(c.fields.size())), c.fields) << c.content;

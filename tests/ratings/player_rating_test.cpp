@@ -1,6 +1,12 @@
 // Career totals and averages, the category values of every player, the ranks and TOTAL RATING.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
 #include "ratings/career_totals.hpp"
 #include "ratings/player_rating.hpp"
 #include "ratings_fixture.hpp"
@@ -227,6 +233,112 @@ TEST_F(RatingData, ShortListTextComputesNothing) {
     EXPECT_TRUE(view.picked.noname);
     EXPECT_EQ(view.picked.message, "Select Player from List");
     EXPECT_EQ(view.standing.players, "");
+}
+
+// Twenty-nine players with rounds of every kind: full rounds and nines on two tee sets, rounds on
+// a course that has no tee set, a player without a round file, one whose round file cannot be read
+// (a directory stands in its place), one whose number names no file, and files written by hand
+// (LF line ends, blanks, a short last record).
+class ManyPlayers : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::write_tee_sets(data, {mixed_tee_set(), even_tee_set("Oak Valley", "White")});
+        std::mt19937 random(7);
+        for (int p = 1; p <= 25; ++p) {
+            const std::string number = std::to_string(p);
+            players.push_back(test::player(number, "Player", "No" + number));
+            std::vector<RoundRecord> rounds;
+            for (int r = 0; r < p % 9; ++r) {
+                std::array<Hole, 18> holes{};
+                for (auto& hole : holes) {
+                    hole = {static_cast<int>(3 + random() % 5), static_cast<int>(random() % 4),
+                            static_cast<int>(random() % 2), static_cast<int>(random() % 3 == 0)};
+                }
+                if (r % 4 == 1) {
+                    std::fill(holes.begin() + 9, holes.end(), Hole{0, 0, 0, 0});  // a front nine
+                }
+                const char* course = r % 5 == 3 ? "Nowhere" : (r % 2 == 0 ? "Pine Hills" : "Oak Valley");
+                rounds.push_back(
+                    test::round_of("Player No" + number, course, r % 2 == 0 ? "Red" : "White", holes));
+            }
+            test::write_rounds(data, number, rounds);
+        }
+        data.write("pl5r.txt", "1,\"Player No5\",\"Oak Valley\",\"White\"" + std::string(18 * 8, ' ') + "\n");
+        std::string by_hand = data.read("pl6r.txt");
+        std::erase(by_hand, '\r');
+        data.write("pl6r.txt", " " + by_hand + "2,\"Player No6\",\"Oak Valley\",\"White\",1,0,\"2\",\"4\"");
+        players.push_back(test::player("26", "No", "File"));
+        players.push_back(test::player("27", "Cannot", "Read"));
+        std::filesystem::create_directory(data.path("pl27r.txt"));
+        players.push_back(test::player("x28", "Not", "Digits"));
+        players.push_back(test::player("3", "Again", "Three"));
+        test::write_players(data, players);
+    }
+
+    TempDataDir data;
+    std::vector<PlayerRecord> players;
+};
+
+TEST_F(ManyPlayers, EveryThreadCountTotalsAsTheRecordsDo) {
+    const TeeSetIndex tee_sets = TeeSetIndex::load(data.dir());
+    std::vector<RoundFileTotals> from_records;
+    for (const PlayerRecord& player : players) {
+        const auto file = read_round_file(data.dir(), player.number);
+        from_records.push_back(
+            {file.found, static_cast<int>(file.records.size()), career_totals(file.records, tee_sets)});
+    }
+    ASSERT_GT(from_records[7].totals.rounds, 0);  // the fixture has rounds to compare
+    for (const std::size_t threads : {1, 2, 3, 8}) {
+        EXPECT_EQ(round_file_totals(data.dir(), players, tee_sets, threads), from_records) << threads;
+        EXPECT_EQ(category_values_of(data.dir(), players, tee_sets, threads),
+                  category_values_of(data.dir(), players, tee_sets, 1))
+            << threads;
+    }
+}
+
+TEST_F(ManyPlayers, AFileThatCannotBeReadHoldsNoRounds) {
+    const TeeSetIndex tee_sets = TeeSetIndex::load(data.dir());
+    const auto totals = round_file_totals(data.dir(), players, tee_sets, 3);
+    for (const std::size_t unread : {25, 26, 27}) {  // no file, a directory, no number
+        EXPECT_EQ(totals[unread], RoundFileTotals{}) << players[unread].number;
+        EXPECT_EQ(category_values_of(data.dir(), players, tee_sets, 3)[unread],
+                  category_values(CareerTotals{}));
+    }
+    const RatingsView cannot_read = rate_player(data.dir(), "Cannot Read");
+    EXPECT_EQ(cannot_read.picked.message, "No rounds for Cannot Read found");
+    EXPECT_EQ(cannot_read.standing.players, "29");
+    EXPECT_EQ(cannot_read.standing.ranks,
+              rank_player(CareerAverages{}, category_values_of(data.dir(), players, tee_sets)));
+}
+
+TEST(AtFifteenDigits, RoundsAsTheFifteenDigitTextReadsBack) {
+    const struct {
+        double value;
+        double expected;
+    } cases[] = {
+        {0.1 + 0.2, 0.3},
+        {400.0 / 7, 57.1428571428571},
+        {1.0000000000000002, 1},
+        {123456789012345.67, 123456789012346},
+        {1000000000000005, 1e15},  // an exact tie goes to the even digit
+        {1000000000000015, 1000000000000020},
+        {2.5e-13, 2.5e-13},
+        {-1.7 - 1e-12, -1.700000000001},
+        {0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(at_15_digits(c.value), c.expected) << c.value;
+    }
+    // The C library's own reading of the same text, over values of every size.
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const double value =
+            std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 60);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.14e", value);
+        ASSERT_EQ(at_15_digits(value), std::strtod(text, nullptr)) << text;
+    }
+    EXPECT_TRUE(std::isinf(at_15_digits(HUGE_VAL)));
 }
 
 TEST(ReferenceRows, ShowTheirValuesAsGiven) {
