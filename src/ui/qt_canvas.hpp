@@ -6,12 +6,16 @@
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "ui/canvas.hpp"
+#include "ui/qt_painter_canvas.hpp"
 
 namespace hw {
 
-// A Canvas that paints into a retained image; whatever was drawn stays until the next clear().
+// A Canvas that paints into a retained image; whatever was drawn stays until the next clear(). It
+// also keeps the calls since then, so a picture of the drawing can be painted again on another
+// device (a file, a printer) with its texts and lines intact rather than as pixels.
 class QtCanvas : public Canvas {
   public:
     explicit QtCanvas(QSize size = {1, 1});
@@ -33,7 +37,16 @@ class QtCanvas : public Canvas {
     double text_height() const override;
     double text_width(std::string_view text) const override;
 
+    // Paints every call since the last clear() onto another canvas, in their order.
+    void replay(Canvas& canvas) const;
+    const QFont& font() const { return font_; }
+
   private:
+    using Call = std::function<void(Canvas&)>;
+    // Paints the call on the image and keeps it.
+    void keep(Call call);
+
+    std::vector<Call> calls_;
     QImage image_;
     QColor background_ = Qt::white;
     QFont font_;
@@ -46,6 +59,7 @@ class CanvasWidget : public QWidget {
     explicit CanvasWidget(QWidget* parent = nullptr);
 
     QtCanvas& canvas() { return canvas_; }
+    const QtCanvas& canvas() const { return canvas_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,8 +68,6 @@ class CanvasWidget : public QWidget {
   private:
     QtCanvas canvas_;
 };
-
-QColor to_qcolor(Rgb colour);
 
 // The frame every graph window shares: a menu bar with "&File" > "E&xit" and "&Player" >
 // "&Change" over a drawing surface as large as the screen, named for screen readers.
