@@ -32,52 +32,52 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Holtwinder Graphs"));
 
     frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Line graphs",
-                       [this] { mnuchange(); });
+                       [this] { change_player(); });
 
-    for (std::size_t i = 0; i < Check1.size(); ++i) {
+    for (std::size_t i = 0; i < curve_boxes_.size(); ++i) {
         const std::string_view caption = i < kTrendCurves.size() ? kTrendCurves[i].caption : kOverallCaption;
-        Check1[i] = new QCheckBox(qt_text(caption), surface_);
-        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        Check1[i]->setAutoFillBackground(true);
-        QPalette palette = Check1[i]->palette();
+        curve_boxes_[i] = new QCheckBox(qt_text(caption), surface_);
+        curve_boxes_[i]->setObjectName(QStringLiteral("curve_box_%1").arg(i));
+        curve_boxes_[i]->setAutoFillBackground(true);
+        QPalette palette = curve_boxes_[i]->palette();
         palette.setColor(QPalette::Window, Qt::white);
         palette.setColor(QPalette::Button, Qt::white);
-        Check1[i]->setPalette(palette);
+        curve_boxes_[i]->setPalette(palette);
         // Boxes the window checks or unchecks itself are handled like a click.
-        connect(Check1[i], &QCheckBox::toggled, this, &LineGraphWindow::box_clicked);
+        connect(curve_boxes_[i], &QCheckBox::toggled, this, &LineGraphWindow::redraw_chosen_curves);
     }
-    Label1 = new QLabel(QStringLiteral("Select Player"), surface_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Combo1 = new QComboBox(surface_);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumWidth(context_.screen.width / 5);
-    refuse_double_quotes(Combo1);
-    label_control(Label1, Combo1);
-    QPalette list_palette = Combo1->palette();
+    list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
+    list_label_->setObjectName(QStringLiteral("list_label"));
+    player_list_ = new QComboBox(surface_);
+    player_list_->setObjectName(QStringLiteral("player_list"));
+    player_list_->setEditable(true);
+    player_list_->setInsertPolicy(QComboBox::NoInsert);
+    player_list_->setMinimumWidth(context_.screen.width / 5);
+    refuse_double_quotes(player_list_);
+    label_control(list_label_, player_list_);
+    QPalette list_palette = player_list_->palette();
     list_palette.setColor(QPalette::Base, Qt::white);
     list_palette.setColor(QPalette::Text, Qt::black);
-    Combo1->setPalette(list_palette);
-    connect(Combo1, &QComboBox::activated, this, &LineGraphWindow::picked);
+    player_list_->setPalette(list_palette);
+    connect(player_list_, &QComboBox::activated, this, &LineGraphWindow::show_picked_player);
 
-    Status = new QLabel(surface_);
-    Status->setObjectName(QStringLiteral("Status"));
-    Status->setAutoFillBackground(true);
-    QPalette status_palette = Status->palette();
+    status_line_ = new QLabel(surface_);
+    status_line_->setObjectName(QStringLiteral("status_line"));
+    status_line_->setAutoFillBackground(true);
+    QPalette status_palette = status_line_->palette();
     status_palette.setColor(QPalette::Window, Qt::white);
     status_palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Status->setPalette(status_palette);
+    status_line_->setPalette(status_palette);
     QFont status_font(QStringLiteral("MS Sans Serif"));
     status_font.setPointSizeF(9.75);
-    Status->setFont(status_font);
+    status_line_->setFont(status_font);
 
-    for (QCheckBox* box : Check1) {
+    for (QCheckBox* box : curve_boxes_) {
         const QSignalBlocker quiet(box);
         box->setChecked(false);
     }
     surface_->canvas().clear();
-    setres();
+    place_for_screen();
     show_status("Reading Current Player");
     getcurrent();
     show_status("Reading All Players");
@@ -86,28 +86,28 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
     getrounds();
 }
 
-void LineGraphWindow::setres() {
+void LineGraphWindow::place_for_screen() {
     const double sw = context_.screen.width;
     const double sh = context_.screen.height;
-    Label1->move(static_cast<int>(0.4 * sw), static_cast<int>(0.2 * sh));
-    Combo1->move(static_cast<int>(0.4 * sw), static_cast<int>(0.25 * sh));
-    Status->move(static_cast<int>(sw / 3), 0);
+    list_label_->move(static_cast<int>(0.4 * sw), static_cast<int>(0.2 * sh));
+    player_list_->move(static_cast<int>(0.4 * sw), static_cast<int>(0.25 * sh));
+    status_line_->move(static_cast<int>(sw / 3), 0);
     const int res_class = resolution_class(context_.screen.width);
     const double x = (res_class == 3 ? 0.9 : 0.85) * sw;
     const double first_y = (res_class == 1 ? 0.10 : 0.20) * sh;
     const double step = (res_class == 1 ? 0.05 : 0.10) * sh;
-    for (std::size_t i = 0; i < Check1.size(); ++i) {
-        Check1[i]->move(static_cast<int>(x), static_cast<int>(first_y + static_cast<double>(i) * step));
+    for (std::size_t i = 0; i < curve_boxes_.size(); ++i) {
+        curve_boxes_[i]->move(static_cast<int>(x), static_cast<int>(first_y + static_cast<double>(i) * step));
     }
-    Label1->hide();
-    Combo1->hide();
+    list_label_->hide();
+    player_list_->hide();
     setGeometry(0, 0, context_.screen.width, context_.screen.height);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void LineGraphWindow::show_status(const std::string& text) {
-    Status->setText(qt_text(text));
-    Status->adjustSize();
+    status_line_->setText(qt_text(text));
+    status_line_->adjustSize();
 }
 
 void LineGraphWindow::getcurrent() {
@@ -119,21 +119,21 @@ void LineGraphWindow::getcurrent() {
 }
 
 void LineGraphWindow::getplayers() {
-    Combo1->clear();
+    player_list_->clear();
     for (const auto& record : read_players(context_.data).records) {
-        Combo1->addItem(qt_text(record.display_name()));
+        player_list_->addItem(qt_text(record.display_name()));
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(qt_text(selected_));
+    player_list_->setCurrentIndex(-1);
+    player_list_->setEditText(qt_text(selected_));
 }
 
 void LineGraphWindow::getrounds() {
-    Status->show();
+    status_line_->show();
     trends_ = read_trends(context_.data, selected_,
                           [this](int n) { show_status("Reading Round " + signed_text(n)); });
     const auto messages = trend_messages(trends_.size(), selected_);
     const bool enough = trends_.size() > 1;
-    for (QCheckBox* box : Check1) {
+    for (QCheckBox* box : curve_boxes_) {
         box->setEnabled(enough);
     }
     if (enough) {
@@ -144,10 +144,10 @@ void LineGraphWindow::getrounds() {
     }
 }
 
-void LineGraphWindow::box_clicked() {
-    if (Check1[kOverallBox]->isChecked()) {
+void LineGraphWindow::redraw_chosen_curves() {
+    if (curve_boxes_[kOverallBox]->isChecked()) {
         for (std::size_t i = 0; i < kOverallBox; ++i) {
-            Check1[i]->setChecked(true);
+            curve_boxes_[i]->setChecked(true);
         }
     }
     show_status("Working");
@@ -155,42 +155,42 @@ void LineGraphWindow::box_clicked() {
 }
 
 void LineGraphWindow::drawgraphs() {
-    Status->hide();
-    for (QCheckBox* box : Check1) {
+    status_line_->hide();
+    for (QCheckBox* box : curve_boxes_) {
         set_caption_colour(box, colors::kBlack);
     }
     std::array<bool, 5> shown{};
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        shown[i] = Check1[i]->isChecked();
+        shown[i] = curve_boxes_[i]->isChecked();
         if (shown[i]) {
-            set_caption_colour(Check1[i], kTrendCurves[i].colour);
+            set_caption_colour(curve_boxes_[i], kTrendCurves[i].colour);
         }
     }
     draw_line_graphs(surface_->canvas(), trends_, shown, selected_, context_.screen);
     surface_->update();
 }
 
-void LineGraphWindow::mnuchange() {
+void LineGraphWindow::change_player() {
     surface_->canvas().clear();
     surface_->update();
     // OVERALL goes first: while it is checked, unchecking any other box would check it again.
-    for (auto box = Check1.rbegin(); box != Check1.rend(); ++box) {
+    for (auto box = curve_boxes_.rbegin(); box != curve_boxes_.rend(); ++box) {
         (*box)->setChecked(false);
     }
-    Label1->show();
-    Combo1->show();
-    Combo1->setFocus();
+    list_label_->show();
+    player_list_->show();
+    player_list_->setFocus();
 }
 
-void LineGraphWindow::picked() {
-    const QString name = Combo1->currentText();
+void LineGraphWindow::show_picked_player() {
+    const QString name = player_list_->currentText();
     if (name.size() <= 2) {
         context_.prompter->notice("Select Player from List");
         return;
     }
     selected_ = std_text(name);
-    Combo1->hide();
-    Label1->hide();
+    player_list_->hide();
+    list_label_->hide();
     getrounds();
 }
 

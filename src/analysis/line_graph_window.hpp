@@ -24,31 +24,31 @@ class LineGraphWindow : public QWidget {
 
     void getrounds();
     void drawgraphs();
-    void mnuchange();
+    void change_player();
 
     const std::string& selected_name() const { return selected_; }
     const std::vector<RoundTrend>& trends() const { return trends_; }
-    QCheckBox* check(std::size_t i) const { return Check1[i]; }
-    QComboBox* player_list() const { return Combo1; }
-    QLabel* status() const { return Status; }
+    QCheckBox* curve_box(std::size_t i) const { return curve_boxes_[i]; }
+    QComboBox* player_list() const { return player_list_; }
+    QLabel* status() const { return status_line_; }
     CanvasWidget* surface() const { return surface_; }
 
   private:
-    void setres();
+    void place_for_screen();
     void getcurrent();
     void getplayers();
-    void box_clicked();
-    void picked();
+    void redraw_chosen_curves();
+    void show_picked_player();
     void show_status(const std::string& text);
 
     WindowContext context_;
     std::string selected_;
     std::vector<RoundTrend> trends_;
     CanvasWidget* surface_ = nullptr;
-    std::array<QCheckBox*, 6> Check1{};
-    QLabel* Label1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QLabel* Status = nullptr;
+    std::array<QCheckBox*, 6> curve_boxes_{};
+    QLabel* list_label_ = nullptr;
+    QComboBox* player_list_ = nullptr;
+    QLabel* status_line_ = nullptr;
 };
 
 }  // namespace hw

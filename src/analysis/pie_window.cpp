@@ -20,7 +20,7 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     const double sh = context_.screen.height;
 
     frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Pie graph",
-                       [this] { mnuchange(); });
+                       [this] { change_player(); });
 
     // The window fills the screen; its controls stand where they would on a maximised window.
     setGeometry(0, 0, context_.screen.width, context_.screen.height);
@@ -28,29 +28,29 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     const double w = sw;
     const double h = sh;
 
-    Label1 = new QLabel(QStringLiteral("Select Player"), surface_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(static_cast<int>(0.7 * sw), static_cast<int>(0.025 * h));
-    Combo1 = new QComboBox(surface_);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumWidth(context_.screen.width / 5);
-    refuse_double_quotes(Combo1);
-    label_control(Label1, Combo1);
-    Combo1->move(static_cast<int>(0.7 * sw), static_cast<int>(0.05 * h));
-    Label1->hide();
-    Combo1->hide();
-    connect(Combo1, &QComboBox::activated, this, &PieWindow::picked);
+    list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
+    list_label_->setObjectName(QStringLiteral("list_label"));
+    list_label_->move(static_cast<int>(0.7 * sw), static_cast<int>(0.025 * h));
+    player_list_ = new QComboBox(surface_);
+    player_list_->setObjectName(QStringLiteral("player_list"));
+    player_list_->setEditable(true);
+    player_list_->setInsertPolicy(QComboBox::NoInsert);
+    player_list_->setMinimumWidth(context_.screen.width / 5);
+    refuse_double_quotes(player_list_);
+    label_control(list_label_, player_list_);
+    player_list_->move(static_cast<int>(0.7 * sw), static_cast<int>(0.05 * h));
+    list_label_->hide();
+    player_list_->hide();
+    connect(player_list_, &QComboBox::activated, this, &PieWindow::show_picked_player);
 
-    for (std::size_t i = 0; i < Option1.size(); ++i) {
-        Option1[i] = new QRadioButton(qt_text(kPieGraphs[i].option), surface_);
-        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        Option1[i]->move(static_cast<int>(0.75 * w),
-                         static_cast<int>((0.15 + 0.05 * static_cast<double>(i)) * h));
-        Option1[i]->setEnabled(false);
+    for (std::size_t i = 0; i < graph_options_.size(); ++i) {
+        graph_options_[i] = new QRadioButton(qt_text(kPieGraphs[i].option), surface_);
+        graph_options_[i]->setObjectName(QStringLiteral("graph_option_%1").arg(i));
+        graph_options_[i]->move(static_cast<int>(0.75 * w),
+                                static_cast<int>((0.15 + 0.05 * static_cast<double>(i)) * h));
+        graph_options_[i]->setEnabled(false);
         // Choosing the option already chosen draws its graph again, for the player now selected.
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { draw_graph(i); });
+        connect(graph_options_[i], &QRadioButton::clicked, this, [this, i] { draw_graph(i); });
     }
 
     getcurrent();
@@ -68,24 +68,24 @@ PieGeometry PieWindow::geometry() const {
 
 void PieWindow::getcurrent() {
     selected_ = read_current_player(context_.data).value_or("");
-    Combo1->setEditText(qt_text(selected_));
+    player_list_->setEditText(qt_text(selected_));
 }
 
 void PieWindow::getplayers() {
-    Combo1->clear();
+    player_list_->clear();
     const auto players = read_players(context_.data);
     for (const auto& record : players.records) {
-        Combo1->addItem(qt_text(record.display_name()));
+        player_list_->addItem(qt_text(record.display_name()));
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(qt_text(selected_));
+    player_list_->setCurrentIndex(-1);
+    player_list_->setEditText(qt_text(selected_));
     if (!players.found) {
         context_.prompter->notice("Error reading players.txt file ... check installation");
     }
 }
 
 void PieWindow::set_options_enabled(bool enabled) {
-    for (QRadioButton* option : Option1) {
+    for (QRadioButton* option : graph_options_) {
         option->setEnabled(enabled);
     }
 }
@@ -119,25 +119,25 @@ void PieWindow::draw_graph(std::size_t i) {
     const PieFigures figures = pie_figures(*summary);
     QtCanvas& canvas = surface_->canvas();
     if (!draw_pie_graph(canvas, graph.graph, figures, geometry())) {
-        norounds();
+        close_for_no_rounds();
         return;
     }
     surface_->update();
 }
 
-void PieWindow::norounds() {
+void PieWindow::close_for_no_rounds() {
     context_.prompter->notice(norounds_message(selected_));
     close();
 }
 
-void PieWindow::mnuchange() {
-    Label1->show();
-    Combo1->show();
-    Combo1->setFocus();
+void PieWindow::change_player() {
+    list_label_->show();
+    player_list_->show();
+    player_list_->setFocus();
 }
 
-void PieWindow::picked() {
-    selected_ = std_text(Combo1->currentText());
+void PieWindow::show_picked_player() {
+    selected_ = std_text(player_list_->currentText());
     getrounds();
 }
 

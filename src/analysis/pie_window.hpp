@@ -24,29 +24,29 @@ class PieWindow : public QWidget {
     void getrounds();
     // Draws the graph of option button i (0 to 5).
     void draw_graph(std::size_t i);
-    void mnuchange();
+    void change_player();
 
     const std::string& selected_name() const { return selected_; }
-    QRadioButton* option(std::size_t i) const { return Option1[i]; }
-    QComboBox* player_list() const { return Combo1; }
-    QLabel* list_label() const { return Label1; }
+    QRadioButton* graph_option(std::size_t i) const { return graph_options_[i]; }
+    QComboBox* player_list() const { return player_list_; }
+    QLabel* list_label() const { return list_label_; }
     CanvasWidget* surface() const { return surface_; }
 
   private:
     void getcurrent();
     void getplayers();
-    void picked();
+    void show_picked_player();
     void set_options_enabled(bool enabled);
     // Message and close, for a player with nothing to put in the overall graph.
-    void norounds();
+    void close_for_no_rounds();
     PieGeometry geometry() const;
 
     WindowContext context_;
     std::string selected_;
     CanvasWidget* surface_ = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    std::array<QRadioButton*, 6> Option1{};
+    QLabel* list_label_ = nullptr;
+    QComboBox* player_list_ = nullptr;
+    std::array<QRadioButton*, 6> graph_options_{};
 };
 
 }  // namespace hw

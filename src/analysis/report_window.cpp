@@ -27,34 +27,34 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     const double h = context_.screen.height;
 
     frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height),
-                       "Performance report", [this] { mnuchange(); });
+                       "Performance report", [this] { change_player(); });
 
-    Status = new QLabel(surface_);
-    Status->setObjectName(QStringLiteral("Status"));
-    Status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Status->setMinimumWidth(static_cast<int>(w / 2));
-    Status->move(static_cast<int>(w / 2), 0);
+    status_line_ = new QLabel(surface_);
+    status_line_->setObjectName(QStringLiteral("status_line"));
+    status_line_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    status_line_->setMinimumWidth(static_cast<int>(w / 2));
+    status_line_->move(static_cast<int>(w / 2), 0);
 
-    Label1 = new QLabel(QStringLiteral("Select Player"), surface_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(static_cast<int>(0.4 * w), static_cast<int>(0.2 * h));
-    Combo1 = new QComboBox(surface_);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumWidth(static_cast<int>(0.2 * w));
-    refuse_double_quotes(Combo1);
-    label_control(Label1, Combo1);
-    Combo1->move(static_cast<int>(0.4 * w), static_cast<int>(0.25 * h));
-    connect(Combo1, &QComboBox::activated, this, &ReportWindow::picked);
+    list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
+    list_label_->setObjectName(QStringLiteral("list_label"));
+    list_label_->move(static_cast<int>(0.4 * w), static_cast<int>(0.2 * h));
+    player_list_ = new QComboBox(surface_);
+    player_list_->setObjectName(QStringLiteral("player_list"));
+    player_list_->setEditable(true);
+    player_list_->setInsertPolicy(QComboBox::NoInsert);
+    player_list_->setMinimumWidth(static_cast<int>(0.2 * w));
+    refuse_double_quotes(player_list_);
+    label_control(list_label_, player_list_);
+    player_list_->move(static_cast<int>(0.4 * w), static_cast<int>(0.25 * h));
+    connect(player_list_, &QComboBox::activated, this, &ReportWindow::show_picked_player);
 
     setGeometry(0, 0, context_.screen.width, context_.screen.height);
     setWindowState(windowState() | Qt::WindowMaximized);
 
     clear_drawing();
-    Combo1->clear();
-    Label1->hide();
-    Combo1->hide();
+    player_list_->clear();
+    list_label_->hide();
+    player_list_->hide();
     show_status("Reading Current Player");
     getcurrent();
     show_status("Reading Player File");
@@ -70,12 +70,12 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
 }
 
 QString ReportWindow::status_text() const {
-    return Status->text();
+    return status_line_->text();
 }
 
 void ReportWindow::show_status(const std::string& text) {
-    Status->setText(qt_text(text));
-    Status->adjustSize();
+    status_line_->setText(qt_text(text));
+    status_line_->adjustSize();
 }
 
 void ReportWindow::clear_drawing() {
@@ -90,22 +90,22 @@ void ReportWindow::getcurrent() {
     } else {
         context_.prompter->notice("Select Current Player from Startup Window");
     }
-    Combo1->setEditText(qt_text(player_));
+    player_list_->setEditText(qt_text(player_));
 }
 
 void ReportWindow::getplayers() {
-    const QString text = Combo1->currentText();
+    const QString text = player_list_->currentText();
     for (const auto& record : read_players(context_.data).records) {
-        Combo1->addItem(qt_text(record.display_name()));
+        player_list_->addItem(qt_text(record.display_name()));
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(text);
+    player_list_->setCurrentIndex(-1);
+    player_list_->setEditText(text);
 }
 
 void ReportWindow::getrounds() {
     clear_drawing();
     report_.reset();
-    Status->move(static_cast<int>(context_.screen.width / 2), 0);
+    status_line_->move(static_cast<int>(context_.screen.width / 2), 0);
     const auto rounds = read_report_rounds(
         context_.data, player_, [this](int k) { show_status("Analyzing Round " + signed_text(k)); });
     show_status("Performance Report for " + player_);
@@ -117,30 +117,30 @@ void ReportWindow::getrounds() {
     QtCanvas& canvas = surface_->canvas();
     if (report_->graph) {
         const ScoreGraphBox box = score_graph_box(context_.screen);
-        Status->move(static_cast<int>(box.title_x), 0);
+        status_line_->move(static_cast<int>(box.title_x), 0);
         draw_score_graph(canvas, report_->scores, *report_->graph, context_.screen);
     }
     draw_report_table(canvas, *report_, context_.screen);
     surface_->update();
 }
 
-void ReportWindow::mnuchange() {
+void ReportWindow::change_player() {
     clear_drawing();
-    Label1->show();
-    Combo1->show();
-    Combo1->setEnabled(true);
-    Combo1->setFocus();
+    list_label_->show();
+    player_list_->show();
+    player_list_->setEnabled(true);
+    player_list_->setFocus();
 }
 
-void ReportWindow::picked() {
-    const QString name = Combo1->currentText();
+void ReportWindow::show_picked_player() {
+    const QString name = player_list_->currentText();
     if (name.size() <= 2) {
         context_.prompter->notice("Select Player from List");
         return;
     }
-    Combo1->hide();
-    Combo1->setEnabled(false);
-    Label1->hide();
+    player_list_->hide();
+    player_list_->setEnabled(false);
+    list_label_->hide();
     player_ = std_text(name);
     getrounds();
 }

@@ -76,14 +76,14 @@ RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* 
 
     for (std::size_t i = 0; i < detail_buttons_.size(); ++i) {
         auto* button = new QPushButton(qt_text(kDetailButtons[i]), surface_);
-        button->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+        button->setObjectName(QStringLiteral("detail_button_%1").arg(i));
         connect(button, &QPushButton::clicked, this, [this, i] { analyze(static_cast<int>(i)); });
         detail_buttons_[i] = button;
     }
 
     choice_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
     choice_list_ = new QComboBox(surface_);
-    choice_list_->setObjectName(QStringLiteral("Combo1"));
+    choice_list_->setObjectName(QStringLiteral("choice_list"));
     choice_label_->setBuddy(choice_list_);
     name_control(choice_list_, "Player");
     connect(choice_list_, &QComboBox::activated, this, &RoundAnalysisWindow::choose_list_item);
@@ -91,7 +91,7 @@ RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* 
     choice_list_->hide();
 
     build_menus();
-    setres();
+    place_for_screen();
 
     cleartop();
     if (!getcurrent()) {
@@ -179,7 +179,7 @@ void RoundAnalysisWindow::build_menus() {
             &RoundAnalysisWindow::select_round);
 }
 
-void RoundAnalysisWindow::setres() {
+void RoundAnalysisWindow::place_for_screen() {
     const int w = context_.screen.width;
     const int h = context_.screen.height;
     resize(w, h);

@@ -81,7 +81,7 @@ class RoundAnalysisWindow : public QMainWindow {
 
     void build_card();
     void build_menus();
-    void setres();
+    void place_for_screen();
     void show_card(const RoundCard& card);
     void show_list(std::string_view caption, std::string_view accessible_name);
     void show_round(const RoundList& rounds);

@@ -12,19 +12,22 @@
 namespace hw {
 
 CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), Combo1(new QComboBox(this)), status_line_(new QLineEdit(this)) {
+    : QWidget(parent),
+      context_(context),
+      course_list_(new QComboBox(this)),
+      status_line_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Delete Course"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* label = new QLabel(QStringLiteral("Select Course to Delete"), this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumContentsLength(30);
-    refuse_double_quotes(Combo1);
-    label_control(label, Combo1);
+    course_list_->setObjectName(QStringLiteral("course_list"));
+    course_list_->setEditable(true);
+    course_list_->setInsertPolicy(QComboBox::NoInsert);
+    course_list_->setMinimumContentsLength(30);
+    refuse_double_quotes(course_list_);
+    label_control(label, course_list_);
 
     status_line_->setReadOnly(true);
     status_line_->setFocusPolicy(Qt::NoFocus);
@@ -36,10 +39,10 @@ CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
-    layout->addWidget(Combo1);
+    layout->addWidget(course_list_);
     layout->addWidget(status_line_);
 
-    connect(Combo1, &QComboBox::activated, this, &CourseDeletionWindow::picked);
+    connect(course_list_, &QComboBox::activated, this, &CourseDeletionWindow::delete_picked_course);
 
     status_line_->hide();
     keep_content_size(this);
@@ -49,17 +52,17 @@ CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget
 }
 
 void CourseDeletionWindow::fill_list() {
-    Combo1->clear();
+    course_list_->clear();
     for (const auto& name : deletion_list(context_.data)) {
-        Combo1->addItem(qt_text(name));
+        course_list_->addItem(qt_text(name));
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
+    course_list_->setCurrentIndex(-1);
+    course_list_->setEditText(QString());
 }
 
-void CourseDeletionWindow::picked() {
+void CourseDeletionWindow::delete_picked_course() {
     // The window stays open and its list is not read again.
-    (void)delete_course(context_.data, *context_.prompter, std_text(Combo1->currentText()),
+    (void)delete_course(context_.data, *context_.prompter, std_text(course_list_->currentText()),
                         [this](std::string_view text) { show_status(text); });
 }
 

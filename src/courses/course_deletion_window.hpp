@@ -17,15 +17,15 @@ class CourseDeletionWindow : public QWidget {
     explicit CourseDeletionWindow(const WindowContext& context, QWidget* parent = nullptr);
 
     void fill_list();
-    QComboBox* course_list() const { return Combo1; }
+    QComboBox* course_list() const { return course_list_; }
     QLineEdit* status_line() const { return status_line_; }
 
   private:
-    void picked();
+    void delete_picked_course();
     void show_status(std::string_view text);
 
     WindowContext context_;
-    QComboBox* Combo1;
+    QComboBox* course_list_;
     QLineEdit* status_line_;
 };
 

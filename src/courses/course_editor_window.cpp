@@ -224,7 +224,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     mode_ = take_window_mode(context_.data) == static_cast<int>(CourseEditorMode::ViewEdit)
                 ? CourseEditorMode::ViewEdit
                 : CourseEditorMode::NewCourse;
-    setres();
+    place_on_screen();
     save_button_->setEnabled(false);
     const bool adding = mode_ == CourseEditorMode::NewCourse;
     setWindowTitle(adding ? QStringLiteral("Add New Course") : QStringLiteral("View/Edit Course"));
@@ -246,7 +246,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     (adding ? name_box_ : phone_box_)->setFocus();
 }
 
-void CourseEditorWindow::setres() {
+void CourseEditorWindow::place_on_screen() {
     const QSize size = sizeHint();
     const Placement place = maximised_on_small_screen(context_.screen, size.width(), size.height());
     if (place.maximised) {

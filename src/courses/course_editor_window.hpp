@@ -40,7 +40,7 @@ class CourseEditorWindow : public QWidget {
         void show(std::optional<bool> value) const;
     };
 
-    void setres();
+    void place_on_screen();
     void browse(bool next);
     void pick_tees();
     void save();

@@ -11,7 +11,7 @@
 namespace hw {
 
 PlayerRemovalWindow::PlayerRemovalWindow(const WindowContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), Combo1(new QComboBox(this)) {
+    : QWidget(parent), context_(context), player_list_(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Remove Player"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -26,19 +26,19 @@ PlayerRemovalWindow::PlayerRemovalWindow(const WindowContext& context, QWidget* 
     red.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(red);
 
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumContentsLength(28);
-    refuse_double_quotes(Combo1);
-    label_control(label, Combo1);
+    player_list_->setObjectName(QStringLiteral("player_list"));
+    player_list_->setEditable(true);
+    player_list_->setInsertPolicy(QComboBox::NoInsert);
+    player_list_->setMinimumContentsLength(28);
+    refuse_double_quotes(player_list_);
+    label_control(label, player_list_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
-    layout->addWidget(Combo1);
+    layout->addWidget(player_list_);
     layout->addStretch();
 
-    connect(Combo1, &QComboBox::activated, this, &PlayerRemovalWindow::picked);
+    connect(player_list_, &QComboBox::activated, this, &PlayerRemovalWindow::remove_picked_player);
 
     keep_content_size(this);
     const Rect place = upper_centred(context_.screen, width(), height());
@@ -47,17 +47,17 @@ PlayerRemovalWindow::PlayerRemovalWindow(const WindowContext& context, QWidget* 
 }
 
 void PlayerRemovalWindow::getplayers() {
-    Combo1->clear();
+    player_list_->clear();
     for (const auto& name : removal_list(context_.data, *context_.prompter)) {
-        Combo1->addItem(qt_text(name));
+        player_list_->addItem(qt_text(name));
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
+    player_list_->setCurrentIndex(-1);
+    player_list_->setEditText(QString());
 }
 
-void PlayerRemovalWindow::picked() {
+void PlayerRemovalWindow::remove_picked_player() {
     // The window stays open and its list is not read again.
-    (void)remove_player(context_.data, *context_.prompter, std_text(Combo1->currentText()));
+    (void)remove_player(context_.data, *context_.prompter, std_text(player_list_->currentText()));
 }
 
 }  // namespace hw

@@ -16,13 +16,13 @@ class PlayerRemovalWindow : public QWidget {
     explicit PlayerRemovalWindow(const WindowContext& context, QWidget* parent = nullptr);
 
     void getplayers();
-    QComboBox* player_list() const { return Combo1; }
+    QComboBox* player_list() const { return player_list_; }
 
   private:
-    void picked();
+    void remove_picked_player();
 
     WindowContext context_;
-    QComboBox* Combo1;
+    QComboBox* player_list_;
 };
 
 }  // namespace hw

@@ -54,12 +54,12 @@ ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(pa
     set_background(this, Qt::white);
 
     QLabel* player_label = label_at(this, QStringLiteral("Player"), 40, 16, 52, 16);
-    Combo1 = player_list_at(this, 96, 8, 169);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    label_control(player_label, Combo1);
+    player_list_ = player_list_at(this, 96, 8, 169);
+    player_list_->setObjectName(QStringLiteral("player_list"));
+    label_control(player_label, player_list_);
 
-    Command1 = new QPushButton(QStringLiteral("DONE"), this);
-    Command1->setGeometry(280, 8, 153, 25);
+    done_button_ = new QPushButton(QStringLiteral("DONE"), this);
+    done_button_->setGeometry(280, 8, 153, 25);
 
     notice_at(
         this,
@@ -74,53 +74,54 @@ ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(pa
               96, 96, 337, 57)
         ->setTextFormat(Qt::PlainText);
 
-    Frame1 = frame_at(this, QStringLiteral("NEW API"), 96, 168, 169, 89);
-    Text1 = api_box_at(Frame1, 32, 28, 105, 45);
-    name_control(Text1, "NEW API");
-    Frame2 = frame_at(this, QStringLiteral("Last API"), 272, 168, 161, 89);
-    set_background(Frame2, Qt::white);
-    Text2 = api_box_at(Frame2, 24, 28, 113, 45);
-    name_control(Text2, "Last API");
+    new_api_frame_ = frame_at(this, QStringLiteral("NEW API"), 96, 168, 169, 89);
+    new_api_box_ = api_box_at(new_api_frame_, 32, 28, 105, 45);
+    name_control(new_api_box_, "NEW API");
+    last_api_frame_ = frame_at(this, QStringLiteral("Last API"), 272, 168, 161, 89);
+    set_background(last_api_frame_, Qt::white);
+    last_api_box_ = api_box_at(last_api_frame_, 24, 28, 113, 45);
+    name_control(last_api_box_, "Last API");
 
     QLabel* change_label = label_at(this, QStringLiteral("Change from Last:"), 128, 264, 136, 19,
                                     Qt::AlignRight | Qt::AlignVCenter);
-    Text3 = value_box_at(this, 272, 264, 113, 19);
-    label_control(change_label, Text3);
+    change_box_ = value_box_at(this, 272, 264, 113, 19);
+    label_control(change_label, change_box_);
 
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Combo1, &QComboBox::activated, this, &ApiWindow::getAPI);
+    connect(done_button_, &QPushButton::clicked, this, &QWidget::close);
+    connect(player_list_, &QComboBox::activated, this, &ApiWindow::show_api);
 
     paint_frame(colors::kRed);
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
+    new_api_box_->clear();
+    last_api_box_->clear();
+    change_box_->clear();
     getplayers();
-    setres();
+    centre_on_screen();
 }
 
 void ApiWindow::getplayers() {
-    Combo1->clear();
+    player_list_->clear();
     for (const PlayerRecord& player : read_players(context_.data).records) {
-        Combo1->addItem(qt_text(player.display_name()));
+        player_list_->addItem(qt_text(player.display_name()));
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
+    player_list_->setCurrentIndex(-1);
+    player_list_->setEditText(QString());
 }
 
-void ApiWindow::setres() {
+void ApiWindow::centre_on_screen() {
     const Rect place = centred(context_.screen, kWidth, kHeight);
     setGeometry(place.x, place.y, place.width, place.height);
 }
 
-void ApiWindow::getAPI() {
-    const ApiPick pick = pick_api_player(context_.data, std_text(Combo1->currentText()), ApiHistory::Record);
+void ApiWindow::show_api() {
+    const ApiPick pick =
+        pick_api_player(context_.data, std_text(player_list_->currentText()), ApiHistory::Record);
     if (pick.outcome == ApiPick::Outcome::NoPlayerPicked) {
         context_.prompter->notice(pick.message);
         return;
     }
-    show_text(Text2, qt_text(pick.last));
-    show_text(Text1, qt_text(pick.api));
-    show_text(Text3, qt_text(pick.change));
+    show_text(last_api_box_, qt_text(pick.last));
+    show_text(new_api_box_, qt_text(pick.api));
+    show_text(change_box_, qt_text(pick.change));
     if (pick.frame) {
         paint_frame(*pick.frame);
     }
@@ -136,12 +137,12 @@ void ApiWindow::showEvent(QShowEvent* event) {
 
 void ApiWindow::paint_frame(Rgb colour) {
     frame_colour_ = colour;
-    set_background(Frame1, to_qcolor(colour));
+    set_background(new_api_frame_, to_qcolor(colour));
     // The caption stays readable on the dark blue
     // (only the caption: the box inside keeps its black text)
-    QPalette palette = Frame1->palette();
+    QPalette palette = new_api_frame_->palette();
     palette.setColor(QPalette::WindowText, colour == colors::kBlue ? QColor(Qt::white) : QColor(Qt::black));
-    Frame1->setPalette(palette);
+    new_api_frame_->setPalette(palette);
 }
 
 }  // namespace hw

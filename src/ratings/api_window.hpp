@@ -22,16 +22,16 @@ class ApiWindow : public QWidget {
     // Lists every player of players.txt by display name.
     void getplayers();
     // Normal size, in the middle of the screen.
-    void setres();
+    void centre_on_screen();
     // The pick: the last API first, then the new one, which replaces it on file.
-    void getAPI();
+    void show_api();
 
-    QComboBox* player_list() const { return Combo1; }
-    QLineEdit* new_api_box() const { return Text1; }
-    QLineEdit* last_api_box() const { return Text2; }
-    QLineEdit* change_box() const { return Text3; }
-    QGroupBox* new_api_frame() const { return Frame1; }
-    QPushButton* done_button() const { return Command1; }
+    QComboBox* player_list() const { return player_list_; }
+    QLineEdit* new_api_box() const { return new_api_box_; }
+    QLineEdit* last_api_box() const { return last_api_box_; }
+    QLineEdit* change_box() const { return change_box_; }
+    QGroupBox* new_api_frame() const { return new_api_frame_; }
+    QPushButton* done_button() const { return done_button_; }
     Rgb frame_colour() const { return frame_colour_; }
 
   protected:
@@ -41,13 +41,13 @@ class ApiWindow : public QWidget {
     void paint_frame(Rgb colour);
 
     WindowContext context_;
-    QComboBox* Combo1;
-    QPushButton* Command1;
-    QGroupBox* Frame1;
-    QGroupBox* Frame2;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
+    QComboBox* player_list_;
+    QPushButton* done_button_;
+    QGroupBox* new_api_frame_;
+    QGroupBox* last_api_frame_;
+    QLineEdit* new_api_box_;
+    QLineEdit* last_api_box_;
+    QLineEdit* change_box_;
     Rgb frame_colour_ = colors::kRed;
 };
 

@@ -82,9 +82,9 @@ PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* 
 
     QLabel* select =
         label_at(this, QStringLiteral("Select Player"), 176, 8, 90, 16, Qt::AlignRight | Qt::AlignVCenter);
-    Combo1 = player_list_at(this, 272, 0, 145);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    label_control(select, Combo1);
+    player_list_ = player_list_at(this, 272, 0, 145);
+    player_list_->setObjectName(QStringLiteral("player_list"));
+    label_control(select, player_list_);
 
     QGroupBox* summary = frame_at(this, QStringLiteral("Ratings Summary"), 16, 32, 585, 377);
     set_background(summary, Qt::white);
@@ -123,10 +123,10 @@ PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* 
         pictures_[row]->setAccessibleName(QStringLiteral("Reference %1 picture").arg(row + 1));
     }
 
-    connect(Combo1, &QComboBox::activated, this, &PlayerRatingsWindow::picked);
+    connect(player_list_, &QComboBox::activated, this, &PlayerRatingsWindow::rate_picked_player);
 
-    Combo1->clear();
-    setres();
+    player_list_->clear();
+    place_on_screen();
     players_box_->clear();
     total_box_->clear();
     clear(average_boxes_);
@@ -138,15 +138,15 @@ PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* 
 }
 
 void PlayerRatingsWindow::getplayers() {
-    Combo1->clear();
+    player_list_->clear();
     for (const PlayerRecord& player : read_players(context_.data).records) {
-        Combo1->addItem(qt_text(player.display_name()));
+        player_list_->addItem(qt_text(player.display_name()));
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
+    player_list_->setCurrentIndex(-1);
+    player_list_->setEditText(QString());
 }
 
-void PlayerRatingsWindow::setres() {
+void PlayerRatingsWindow::place_on_screen() {
     const Placement place = maximised_on_small_screen_centred(context_.screen, kWidth, kHeight);
     if (place.maximised) {
         move(0, 0);
@@ -161,7 +161,7 @@ void PlayerRatingsWindow::showEvent(QShowEvent* event) {
     keep_size(this);
 }
 
-void PlayerRatingsWindow::picked() {
+void PlayerRatingsWindow::rate_picked_player() {
     clear(average_boxes_);
     clear(rank_boxes_);
     total_box_->clear();
@@ -173,7 +173,7 @@ void PlayerRatingsWindow::picked() {
 
 void PlayerRatingsWindow::getrounds() {
     const PickedCareer picked =
-        picked_career(context_.data, std_text(Combo1->currentText()), TeeSetIndex::load(context_.data));
+        picked_career(context_.data, std_text(player_list_->currentText()), TeeSetIndex::load(context_.data));
     noname_ = picked.noname;
     averages_ = picked.career;
     set_texts(average_boxes_, picked.texts);
@@ -187,10 +187,10 @@ void PlayerRatingsWindow::getrank() {
     show_text(players_box_, qt_text(standing.players));
     set_texts(rank_boxes_, standing.rank_texts);
     show_text(total_box_, qt_text(standing.total_rating));
-    getpros();
+    fill_reference_rows();
 }
 
-void PlayerRatingsWindow::getpros() {
+void PlayerRatingsWindow::fill_reference_rows() {
     const std::vector<ReferenceRow> rows = reference_rows();
     for (std::size_t row = 0; row < rows.size() && row < reference_boxes_.size(); ++row) {
         set_texts(reference_boxes_[row], {rows[row].driving_accuracy, rows[row].greens, rows[row].sand,

@@ -21,19 +21,19 @@ class PlayerRatingsWindow : public QWidget {
     explicit PlayerRatingsWindow(const WindowContext& context, QWidget* parent = nullptr);
 
     void getplayers();
-    void setres();
+    void place_on_screen();
     // The career averages of the picked player; sets `noname` when nobody was picked.
     void getrounds();
     // Counts the players, ranks the picked player in each category and adds up the ranks.
     void getrank();
     // Fills the three reference rows.
-    void getpros();
+    void fill_reference_rows();
 
     // The picked player's career averages (`fhtot` to `sctot`) and whether nobody was picked.
     const CareerAverages& averages() const { return averages_; }
     bool noname() const { return noname_; }
 
-    QComboBox* player_list() const { return Combo1; }
+    QComboBox* player_list() const { return player_list_; }
     QLineEdit* players_box() const { return players_box_; }
     QLineEdit* total_box() const { return total_box_; }
     const std::array<QLineEdit*, 5>& average_boxes() const { return average_boxes_; }
@@ -45,10 +45,10 @@ class PlayerRatingsWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void picked();
+    void rate_picked_player();
 
     WindowContext context_;
-    QComboBox* Combo1;
+    QComboBox* player_list_;
     QLineEdit* players_box_;
     QLineEdit* total_box_;
     std::array<QLineEdit*, 5> average_boxes_{};

@@ -86,9 +86,9 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     setFont(small);
 
     QLabel* name_label = red_label(this, QStringLiteral("Player Name"), 84, 40);
-    Combo1 = player_list_at(this, 88, 32, 121);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    label_control(name_label, Combo1);
+    player_list_ = player_list_at(this, 88, 32, 121);
+    player_list_->setObjectName(QStringLiteral("player_list"));
+    label_control(name_label, player_list_);
 
     QLabel* id_label = red_label(this, QStringLiteral("World Stat ID #"), 84, 72);
     id_box_ = new QLineEdit(this);
@@ -129,11 +129,11 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     boxes_[kCountry]->setMaxLength(static_cast<int>(kCountryLength));
     boxes_[kState]->setMaxLength(static_cast<int>(kStateLength));
 
-    connect(Combo1, &QComboBox::activated, this, &WorldStatsWindow::picked);
+    connect(player_list_, &QComboBox::activated, this, &WorldStatsWindow::show_picked_player);
     connect(prepare_button_, &QPushButton::clicked, this, &WorldStatsWindow::prepare);
     connect(cancel_button_, &QPushButton::clicked, this, &QWidget::close);
 
-    setres();
+    place_on_screen();
     remember_id_->setChecked(true);
     remember_id_->setEnabled(false);
     id_box_->clear();
@@ -144,19 +144,19 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
 }
 
 void WorldStatsWindow::getplayers() {
-    Combo1->clear();
+    player_list_->clear();
     const auto players = read_players(context_.data);
     for (const PlayerRecord& player : players.records) {
-        Combo1->addItem(qt_text(player.display_name()));
+        player_list_->addItem(qt_text(player.display_name()));
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
+    player_list_->setCurrentIndex(-1);
+    player_list_->setEditText(QString());
     if (!players.found) {
         context_.prompter->notice("Error reading players.txt file .... check installation");
     }
 }
 
-void WorldStatsWindow::setres() {
+void WorldStatsWindow::place_on_screen() {
     const Placement place = maximised_on_small_screen(context_.screen, kWidth, kHeight);
     if (place.maximised) {
         move(0, 0);
@@ -166,8 +166,8 @@ void WorldStatsWindow::setres() {
     }
 }
 
-void WorldStatsWindow::picked() {
-    const std::string name = std_text(Combo1->currentText());
+void WorldStatsWindow::show_picked_player() {
+    const std::string name = std_text(player_list_->currentText());
     if (const auto id = proposed_world_stat_id(context_.data, name)) {
         show_text(id_box_, qt_text(*id));
     }
@@ -194,8 +194,8 @@ void WorldStatsWindow::show_boxes(const WorldStatsBoxes& boxes) {
 }
 
 void WorldStatsWindow::prepare() {
-    const WorldStatsPreparation done = prepare_world_stats(context_.data, std_text(Combo1->currentText()),
-                                                           box_texts(), submission_address());
+    const WorldStatsPreparation done = prepare_world_stats(
+        context_.data, std_text(player_list_->currentText()), box_texts(), submission_address());
     show_boxes(done.boxes);
     // Progress boxes are only ever ticked: a second preparation starts with them ticked.
     if (done.computing_api) {

@@ -22,12 +22,12 @@ class WorldStatsWindow : public QWidget {
 
     // Lists every player of players.txt; tells the user when the file cannot be read.
     void getplayers();
-    void setres();
+    void place_on_screen();
     // PREPARE FILES: the checks, then the API (`gethc`), the statistics (`getrounds`) and the
     // file (`uploadfile`).
     void prepare();
 
-    QComboBox* player_list() const { return Combo1; }
+    QComboBox* player_list() const { return player_list_; }
     QLineEdit* id_box() const { return id_box_; }
     QCheckBox* remember_id() const { return remember_id_; }
     QPushButton* prepare_button() const { return prepare_button_; }
@@ -39,12 +39,12 @@ class WorldStatsWindow : public QWidget {
     const std::array<QLineEdit*, 10>& boxes() const { return boxes_; }
 
   private:
-    void picked();
+    void show_picked_player();
     WorldStatsBoxes box_texts() const;
     void show_boxes(const WorldStatsBoxes& boxes);
 
     WindowContext context_;
-    QComboBox* Combo1;
+    QComboBox* player_list_;
     QLineEdit* id_box_;
     QCheckBox* remember_id_;
     QPushButton* prepare_button_;

@@ -180,10 +180,10 @@ RoundEntryWindow::RoundEntryWindow(const WindowContext& context, QWidget* parent
     connect_events();
     set_tab_order();
     render();
-    setres();
+    place_on_screen();
 }
 
-void RoundEntryWindow::setres() {
+void RoundEntryWindow::place_on_screen() {
     const Placement placement = maximised_on_small_screen(context_.screen, kWindowWidth, kWindowHeight);
     setGeometry(placement.rect.x, placement.rect.y, placement.rect.width, placement.rect.height);
     setWindowState(placement.maximised ? Qt::WindowMaximized : Qt::WindowNoState);

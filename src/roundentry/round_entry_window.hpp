@@ -24,7 +24,7 @@ class RoundEntryWindow : public QWidget {
     explicit RoundEntryWindow(const WindowContext& context, QWidget* parent = nullptr);
 
     // Places the window by the screen's resolution class.
-    void setres();
+    void place_on_screen();
 
     const RoundEntry& entry() const { return entry_; }
 

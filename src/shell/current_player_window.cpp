@@ -18,26 +18,26 @@ constexpr int kCloseDelay = 100;
 }  // namespace
 
 CurrentPlayerWindow::CurrentPlayerWindow(const WindowContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), Combo1(new QComboBox(this)) {
+    : QWidget(parent), context_(context), player_list_(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Current Player"));
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
+    player_list_->setObjectName(QStringLiteral("player_list"));
+    player_list_->setEditable(true);
     // Typing is only a way to find a name; what is typed never becomes a new entry.
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    refuse_double_quotes(Combo1);
+    player_list_->setInsertPolicy(QComboBox::NoInsert);
+    refuse_double_quotes(player_list_);
     // Leaving the text line with a listed name in it would count as choosing that entry; here
     // only a real choice stores a player.
-    QObject::disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
-    name_control(Combo1, "Player");
-    QFont list_font = Combo1->font();
+    QObject::disconnect(player_list_->lineEdit(), &QLineEdit::editingFinished, player_list_, nullptr);
+    name_control(player_list_, "Player");
+    QFont list_font = player_list_->font();
     list_font.setPointSize(12);
-    Combo1->setFont(list_font);
+    player_list_->setFont(list_font);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Combo1);
+    layout->addWidget(player_list_);
     layout->addStretch();
 
     close_timer_.setInterval(kCloseDelay);
@@ -46,36 +46,36 @@ CurrentPlayerWindow::CurrentPlayerWindow(const WindowContext& context, QWidget* 
         close();
     });
     // Only choosing an entry, with the mouse or the arrow keys, stores a player.
-    connect(Combo1, &QComboBox::activated, this, &CurrentPlayerWindow::picked);
+    connect(player_list_, &QComboBox::activated, this, &CurrentPlayerWindow::store_picked_player);
 
     close_timer_.stop();
     const Rect place = current_player_rect(context_.screen);
     setGeometry(place.x, place.y, place.width, place.height);
-    Combo1->setEnabled(false);
+    player_list_->setEnabled(false);
     getplayers();
-    Combo1->setEnabled(true);
+    player_list_->setEnabled(true);
 }
 
 CurrentPlayerWindow::~CurrentPlayerWindow() {
     // The list goes down after this window; nothing it reports on the way may reach us.
-    Combo1->disconnect(this);
+    player_list_->disconnect(this);
 }
 
 void CurrentPlayerWindow::getplayers() {
-    Combo1->clear();
+    player_list_->clear();
     const auto players = read_players(context_.data);
     for (const auto& player : players.records) {
-        Combo1->addItem(qt_text(player.display_name()));
+        player_list_->addItem(qt_text(player.display_name()));
     }
     if (!players.found) {
         context_.prompter->notice("Players file not found .... create players first");
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
+    player_list_->setCurrentIndex(-1);
+    player_list_->setEditText(QString());
 }
 
 void CurrentPlayerWindow::storefile() {
-    const QString name = Combo1->currentText();
+    const QString name = player_list_->currentText();
     if (name.size() <= 1) {
         context_.prompter->notice("Select Player");
         return;
@@ -86,7 +86,7 @@ void CurrentPlayerWindow::storefile() {
     }
 }
 
-void CurrentPlayerWindow::picked() {
+void CurrentPlayerWindow::store_picked_player() {
     storefile();
     close_timer_.start();
 }

@@ -22,14 +22,14 @@ class CurrentPlayerWindow : public QWidget {
     // Stores the list's text in current.plr when it is longer than one character.
     void storefile();
 
-    QComboBox* player_list() const { return Combo1; }
+    QComboBox* player_list() const { return player_list_; }
     const QTimer& close_timer() const { return close_timer_; }
 
   private:
-    void picked();
+    void store_picked_player();
 
     WindowContext context_;
-    QComboBox* Combo1;
+    QComboBox* player_list_;
     QTimer close_timer_;
 };
 

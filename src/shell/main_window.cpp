@@ -44,7 +44,7 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     name_control(workspace_, "Workspace");
 
     tip_timer_.setInterval(kTipInterval);
-    connect(&tip_timer_, &QTimer::timeout, this, &MainWindow::Showtip);
+    connect(&tip_timer_, &QTimer::timeout, this, &MainWindow::show_tip);
     connect(strip_, &ToolbarStrip::icon_pointed, this, &MainWindow::pointer_on_icon);
     connect(strip_, &ToolbarStrip::bare_strip_pointed, this, &MainWindow::pointer_on_bare_strip);
     connect(strip_, &ToolbarStrip::icon_chosen, this, [this](int kind) {
@@ -60,7 +60,7 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     help_key->setContext(Qt::ApplicationShortcut);
     connect(help_key, &QShortcut::activated, this, &MainWindow::show_help);
 
-    setres();
+    fill_screen();
 }
 
 MainWindow::~MainWindow() {
@@ -76,7 +76,7 @@ MainWindow::~MainWindow() {
     }
 }
 
-void MainWindow::setres() {
+void MainWindow::fill_screen() {
     const Rect screen = full_screen(context_.screen);
     setGeometry(screen.x, screen.y, screen.width, screen.height);
     // A window manager that frames the window keeps it on the screen this way as well.
@@ -122,7 +122,7 @@ int MainWindow::checkcurrent() {
     return 0;
 }
 
-void MainWindow::Showtip() {
+void MainWindow::show_tip() {
     const ToolbarIcon* icon = toolbar_icon_of_kind(tip_kind_);
     ToolbarIconButton* button = strip_->icon(tip_kind_);
     if (icon == nullptr || button == nullptr) {

@@ -29,11 +29,11 @@ class MainWindow : public QMainWindow {
 
     // Places the window over the whole screen with the toolbar at the top; the toolbar is the
     // same in every resolution class.
-    void setres();
+    void fill_screen();
     // 1 when current.plr can be read; otherwise "Select Current Player" and 0.
     int checkcurrent();
     // One tick of the tip timer: the recorded icon's tip, over that icon's top left corner.
-    void Showtip();
+    void show_tip();
 
     // Opens a task window, or raises it when it is open already.
     void open_task(TaskWindow window, std::optional<WindowMode> mode, bool needs_current_player,

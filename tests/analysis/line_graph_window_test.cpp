@@ -49,13 +49,13 @@ TEST_F(LineGraphWindowTest, OpensOnTheCurrentPlayerReadyToDraw) {
     EXPECT_TRUE(prompter.messages().empty());
     const char* captions[] = {"Fairways %", "Greens %", "Sand %", "Putting", "Scoring", "OVERALL"};
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(window.check(i)->text(), captions[i]);
-        EXPECT_TRUE(window.check(i)->isEnabled());
-        EXPECT_FALSE(window.check(i)->isChecked());
+        EXPECT_EQ(window.curve_box(i)->text(), captions[i]);
+        EXPECT_TRUE(window.curve_box(i)->isEnabled());
+        EXPECT_FALSE(window.curve_box(i)->isChecked());
     }
     // Class 3: the column stands at 0.9 of the width, a tenth of the height apart.
-    EXPECT_EQ(window.check(0)->pos(), QPoint(921, 153));
-    EXPECT_EQ(window.check(5)->pos(), QPoint(921, 537));
+    EXPECT_EQ(window.curve_box(0)->pos(), QPoint(921, 153));
+    EXPECT_EQ(window.curve_box(5)->pos(), QPoint(921, 537));
     EXPECT_FALSE(window.player_list()->isVisible());
 }
 
@@ -66,18 +66,18 @@ TEST_F(LineGraphWindowTest, OverallChecksAndDrawsEveryCurve) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    QTest::mouseClick(window.check(1), Qt::LeftButton);
-    EXPECT_TRUE(window.check(1)->isChecked());
+    QTest::mouseClick(window.curve_box(1), Qt::LeftButton);
+    EXPECT_TRUE(window.curve_box(1)->isChecked());
     EXPECT_FALSE(window.status()->isVisible());
-    EXPECT_EQ(caption_colour(window.check(1)), QColor(0, 255, 0));
-    EXPECT_EQ(caption_colour(window.check(0)), QColor(0, 0, 0));
+    EXPECT_EQ(caption_colour(window.curve_box(1)), QColor(0, 255, 0));
+    EXPECT_EQ(caption_colour(window.curve_box(0)), QColor(0, 0, 0));
 
-    QTest::mouseClick(window.check(5), Qt::LeftButton);
+    QTest::mouseClick(window.curve_box(5), Qt::LeftButton);
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_TRUE(window.check(i)->isChecked()) << i;
+        EXPECT_TRUE(window.curve_box(i)->isChecked()) << i;
     }
-    EXPECT_EQ(caption_colour(window.check(4)), QColor(255, 100, 255));
-    EXPECT_EQ(caption_colour(window.check(5)), QColor(0, 0, 0));
+    EXPECT_EQ(caption_colour(window.curve_box(4)), QColor(255, 100, 255));
+    EXPECT_EQ(caption_colour(window.curve_box(5)), QColor(0, 0, 0));
     const QImage& image = window.surface()->canvas().image();
     // The first round's fairways (71.4) on the left edge of the frame, in the black curve.
     const LineGraphFrame frame{51.2, 870.4, 38.4, 614.4, 4};
@@ -85,9 +85,9 @@ TEST_F(LineGraphWindowTest, OverallChecksAndDrawsEveryCurve) {
               QColor(0, 0, 0));
     save_screenshot(window, "line_graphs_overall");
 
-    QTest::mouseClick(window.check(5), Qt::LeftButton);
+    QTest::mouseClick(window.curve_box(5), Qt::LeftButton);
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_TRUE(window.check(i)->isChecked()) << i;
+        EXPECT_TRUE(window.curve_box(i)->isChecked()) << i;
     }
     EXPECT_TRUE(prompter.messages().empty());
 }
@@ -95,13 +95,13 @@ TEST_F(LineGraphWindowTest, OverallChecksAndDrawsEveryCurve) {
 TEST_F(LineGraphWindowTest, ChangeUnchecksAndReadsAnotherPlayer) {
     LineGraphWindow window(context());
     window.show();
-    window.check(5)->click();
+    window.curve_box(5)->click();
     menu_item(window, "&Change")->trigger();
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_FALSE(window.check(i)->isChecked()) << i;
+        EXPECT_FALSE(window.curve_box(i)->isChecked()) << i;
     }
     EXPECT_TRUE(window.player_list()->isVisible());
-    EXPECT_TRUE(window.findChild<QLabel*>("Label1")->isVisible());
+    EXPECT_TRUE(window.findChild<QLabel*>("list_label")->isVisible());
 
     window.player_list()->setEditText("Jo");
     emit window.player_list()->activated(-1);
@@ -116,7 +116,7 @@ TEST_F(LineGraphWindowTest, ChangeUnchecksAndReadsAnotherPlayer) {
                   " 0 rounds for Sam Ito found",
                   "Insufficient rounds to graph for Sam Ito select another player from top menu"}));
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_FALSE(window.check(i)->isEnabled()) << i;
+        EXPECT_FALSE(window.curve_box(i)->isEnabled()) << i;
     }
 
     prompter.clear();
@@ -124,7 +124,7 @@ TEST_F(LineGraphWindowTest, ChangeUnchecksAndReadsAnotherPlayer) {
     choose_entry(window.player_list(), "Jo Li");
     EXPECT_TRUE(prompter.messages().empty());
     EXPECT_EQ(window.trends().size(), 2u);
-    EXPECT_TRUE(window.check(0)->isEnabled());
+    EXPECT_TRUE(window.curve_box(0)->isEnabled());
     EXPECT_EQ(window.status()->text(), "Select graph to view at right");
 }
 
@@ -135,13 +135,13 @@ TEST_F(LineGraphWindowTest, WithoutACurrentPlayerNothingCanBeDrawn) {
         prompter.texts(),
         (std::vector<std::string>{"Select Current Player from Main Window", " 0 rounds for  found",
                                   "Insufficient rounds to graph for  select another player from top menu"}));
-    EXPECT_FALSE(window.check(0)->isEnabled());
+    EXPECT_FALSE(window.curve_box(0)->isEnabled());
 }
 
 TEST_F(LineGraphWindowTest, SmallScreensStackTheBoxesCloser) {
     LineGraphWindow window({data.dir(), &prompter, &clock, {640, 480}});
-    EXPECT_EQ(window.check(0)->pos(), QPoint(544, 48));
-    EXPECT_EQ(window.check(1)->pos(), QPoint(544, 72));
+    EXPECT_EQ(window.curve_box(0)->pos(), QPoint(544, 48));
+    EXPECT_EQ(window.curve_box(1)->pos(), QPoint(544, 72));
 }
 
 TEST_F(LineGraphWindowTest, EveryControlHasAnAccessibleName) {

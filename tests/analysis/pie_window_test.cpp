@@ -49,11 +49,11 @@ TEST_F(PieWindowTest, OpensWithTheTotalsOfTheCurrentPlayer) {
     const char* captions[] = {"Overall Scoring", "Scoring by Par", "Fairway %",
                               "Greens %",        "Sand Saves %",   "Putting"};
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(window.option(i)->text(), captions[i]);
-        EXPECT_TRUE(window.option(i)->isEnabled());
+        EXPECT_EQ(window.graph_option(i)->text(), captions[i]);
+        EXPECT_TRUE(window.graph_option(i)->isEnabled());
     }
-    EXPECT_EQ(window.option(0)->pos(), QPoint(768, 115));
-    EXPECT_EQ(window.option(5)->pos(), QPoint(768, 307));
+    EXPECT_EQ(window.graph_option(0)->pos(), QPoint(768, 115));
+    EXPECT_EQ(window.graph_option(5)->pos(), QPoint(768, 307));
     EXPECT_FALSE(window.player_list()->isVisible());
     EXPECT_EQ(window.player_list()->count(), 3);
 }
@@ -69,8 +69,8 @@ TEST_F(PieWindowTest, EachOptionDrawsItsGraph) {
                             "Sand Save % Graph for Pat Doe",     "Putting Graph for Pat Doe"};
     const QImage& image = window.surface()->canvas().image();
     for (std::size_t i = 0; i < 6; ++i) {
-        QTest::mouseClick(window.option(i), Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_TRUE(window.option(i)->isChecked());
+        QTest::mouseClick(window.graph_option(i), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(window.graph_option(i)->isChecked());
         EXPECT_EQ(window.windowTitle(), titles[i]);
         save_screenshot(window, QStringLiteral("pie_%1").arg(i));
     }
@@ -81,7 +81,7 @@ TEST_F(PieWindowTest, EachOptionDrawsItsGraph) {
 
     // Choosing the drawn graph again draws it again.
     window.surface()->canvas().clear();
-    QTest::mouseClick(window.option(5), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window.graph_option(5), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(image.pixelColor(centre + QPoint(-60, 0)), QColor(0, 0, 255));
     EXPECT_TRUE(prompter.messages().empty());
 }
@@ -89,7 +89,7 @@ TEST_F(PieWindowTest, EachOptionDrawsItsGraph) {
 TEST_F(PieWindowTest, APlayerWithoutRoundsLeavesTheTotalsAndTheGraphAlone) {
     PieWindow window(context());
     window.show();
-    window.option(2)->click();
+    window.graph_option(2)->click();
     const std::string totals = data.read("pie.tmp");
     menu_item(window, "&Change")->trigger();
     EXPECT_TRUE(window.player_list()->isVisible());
@@ -99,7 +99,7 @@ TEST_F(PieWindowTest, APlayerWithoutRoundsLeavesTheTotalsAndTheGraphAlone) {
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"No rounds found for Sam Ito"}));
     EXPECT_EQ(data.read("pie.tmp"), totals);
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_FALSE(window.option(i)->isEnabled());
+        EXPECT_FALSE(window.graph_option(i)->isEnabled());
     }
     EXPECT_EQ(window.windowTitle(), "Fairways Graph for Pat Doe");
     EXPECT_TRUE(window.player_list()->isVisible());
@@ -107,10 +107,10 @@ TEST_F(PieWindowTest, APlayerWithoutRoundsLeavesTheTotalsAndTheGraphAlone) {
     prompter.clear();
     choose_entry(window.player_list(), "Jo Li");
     EXPECT_TRUE(prompter.messages().empty());
-    EXPECT_TRUE(window.option(0)->isEnabled());
+    EXPECT_TRUE(window.graph_option(0)->isEnabled());
     EXPECT_NE(data.read("pie.tmp"), totals);
     EXPECT_EQ(window.windowTitle(), "Fairways Graph for Pat Doe");  // until an option is chosen
-    window.option(0)->click();
+    window.graph_option(0)->click();
     EXPECT_EQ(window.windowTitle(), "Overall Scoring Graph for Jo Li");
 }
 
@@ -131,8 +131,8 @@ TEST_F(PieWindowTest, NothingInAnyScoringClassClosesTheWindow) {
 
     PieWindow window({aces.dir(), &quiet, &clock, {1024, 768}});
     window.show();
-    ASSERT_TRUE(window.option(0)->isEnabled());
-    window.option(0)->click();
+    ASSERT_TRUE(window.graph_option(0)->isEnabled());
+    window.graph_option(0)->click();
     EXPECT_EQ(quiet.texts(), (std::vector<std::string>{"No rounds to graph for Pat Doe"}));
     EXPECT_FALSE(window.isVisible());
 }

@@ -64,7 +64,7 @@ TEST_F(ReportWindowTest, ProducesTheReportOnceShownAndSwitchesPlayers) {
     save_screenshot(window, "report");
 
     QComboBox* list = window.player_list();
-    auto* label = window.findChild<QLabel*>("Label1");
+    auto* label = window.findChild<QLabel*>("list_label");
     EXPECT_FALSE(list->isVisible());
     menu_item(window, "&Change")->trigger();
     EXPECT_TRUE(list->isVisible());

@@ -33,7 +33,7 @@ using test::retype;
 using test::settle;
 using test::TempDataDir;
 
-const std::filesystem::path kGolden = std::filesystem::path(__FILE__).parent_path() / "golden";
+const std::filesystem::path kGolden = std::filesystem::path(HOLTWINDER_TESTS_DIR) / "courses" / "golden";
 
 class EditorsThroughTheCli : public ::testing::Test {
   protected:

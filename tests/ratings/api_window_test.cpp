@@ -116,7 +116,7 @@ TEST_F(ApiWindowTest, NoRoundsAndNoPlayerAreTold) {
 
     prompter.clear();
     window->player_list()->setEditText(QStringLiteral("Pa"));
-    window->getAPI();
+    window->show_api();
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"Select Player from List"}));
 }
 

@@ -177,7 +177,7 @@ TEST_F(CurrentPlayerTest, InTheMainWindowAPickOpensTheAnalysesAndTheSelectorGoes
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(selector->geometry(), QRect(256, 205, 768, 205));
     EXPECT_FALSE(selector->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    auto* list = selector->widget()->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* list = selector->widget()->findChild<QComboBox*>(QStringLiteral("player_list"));
     ASSERT_NE(list, nullptr);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);

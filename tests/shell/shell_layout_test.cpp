@@ -98,7 +98,7 @@ TEST(Toolbar, IconSizeIsAThirdOfAnInch) {
 
 // --- The help book and the pictures, checked against the resource list the build compiles in.
 
-const std::filesystem::path kResources = std::filesystem::path(__FILE__).parent_path() / "../../resources";
+const std::filesystem::path kResources = std::filesystem::path(HOLTWINDER_TESTS_DIR) / "../resources";
 
 std::string slurp(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

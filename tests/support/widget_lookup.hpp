@@ -61,7 +61,7 @@ inline bool pick(QComboBox* list, const QString& text) {
 
 // The small data directory the command line's golden files run on; window tests open on it too.
 inline const std::filesystem::path kCliFixture =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "cli" / "fixture";
+    std::filesystem::path(HOLTWINDER_TESTS_DIR) / "cli" / "fixture";
 
 // The item of the window's menu bar with this caption ("&Change").
 inline QAction* menu_item(QWidget& window, const QString& text) {
