@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt_widgets.hpp"
+#include "ui/qt_window_picture.hpp"
 
 namespace hw {
 
@@ -91,10 +92,12 @@ void CanvasWidget::resizeEvent(QResizeEvent*) {
 }
 
 void frame_graph_window(QWidget* window, CanvasWidget* surface, QSize screen, std::string_view surface_name,
-                        const std::function<void()>& change_player) {
+                        Prompter* prompter, const std::function<void()>& change_player) {
     auto* menus = new QMenuBar(window);
     QMenu* file = menus->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), window, &QWidget::close);
+    QAction* exit = file->addAction(QStringLiteral("E&xit"), window, &QWidget::close);
+    add_save_picture_action(file, exit, surface, prompter);
+    add_print_action(file, exit, surface, prompter);
     QMenu* player = menus->addMenu(QStringLiteral("&Player"));
     player->addAction(QStringLiteral("&Change"), window, change_player);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/canvas.hpp"
+#include "ui/prompter.hpp"
 #include "ui/qt_painter_canvas.hpp"
 
 namespace hw {
@@ -69,9 +70,10 @@ class CanvasWidget : public QWidget {
     QtCanvas canvas_;
 };
 
-// The frame every graph window shares: a menu bar with "&File" > "E&xit" and "&Player" >
-// "&Change" over a drawing surface as large as the screen, named for screen readers.
+// The frame every graph window shares: a menu bar with "&File" > "&Save Picture...", "&Print...",
+// "E&xit" and "&Player" > "&Change" over a drawing surface as large as the screen, named for screen
+// readers. A picture that cannot be saved or printed is said through the prompter.
 void frame_graph_window(QWidget* window, CanvasWidget* surface, QSize screen, std::string_view surface_name,
-                        const std::function<void()>& change_player);
+                        Prompter* prompter, const std::function<void()>& change_player);
 
 }  // namespace hw

@@ -1,5 +1,6 @@
 #include "ui/qt_painter_canvas.hpp"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainterPath>
@@ -35,10 +36,22 @@ class PainterState {
     QPainter& painter_;
 };
 
+// The drawing's coordinates are pixels of the screen whatever the device: a font sized in points
+// would grow again with the device's resolution (a printer's 1200 dots to the inch), so it is
+// sized in the pixels it takes on the screen.
+QFont screen_pixel_font(const QFont& font) {
+    if (font.pixelSize() > 0) {
+        return font;
+    }
+    QFont sized(font);
+    sized.setPixelSize(QFontInfo(font).pixelSize());
+    return sized;
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, const QFont& font, QColor background)
-    : painter_(painter), font_(font), background_(background) {}
+    : painter_(painter), font_(screen_pixel_font(font)), background_(background) {}
 
 void PainterCanvas::clear() {
     painter_.fillRect(painter_.window(), background_);

@@ -113,7 +113,8 @@ void print_surface_picture(const CanvasWidget& surface, Prompter& prompter) {
         prompter.notice("The window could not be printed ... check the printer");
         return;
     }
-    // The picture as large as the page allows, its proportions kept.
+    // The picture as large as the page allows, its proportions kept. The drawing's texts reach the
+    // printer (or its PDF file) as texts; Qt prints the controls on it as pixels.
     const QRect page = painter.viewport();
     const QSize fitted = size.scaled(page.size(), Qt::KeepAspectRatio);
     painter.setViewport(page.x(), page.y(), fitted.width(), fitted.height());
