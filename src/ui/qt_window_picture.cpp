@@ -82,7 +82,12 @@ PicturePainter surface_picture(const CanvasWidget& surface) {
         surface.canvas().replay(canvas);
         for (QWidget* control : surface.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (control->isVisibleTo(&surface)) {
-                control->render(&painter, control->pos());
+                // A control without a background of its own lets the drawing show through, as on screen.
+                QWidget::RenderFlags flags = QWidget::DrawChildren;
+                if (control->autoFillBackground()) {
+                    flags |= QWidget::DrawWindowBackground;
+                }
+                control->render(&painter, control->pos(), QRegion(), flags);
             }
         }
     };

@@ -106,6 +106,16 @@ std::vector<QString> svg_texts(const fs::path& file) {
     return texts;
 }
 
+// Keeps a copy of a saved picture when HOLTWINDER_SCREENSHOTS names a folder, to look at by eye.
+void keep_picture(const QString& file) {
+    const QByteArray folder = qgetenv("HOLTWINDER_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        const fs::path path = file.toStdString();
+        fs::copy_file(path, fs::path(folder.toStdString()) / ("picture " + path.filename().string()),
+                      fs::copy_options::overwrite_existing);
+    }
+}
+
 QMenu* file_menu(QWidget& window) {
     return window.findChild<QMenuBar*>()->actions().front()->menu();
 }
@@ -172,6 +182,7 @@ TEST_F(PictureMenuTest, SavedPicturesShowWhatTheWindowShows) {
 
         answer = QString::fromStdString(out.path(std::string(kind.name) + ".svg").string());
         file_item(*drawn.window, "&Save Picture...")->trigger();
+        keep_picture(answer);
         const auto texts = svg_texts(answer.toStdString());
         for (const QString& text : drawn.texts) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text.toStdString();
@@ -180,6 +191,7 @@ TEST_F(PictureMenuTest, SavedPicturesShowWhatTheWindowShows) {
 
         answer = QString::fromStdString(out.path(std::string(kind.name) + ".png").string());
         file_item(*drawn.window, "&Save Picture...")->trigger();
+        keep_picture(answer);
         const QImage image(answer);
         EXPECT_EQ(image.size(), drawn.surface->size());
         EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 2), QColor(255, 255, 255));
@@ -187,6 +199,7 @@ TEST_F(PictureMenuTest, SavedPicturesShowWhatTheWindowShows) {
 
         answer = QString::fromStdString(out.path(std::string(kind.name) + ".pdf").string());
         file_item(*drawn.window, "&Save Picture...")->trigger();
+        keep_picture(answer);
         EXPECT_TRUE(read_file(answer.toStdString()).value_or("").starts_with("%PDF"));
         EXPECT_TRUE(prompter.messages().empty());
     }
@@ -210,6 +223,7 @@ TEST_F(PictureMenuTest, PrintingToAPdfFileKeepsTheDrawnTexts) {
     DrawnWindow drawn = window_cases().front().open(context());
     file_item(*drawn.window, "&Print...")->trigger();
     const fs::path printed = out.path("printed.pdf");
+    keep_picture(QString::fromStdString(printed.string()));
     ASSERT_TRUE(read_file(printed).value_or("").starts_with("%PDF"));
     const fs::path text = out.path("printed.txt");
     ASSERT_EQ(std::system(("pdftotext '" + printed.string() + "' '" + text.string() + "'").c_str()), 0)
