@@ -62,8 +62,14 @@ bool ask_printer(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString suggested_name(const QWidget* window) {
-    QString name = window->windowTitle().simplified();
+// The task window the surface belongs to: its title names the picture, not the main window's.
+QString task_title(const CanvasWidget& surface) {
+    const QWidget* task = surface.parentWidget() != nullptr ? surface.parentWidget() : &surface;
+    return task->windowTitle().simplified();
+}
+
+QString suggested_name(const CanvasWidget& surface) {
+    QString name = task_title(surface);
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     return (name.isEmpty() ? QStringLiteral("Holtwinder") : name) + QStringLiteral(".svg");
 }
@@ -94,7 +100,7 @@ PicturePainter surface_picture(const CanvasWidget& surface) {
 }
 
 void save_surface_picture(const CanvasWidget& surface, Prompter& prompter) {
-    const QString file = picture_dialogs().picture_file(surface.window(), suggested_name(surface.window()));
+    const QString file = picture_dialogs().picture_file(surface.window(), suggested_name(surface));
     if (file.isEmpty()) {
         return;
     }
@@ -109,7 +115,7 @@ void print_surface_picture(const CanvasWidget& surface, Prompter& prompter) {
     const QSize size = surface.size();
     printer.setPageOrientation(size.width() >= size.height() ? QPageLayout::Landscape
                                                              : QPageLayout::Portrait);
-    printer.setDocName(surface.window()->windowTitle());
+    printer.setDocName(task_title(surface));
     if (!picture_dialogs().choose_printer(printer, surface.window())) {
         return;
     }

@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -217,6 +220,25 @@ TEST_F(PictureMenuTest, APictureThatCannotBeWrittenIsSaidAndACancelWritesNothing
     EXPECT_EQ(prompter.texts(),
               (std::vector<std::string>{picture_not_written_message(answer.toStdString())}));
     EXPECT_TRUE(fs::is_empty(out.dir().root));
+}
+
+TEST_F(PictureMenuTest, APictureInTheWorkspaceIsNamedForItsOwnWindow) {
+    QMainWindow main;
+    main.setWindowTitle("Holtwinder 1.2");
+    auto* workspace = new QMdiArea(&main);
+    main.setCentralWidget(workspace);
+    auto* report = new ReportWindow(context());
+    workspace->addSubWindow(report)->showMaximized();
+    main.resize(1024, 768);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    report->getrounds();
+    answer = QString::fromStdString(out.path("report.png").string());
+    file_item(*report, "&Save Picture...")->trigger();
+    EXPECT_EQ(suggestions, (std::vector<QString>{"Player Performance Report.svg"}));
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
+    EXPECT_FALSE(report->surface()->size().isEmpty());
+    EXPECT_EQ(QImage(answer).size(), report->surface()->size());
 }
 
 TEST_F(PictureMenuTest, PrintingToAPdfFileKeepsTheDrawnTexts) {
