@@ -26,3 +26,21 @@ endforeach()
 add_custom_target(holtwinder_icons ALL DEPENDS ${icon_pngs})
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/holtwinder/help)
+
+# The software centre entry, the manual pages (compressed as Debian keeps them) and the
+# licence of the whole.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/org.holtwinder.Holtwinder.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(man_pages)
+foreach(page holtwinder.1 holtwinder-cli.1)
+  set(gz ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(OUTPUT ${gz}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+                     COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/resources/man/${page} > ${gz}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/resources/man/${page}
+                     COMMENT "Compressing the manual page ${page}")
+  list(APPEND man_pages ${gz})
+  install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_target(holtwinder_man_pages ALL DEPENDS ${man_pages})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/holtwinder)

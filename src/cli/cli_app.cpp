@@ -8,7 +8,15 @@
 namespace hw::cli {
 
 int run_cli(int argc, const char* const* argv, const std::filesystem::path& default_data_directory) {
-    CLI::App app{"Holtwinder golf statistics, headless", "holtwinder-cli"};
+    CLI::App app{"Holtwinder golf statistics, headless: the figures the windows show, as JSON",
+                 "holtwinder-cli"};
+    app.footer(
+        "The data directory is DIR of --data when given (it must exist). Without --data it is the\n"
+        "folder that holds holtwinder-cli, for a copy that is not installed and sits in a folder you\n"
+        "can write to, and otherwise $XDG_DATA_HOME/Holtwinder (~/.local/share/Holtwinder), as for\n"
+        "the desktop program.\n"
+        "Exit status: 0 done; 1 failure, with one line on stderr and nothing on stdout; 2 bad\n"
+        "command line, with a usage text on stderr. See also: man holtwinder-cli.");
     std::string data_directory;
     app.add_option("--data", data_directory, "the data directory (default: the executable's directory)");
     app.require_subcommand(1);

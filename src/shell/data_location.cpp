@@ -10,9 +10,15 @@ bool directory_is_writable(const std::filesystem::path& directory) {
     return !directory.empty() && ::access(directory.c_str(), W_OK | X_OK) == 0;
 }
 
+bool program_is_installed(const std::filesystem::path& program_directory) {
+    std::error_code ignored;
+    return std::filesystem::exists(program_directory / ".." / "share" / "applications" / "holtwinder.desktop",
+                                   ignored);
+}
+
 DataDir choose_data_dir(const std::filesystem::path& program_directory,
                         const std::filesystem::path& user_data_directory) {
-    if (directory_is_writable(program_directory)) {
+    if (!program_is_installed(program_directory) && directory_is_writable(program_directory)) {
         return DataDir{program_directory};
     }
     std::error_code ignored;

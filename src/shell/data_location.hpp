@@ -6,11 +6,16 @@
 
 namespace hw {
 
-// Where a golfer's data files live. A portable copy keeps them beside the program; a program
-// installed where it cannot write (a system-wide install) keeps them in the user's data location
-// instead, so that nothing entered is ever silently lost.
+// Where a golfer's data files live. A portable copy keeps them beside the program; an installed
+// program, or one where it cannot write, keeps them in the user's data location instead, so that
+// nothing entered is ever silently lost and a package never holds anyone's rounds.
 DataDir choose_data_dir(const std::filesystem::path& program_directory,
                         const std::filesystem::path& user_data_directory);
+
+// True when the program sits in the bin directory of an install (the package, `cmake --install`):
+// its menu entry lies in the share directory beside it. Root may write to /usr/bin, so being
+// able to write there says nothing about whose data belongs there.
+bool program_is_installed(const std::filesystem::path& program_directory);
 
 // True when a file can be created in the directory.
 bool directory_is_writable(const std::filesystem::path& directory);

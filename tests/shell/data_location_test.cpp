@@ -31,6 +31,23 @@ TEST(DataLocation, ReadOnlyInstallKeepsTheDataInTheUsersLocation) {
     EXPECT_TRUE(user.exists("Holtwinder"));
 }
 
+TEST(DataLocation, InstalledProgramNeverWritesBesideItselfEvenWhenItCould) {
+    test::TempDataDir prefix;
+    test::TempDataDir user;
+    std::filesystem::create_directories(prefix.path("bin"));
+    const std::filesystem::path program = prefix.path("bin");
+    EXPECT_EQ(choose_data_dir(program, user.path("Holtwinder")).root, program)
+        << "a bare bin folder is portable";
+
+    std::filesystem::create_directories(prefix.path("share/applications"));
+    prefix.write("share/applications/holtwinder.desktop", "[Desktop Entry]\n");
+    ASSERT_TRUE(directory_is_writable(program));
+    EXPECT_TRUE(program_is_installed(program));
+    EXPECT_EQ(choose_data_dir(program, user.path("Holtwinder")).root, user.path("Holtwinder"));
+    EXPECT_TRUE(user.exists("Holtwinder"));
+    EXPECT_FALSE(program_is_installed(prefix.dir().root));
+}
+
 TEST(DataLocation, MissingProgramDirectoryCountsAsReadOnly) {
     test::TempDataDir user;
     EXPECT_EQ(choose_data_dir("/nonexistent/holtwinder/bin", user.path("Holtwinder")).root,
