@@ -156,7 +156,9 @@ std::function<void(Canvas&)> pie_recipe(const CliContext& context, const Picture
     }
     const PieFigures figures = pie_figures(*summary);
     const auto chosen = std::find(kPieNames.begin(), kPieNames.end(), options.graph);
-    const PieGraph graph = kPieGraphs[static_cast<std::size_t>(chosen - kPieNames.begin())].graph;
+    const PieGraphInfo& info = kPieGraphs[static_cast<std::size_t>(chosen - kPieNames.begin())];
+    const PieGraph graph = info.graph;
+    const std::string title = std::string(info.caption) + options.name;
     if (graph == PieGraph::Overall && !figures.overall) {
         throw CliFailure(norounds_message(options.name));
     }
@@ -164,7 +166,9 @@ std::function<void(Canvas&)> pie_recipe(const CliContext& context, const Picture
     const double width = options.screen.width;
     const double height = options.screen.height;
     const PieGeometry geometry{width, height, width, height};
-    return [graph, figures, geometry](Canvas& canvas) { draw_pie_graph(canvas, graph, figures, geometry); };
+    return [graph, figures, geometry, title](Canvas& canvas) {
+        draw_pie_graph(canvas, graph, figures, geometry, title);
+    };
 }
 
 void draw_picture(const CliContext& context, const PictureOptions& options) {
