@@ -2,6 +2,7 @@
 # looks for, and the help pages.
 include(GNUInstallDirs)
 install(TARGETS holtwinder holtwinder-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS holtwinder-picture LIBRARY DESTINATION ${HOLTWINDER_PICTURE_MODULE_INSTALL_DIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/holtwinder.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

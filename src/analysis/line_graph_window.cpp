@@ -32,7 +32,7 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Holtwinder Graphs"));
 
     frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Line graphs",
-                       [this] { change_player(); });
+                       context_.prompter, [this] { change_player(); });
 
     for (std::size_t i = 0; i < curve_boxes_.size(); ++i) {
         const std::string_view caption = i < kTrendCurves.size() ? kTrendCurves[i].caption : kOverallCaption;

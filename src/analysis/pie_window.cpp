@@ -20,7 +20,7 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     const double sh = context_.screen.height;
 
     frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Pie graph",
-                       [this] { change_player(); });
+                       context_.prompter, [this] { change_player(); });
 
     // The window fills the screen; its controls stand where they would on a maximised window.
     setGeometry(0, 0, context_.screen.width, context_.screen.height);

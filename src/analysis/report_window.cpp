@@ -27,7 +27,7 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     const double h = context_.screen.height;
 
     frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height),
-                       "Performance report", [this] { change_player(); });
+                       "Performance report", context_.prompter, [this] { change_player(); });
 
     status_line_ = new QLabel(surface_);
     status_line_->setObjectName(QStringLiteral("status_line"));

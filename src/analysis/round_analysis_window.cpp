@@ -21,6 +21,7 @@
 #include "datafiles/player_record.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/qt_window_picture.hpp"
 
 namespace hw {
 
@@ -166,7 +167,9 @@ void RoundAnalysisWindow::build_menus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(file->addAction(QStringLiteral("&Print")), &QAction::triggered, this,
             &RoundAnalysisWindow::print_window);
-    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    add_save_picture_action(file, exit, surface_, context_.prompter);
     QMenu* player = menuBar()->addMenu(QStringLiteral("&Player"));
     connect(player->addAction(QStringLiteral("&Change")), &QAction::triggered, this,
             &RoundAnalysisWindow::change_player);

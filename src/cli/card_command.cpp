@@ -51,15 +51,7 @@ Json row_json(const DetailRow& row) {
 }
 
 void show_card(const CliContext& context, const std::string& name, std::optional<int> number) {
-    const RoundList list = list_rounds(context.data, name);
-    if (list.rounds.empty()) {
-        throw CliFailure(no_rounds_message(name));
-    }
-    const RoundRecord* record = number ? round_numbered(list.rounds, *number) : opening_round(list.rounds);
-    if (record == nullptr) {
-        throw CliFailure("No round number " + std::to_string(*number) + " for " + name + " found");
-    }
-    const LoadedRound loaded = load_round(*record, TeeSetIndex::load(context.data));
+    const LoadedRound loaded = load_card_round(context, name, number);
     const RoundCard card = round_card(loaded);
 
     Json views = Json::array();
@@ -101,6 +93,18 @@ void show_card(const CliContext& context, const std::string& name, std::optional
 }
 
 }  // namespace
+
+LoadedRound load_card_round(const CliContext& context, const std::string& name, std::optional<int> number) {
+    const RoundList list = list_rounds(context.data, name);
+    if (list.rounds.empty()) {
+        throw CliFailure(no_rounds_message(name));
+    }
+    const RoundRecord* record = number ? round_numbered(list.rounds, *number) : opening_round(list.rounds);
+    if (record == nullptr) {
+        throw CliFailure("No round number " + std::to_string(*number) + " for " + name + " found");
+    }
+    return load_round(*record, TeeSetIndex::load(context.data));
+}
 
 void add_card_command(CLI::App& app, Commands& commands) {
     auto* card = app.add_subcommand("card", "the round analysis of one round with its six detail views");

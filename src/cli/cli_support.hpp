@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "analysis/round_card.hpp"
 #include "datafiles/data_dir.hpp"
 #include "ui/canvas.hpp"
 #include "ui/prompter.hpp"
@@ -57,5 +59,10 @@ void add_data_commands(CLI::App& app, Commands& commands);
 void add_card_command(CLI::App& app, Commands& commands);
 void add_graph_commands(CLI::App& app, Commands& commands);
 void add_rating_commands(CLI::App& app, Commands& commands);
+void add_picture_command(CLI::App& app, Commands& commands);
+
+// The round `card` shows: round `number`, or the one the window opens on. A CliFailure when the
+// player has no rounds or none with that number.
+LoadedRound load_card_round(const CliContext& context, const std::string& name, std::optional<int> number);
 
 }  // namespace hw::cli

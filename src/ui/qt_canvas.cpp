@@ -4,34 +4,15 @@
 #include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
-#include <numbers>
 
 #include "ui/qt_canvas_accessibility.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/qt_window_picture.hpp"
 
 namespace hw {
-
-QColor to_qcolor(Rgb colour) {
-    return QColor(colour.r, colour.g, colour.b);
-}
-
-namespace {
-
-QString to_qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Qt measures angles in sixteenths of a degree, counterclockwise from 3 o'clock, like the canvas.
-int sixteenths(double radians) {
-    return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
-}
-
-}  // namespace
 
 QtCanvas::QtCanvas(QSize size) : image_(size, QImage::Format_RGB32) {
     image_.fill(background_);
@@ -50,9 +31,23 @@ void QtCanvas::resize(QSize size) {
 
 void QtCanvas::clear() {
     image_.fill(background_);
+    calls_.clear();
     if (!description_.empty()) {
         description_.clear();
         description_changed();
+    }
+}
+
+void QtCanvas::keep(Call call) {
+    QPainter painter(&image_);
+    PainterCanvas on_image(painter, font_, background_);
+    call(on_image);
+    calls_.push_back(std::move(call));
+}
+
+void QtCanvas::replay(Canvas& canvas) const {
+    for (const Call& call : calls_) {
+        call(canvas);
     }
 }
 
@@ -73,59 +68,28 @@ void QtCanvas::description_changed() const {
 }
 
 void QtCanvas::point(double x, double y, Rgb colour) {
-    QPainter painter(&image_);
-    painter.setPen(to_qcolor(colour));
-    painter.drawPoint(QPointF(x, y));
+    keep([=](Canvas& canvas) { canvas.point(x, y, colour); });
 }
 
 void QtCanvas::line(double x1, double y1, double x2, double y2, Rgb colour, int width, LineStyle style) {
-    QPainter painter(&image_);
-    QPen pen(to_qcolor(colour));
-    pen.setWidth(width);
-    pen.setStyle(style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    keep([=](Canvas& canvas) { canvas.line(x1, y1, x2, y2, colour, width, style); });
 }
 
 void QtCanvas::rectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
-    QPainter painter(&image_);
-    const QRectF rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-    if (filled) {
-        painter.fillRect(rect, to_qcolor(colour));
-    } else {
-        painter.setPen(to_qcolor(colour));
-        painter.drawRect(rect);
-    }
+    keep([=](Canvas& canvas) { canvas.rectangle(x1, y1, x2, y2, colour, filled); });
 }
 
 void QtCanvas::pie_sector(double cx, double cy, double radius, double start, double end, Rgb fill,
                           Rgb outline) {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(to_qcolor(outline));
-    painter.setBrush(to_qcolor(fill));
-    const QRectF bounds(cx - radius, cy - radius, 2 * radius, 2 * radius);
-    double span = end - start;
-    if (span < 0) {
-        span += 2 * std::numbers::pi;  // runs counterclockwise through 3 o'clock
-    }
-    painter.drawPie(bounds, sixteenths(start), sixteenths(span));
+    keep([=](Canvas& canvas) { canvas.pie_sector(cx, cy, radius, start, end, fill, outline); });
 }
 
 void QtCanvas::disc(double cx, double cy, double radius, Rgb fill, Rgb outline) {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(to_qcolor(outline));
-    painter.setBrush(to_qcolor(fill));
-    painter.drawEllipse(QPointF(cx, cy), radius, radius);
+    keep([=](Canvas& canvas) { canvas.disc(cx, cy, radius, fill, outline); });
 }
 
 void QtCanvas::text(double x, double y, std::string_view text, Rgb colour) {
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(to_qcolor(colour));
-    const QFontMetricsF metrics(font_);
-    painter.drawText(QPointF(x, y + metrics.ascent()), to_qt(text));
+    keep([=, kept = std::string(text)](Canvas& canvas) { canvas.text(x, y, kept, colour); });
 }
 
 double QtCanvas::text_height() const {
@@ -133,7 +97,7 @@ double QtCanvas::text_height() const {
 }
 
 double QtCanvas::text_width(std::string_view text) const {
-    return QFontMetricsF(font_).horizontalAdvance(to_qt(text));
+    return QFontMetricsF(font_).horizontalAdvance(to_qstring(text));
 }
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
@@ -166,10 +130,12 @@ void CanvasWidget::resizeEvent(QResizeEvent*) {
 }
 
 void frame_graph_window(QWidget* window, CanvasWidget* surface, QSize screen, std::string_view surface_name,
-                        const std::function<void()>& change_player) {
+                        Prompter* prompter, const std::function<void()>& change_player) {
     auto* menus = new QMenuBar(window);
     QMenu* file = menus->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), window, &QWidget::close);
+    QAction* exit = file->addAction(QStringLiteral("E&xit"), window, &QWidget::close);
+    add_save_picture_action(file, exit, surface, prompter);
+    add_print_action(file, exit, surface, prompter);
     QMenu* player = menus->addMenu(QStringLiteral("&Player"));
     player->addAction(QStringLiteral("&Change"), window, change_player);
 

@@ -7,12 +7,17 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "ui/canvas.hpp"
+#include "ui/prompter.hpp"
+#include "ui/qt_painter_canvas.hpp"
 
 namespace hw {
 
-// A Canvas that paints into a retained image; whatever was drawn stays until the next clear().
+// A Canvas that paints into a retained image; whatever was drawn stays until the next clear(). It
+// also keeps the calls since then, so a picture of the drawing can be painted again on another
+// device (a file, a printer) with its texts and lines intact rather than as pixels.
 class QtCanvas : public Canvas {
   public:
     explicit QtCanvas(QSize size = {1, 1});
@@ -40,9 +45,17 @@ class QtCanvas : public Canvas {
     const CanvasDescription& description() const { return description_; }
     void on_description_change(std::function<void()> changed) { description_changed_ = std::move(changed); }
 
+    // Paints every call since the last clear() onto another canvas, in their order.
+    void replay(Canvas& canvas) const;
+    const QFont& font() const { return font_; }
+
   private:
+    using Call = std::function<void(Canvas&)>;
+    // Paints the call on the image and keeps it.
+    void keep(Call call);
     void description_changed() const;
 
+    std::vector<Call> calls_;
     QImage image_;
     QColor background_ = Qt::white;
     QFont font_;
@@ -58,6 +71,7 @@ class CanvasWidget : public QWidget {
     explicit CanvasWidget(QWidget* parent = nullptr);
 
     QtCanvas& canvas() { return canvas_; }
+    const QtCanvas& canvas() const { return canvas_; }
     // Counts the changes of what the canvas describes.
     std::uint64_t description_version() const { return description_version_; }
 
@@ -73,11 +87,10 @@ class CanvasWidget : public QWidget {
     bool announcement_pending_ = false;
 };
 
-QColor to_qcolor(Rgb colour);
-
-// The frame every graph window shares: a menu bar with "&File" > "E&xit" and "&Player" >
-// "&Change" over a drawing surface as large as the screen, named for screen readers.
+// The frame every graph window shares: a menu bar with "&File" > "&Save Picture...", "&Print...",
+// "E&xit" and "&Player" > "&Change" over a drawing surface as large as the screen, named for screen
+// readers. A picture that cannot be saved or printed is said through the prompter.
 void frame_graph_window(QWidget* window, CanvasWidget* surface, QSize screen, std::string_view surface_name,
-                        const std::function<void()>& change_player);
+                        Prompter* prompter, const std::function<void()>& change_player);
 
 }  // namespace hw

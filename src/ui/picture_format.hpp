@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hw {
+
+// The kinds of picture file a drawing can be saved as, chosen by the file's extension.
+enum class PictureFormat { Svg, Png, Pdf };
+
+// The format a file name asks for by its extension (".svg", ".png", ".pdf", in any case), or
+// nothing for any other name.
+std::optional<PictureFormat> picture_format_of(const std::filesystem::path& file);
+
+// "svg", "png" or "pdf".
+std::string_view picture_format_name(PictureFormat format);
+
+// What the golfer is told when a picture file cannot be written (or its name asks for no format).
+std::string picture_not_written_message(const std::filesystem::path& file);
+
+}  // namespace hw

@@ -1,0 +1,155 @@
+#include "ui/qt_window_picture.hpp"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <array>
+
+#include "ui/qt_canvas.hpp"
+
+namespace hw {
+
+namespace {
+
+constexpr auto kFolderKey = "pictures/folder";
+
+struct PictureFilter {
+    const char* filter;
+    const char* suffix;
+};
+constexpr std::array<PictureFilter, 3> kFilters = {
+    {{"SVG picture (*.svg)", ".svg"}, {"PNG picture (*.png)", ".png"}, {"PDF document (*.pdf)", ".pdf"}}};
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Holtwinder"), QStringLiteral("Holtwinder"));
+}
+
+QString ask_picture_file(QWidget* parent, const QString& suggested) {
+    QString folder = settings().value(kFolderKey).toString();
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    }
+    QStringList filters;
+    for (const auto& filter : kFilters) {
+        filters << QString::fromLatin1(filter.filter);
+    }
+    QString chosen_filter;
+    QString file =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Save Picture"), folder + "/" + suggested,
+                                     filters.join(QStringLiteral(";;")), &chosen_filter);
+    if (file.isEmpty()) {
+        return {};
+    }
+    // A name typed without its extension takes the one of the chosen kind.
+    if (!picture_format_of(file.toStdString())) {
+        for (const auto& filter : kFilters) {
+            if (chosen_filter == QString::fromLatin1(filter.filter)) {
+                file += QString::fromLatin1(filter.suffix);
+            }
+        }
+    }
+    settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+    return file;
+}
+
+bool ask_printer(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The task window the surface belongs to: its title names the picture, not the main window's.
+QString task_title(const CanvasWidget& surface) {
+    const QWidget* task = surface.parentWidget() != nullptr ? surface.parentWidget() : &surface;
+    return task->windowTitle().simplified();
+}
+
+QString suggested_name(const CanvasWidget& surface) {
+    QString name = task_title(surface);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return (name.isEmpty() ? QStringLiteral("Holtwinder") : name) + QStringLiteral(".svg");
+}
+
+}  // namespace
+
+PictureDialogs& picture_dialogs() {
+    static PictureDialogs dialogs{ask_picture_file, ask_printer};
+    return dialogs;
+}
+
+PicturePainter surface_picture(const CanvasWidget& surface) {
+    return [&surface](QPainter& painter) {
+        painter.setClipRect(QRect(QPoint(0, 0), surface.size()));
+        PainterCanvas canvas(painter, surface.canvas().font());
+        surface.canvas().replay(canvas);
+        for (QWidget* control : surface.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(&surface)) {
+                // A control without a background of its own lets the drawing show through, as on screen.
+                QWidget::RenderFlags flags = QWidget::DrawChildren;
+                if (control->autoFillBackground()) {
+                    flags |= QWidget::DrawWindowBackground;
+                }
+                control->render(&painter, control->pos(), QRegion(), flags);
+            }
+        }
+    };
+}
+
+void save_surface_picture(const CanvasWidget& surface, Prompter& prompter) {
+    const QString file = picture_dialogs().picture_file(surface.window(), suggested_name(surface));
+    if (file.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path path = file.toStdString();
+    if (!write_picture(path, surface.size(), surface_picture(surface))) {
+        prompter.notice(picture_not_written_message(path));
+    }
+}
+
+void print_surface_picture(const CanvasWidget& surface, Prompter& prompter) {
+    QPrinter printer(QPrinter::HighResolution);
+    const QSize size = surface.size();
+    printer.setPageOrientation(size.width() >= size.height() ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+    printer.setDocName(task_title(surface));
+    if (!picture_dialogs().choose_printer(printer, surface.window())) {
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        prompter.notice("The window could not be printed ... check the printer");
+        return;
+    }
+    // The picture as large as the page allows, its proportions kept. The drawing's texts reach the
+    // printer (or its PDF file) as texts; Qt prints the controls on it as pixels.
+    const QRect page = painter.viewport();
+    const QSize fitted = size.scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), fitted.width(), fitted.height());
+    painter.setWindow(QRect(QPoint(0, 0), size));
+    painter.fillRect(painter.window(), Qt::white);
+    surface_picture(surface)(painter);
+    painter.end();
+}
+
+QAction* add_save_picture_action(QMenu* file, QAction* before, const CanvasWidget* surface,
+                                 Prompter* prompter) {
+    auto* action = new QAction(QStringLiteral("&Save Picture..."), file);
+    QObject::connect(action, &QAction::triggered, file,
+                     [surface, prompter] { save_surface_picture(*surface, *prompter); });
+    file->insertAction(before, action);
+    return action;
+}
+
+QAction* add_print_action(QMenu* file, QAction* before, const CanvasWidget* surface, Prompter* prompter) {
+    auto* action = new QAction(QStringLiteral("&Print..."), file);
+    QObject::connect(action, &QAction::triggered, file,
+                     [surface, prompter] { print_surface_picture(*surface, *prompter); });
+    file->insertAction(before, action);
+    return action;
+}
+
+}  // namespace hw
