@@ -165,15 +165,16 @@ void PlayerRatingsWindow::rate_picked_player() {
     clear(average_boxes_);
     clear(rank_boxes_);
     total_box_->clear();
-    getrounds();
+    // One reading of courses.txt serves the picked player and every player ranked against them.
+    const TeeSetIndex tee_sets = TeeSetIndex::load(context_.data);
+    getrounds(tee_sets);
     if (!noname_) {
-        getrank();
+        getrank(tee_sets);
     }
 }
 
-void PlayerRatingsWindow::getrounds() {
-    const PickedCareer picked =
-        picked_career(context_.data, std_text(player_list_->currentText()), TeeSetIndex::load(context_.data));
+void PlayerRatingsWindow::getrounds(const TeeSetIndex& tee_sets) {
+    const PickedCareer picked = picked_career(context_.data, std_text(player_list_->currentText()), tee_sets);
     noname_ = picked.noname;
     averages_ = picked.career;
     set_texts(average_boxes_, picked.texts);
@@ -182,8 +183,8 @@ void PlayerRatingsWindow::getrounds() {
     }
 }
 
-void PlayerRatingsWindow::getrank() {
-    const Standing standing = standing_of(context_.data, averages_, TeeSetIndex::load(context_.data));
+void PlayerRatingsWindow::getrank(const TeeSetIndex& tee_sets) {
+    const Standing standing = standing_of(context_.data, averages_, tee_sets);
     show_text(players_box_, qt_text(standing.players));
     set_texts(rank_boxes_, standing.rank_texts);
     show_text(total_box_, qt_text(standing.total_rating));

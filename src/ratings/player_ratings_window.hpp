@@ -23,9 +23,9 @@ class PlayerRatingsWindow : public QWidget {
     void getplayers();
     void place_on_screen();
     // The career averages of the picked player; sets `noname` when nobody was picked.
-    void getrounds();
+    void getrounds(const TeeSetIndex& tee_sets);
     // Counts the players, ranks the picked player in each category and adds up the ranks.
-    void getrank();
+    void getrank(const TeeSetIndex& tee_sets);
     // Fills the three reference rows.
     void fill_reference_rows();
 
