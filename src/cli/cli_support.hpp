@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafiles/data_dir.hpp"
+#include "datafiles/data_dir_hold.hpp"
 #include "ui/canvas.hpp"
 #include "ui/prompter.hpp"
 
@@ -39,6 +40,10 @@ class CliPrompter : public Prompter {
     bool ask(std::string_view text, std::string_view title = kProgramName) override;
     void stop_notice(std::string_view text, std::string_view title = kProgramName) override;
 };
+
+// Taken by a command before it writes a data file: while the desktop program holds the data
+// directory, the command is refused (CliFailure) rather than write beside it.
+DataDirHold hold_for_writing(const CliContext& context);
 
 // The one JSON object a command prints on stdout.
 void print_json(const Json& output);

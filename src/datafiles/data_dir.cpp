@@ -10,4 +10,10 @@ std::optional<std::string> data_dir_problem(const std::filesystem::path& directo
     return "No data directory at " + directory.string();
 }
 
+std::filesystem::path canonical_data_dir(const DataDir& dir) {
+    std::error_code error;
+    const auto canonical = std::filesystem::canonical(dir.root, error);
+    return error ? std::filesystem::absolute(dir.root, error) : canonical;
+}
+
 }  // namespace hw

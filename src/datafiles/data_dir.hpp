@@ -19,4 +19,8 @@ struct DataDir {
 // or is no directory; an empty directory is a valid, empty season.
 std::optional<std::string> data_dir_problem(const std::filesystem::path& directory);
 
+// The data directory as the golfer knows it: the absolute path without "." or ".." or links.
+// Messages name the folder so, and a second program finds the first one by it.
+std::filesystem::path canonical_data_dir(const DataDir& dir);
+
 }  // namespace hw

@@ -10,12 +10,6 @@ constexpr std::chrono::milliseconds kRetryInterval{100};
 
 }  // namespace
 
-std::filesystem::path canonical_data_dir(const DataDir& dir) {
-    std::error_code error;
-    const auto canonical = std::filesystem::canonical(dir.root, error);
-    return error ? std::filesystem::absolute(dir.root, error) : canonical;
-}
-
 std::optional<DataDirHold> take_hold_or_hand_over(const DataDir& dir,
                                                   const std::function<bool()>& raise_running,
                                                   Prompter& prompter, std::chrono::milliseconds patience) {

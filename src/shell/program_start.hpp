@@ -25,8 +25,4 @@ std::optional<DataDirHold> take_hold_or_hand_over(const DataDir& dir,
                                                   Prompter& prompter,
                                                   std::chrono::milliseconds patience = kHoldPatience);
 
-// The data directory as the golfer knows it: the absolute path without "." or ".." or links,
-// which also names the running program's door for a second start.
-std::filesystem::path canonical_data_dir(const DataDir& dir);
-
 }  // namespace hw
