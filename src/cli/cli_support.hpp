@@ -9,6 +9,7 @@
 
 #include "analysis/round_card.hpp"
 #include "datafiles/data_dir.hpp"
+#include "datafiles/data_dir_hold.hpp"
 #include "ui/canvas.hpp"
 #include "ui/prompter.hpp"
 
@@ -41,6 +42,10 @@ class CliPrompter : public Prompter {
     bool ask(std::string_view text, std::string_view title = kProgramName) override;
     void stop_notice(std::string_view text, std::string_view title = kProgramName) override;
 };
+
+// Taken by a command before it writes a data file: while the desktop program holds the data
+// directory, the command is refused (CliFailure) rather than write beside it.
+DataDirHold hold_for_writing(const CliContext& context);
 
 // The one JSON object a command prints on stdout.
 void print_json(const Json& output);

@@ -1,5 +1,7 @@
 #include "datafiles/round_record.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "datafiles/file_io.hpp"
@@ -133,11 +135,124 @@ PlayerRounds getrounds(const DataDir& dir, std::string_view display_name, OtherN
     return result;
 }
 
+namespace {
+
+// The size of a player's archive; 0 when there is none yet.
+std::uintmax_t archive_size_now(const std::filesystem::path& archive) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(archive, error);
+    return error ? 0 : size;
+}
+
+// The note of a trim: the archive's size before it, the dropped round's record, then the whole
+// new round file. Carrying it out sets both files from the note alone, so doing it twice does
+// no harm.
+std::string trim_note(std::size_t archive_size, std::string_view dropped, std::string_view new_rounds) {
+    return std::to_string(archive_size) + "\r\n" + std::string(dropped) + std::string(new_rounds);
+}
+
+bool carry_out_trim(const DataDir& dir, std::string_view player_number, std::string_view note) {
+    const auto size_end = note.find("\r\n");
+    const auto dropped_end = size_end == std::string_view::npos ? size_end : note.find("\r\n", size_end + 2);
+    const auto archive = player_file(dir, player_number, kArchiveSuffix);
+    const auto archive_temporary = player_file(dir, player_number, "ra.tmp");
+    const auto rounds = player_file(dir, player_number, kRoundFileSuffix);
+    const auto rounds_temporary = player_file(dir, player_number, "r.tmp");
+    if (dropped_end == std::string_view::npos || !archive || !archive_temporary || !rounds ||
+        !rounds_temporary) {
+        return false;
+    }
+    const std::size_t archive_size =
+        std::strtoull(std::string(note.substr(0, size_end)).c_str(), nullptr, 10);
+    const std::string_view dropped = note.substr(size_end + 2, dropped_end + 2 - (size_end + 2));
+    const std::string_view new_rounds = note.substr(dropped_end + 2);
+
+    // As a rule the archive still has its size from before and the round is simply appended; only
+    // a trim cut short part-way needs the archive read and set from the note.
+    if (archive_size_now(*archive) == archive_size) {
+        if (!append_to_file(*archive, dropped)) {
+            return false;
+        }
+    } else {
+        const auto archived = read_file(*archive);
+        if (!archived && std::filesystem::exists(*archive)) {
+            return false;
+        }
+        const std::string before = archived.value_or("");
+        const std::string wanted =
+            before.substr(0, std::min(archive_size, before.size())) + std::string(dropped);
+        if (before != wanted && !replace_file(*archive, *archive_temporary, wanted)) {
+            return false;
+        }
+    }
+    if (read_file(*rounds) != new_rounds && !replace_file(*rounds, *rounds_temporary, new_rounds)) {
+        return false;
+    }
+    const auto note_path = player_file(dir, player_number, kTrimNoteSuffix);
+    return remove_file(*note_path);
+}
+
+// Gives a file back the content it had (none: the file did not exist).
+bool put_back(const std::filesystem::path& path, const std::filesystem::path& temporary,
+              const std::optional<std::string>& content) {
+    if (read_file(path) == content) {
+        return true;
+    }
+    return content ? replace_file(path, temporary, *content) : remove_file(path);
+}
+
+// Gives the archive back its first `size` bytes, or takes it away when there was none.
+bool put_back_archive(const std::filesystem::path& archive, const std::filesystem::path& temporary,
+                      std::uintmax_t size, bool existed) {
+    if (!existed) {
+        return remove_file(archive);
+    }
+    if (archive_size_now(archive) == size) {
+        return true;
+    }
+    const auto content = read_file(archive);
+    return content &&
+           replace_file(archive, temporary, content->substr(0, std::min<std::size_t>(size, content->size())));
+}
+
+}  // namespace
+
+bool finish_round_trim(const DataDir& dir, std::string_view player_number) {
+    const auto note_path = player_file(dir, player_number, kTrimNoteSuffix);
+    if (!note_path || !std::filesystem::exists(*note_path)) {
+        return true;
+    }
+    const auto note = read_file(*note_path);
+    return note && carry_out_trim(dir, player_number, *note);
+}
+
+void finish_round_trims(const DataDir& dir) {
+    for (const auto& player : read_players(dir).records) {
+        (void)finish_round_trim(dir, player.number);
+    }
+}
+
+FileRecords<RoundRecord> read_archive_file(const DataDir& dir, std::string_view player_number) {
+    FileRecords<RoundRecord> result;
+    const auto path = player_file(dir, player_number, kArchiveSuffix);
+    if (!path) {
+        return result;
+    }
+    const auto content = read_file(*path);
+    if (!content) {
+        return result;
+    }
+    result.found = true;
+    result.records = parse_rounds(*content);
+    return result;
+}
+
 std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
                                 Prompter& prompter) {
-    const auto path = player_file(dir, player_number, "r.txt");
+    const auto path = player_file(dir, player_number, kRoundFileSuffix);
     const auto temporary = player_file(dir, player_number, "r.tmp");
-    if (!path || !temporary) {
+    const auto note_path = player_file(dir, player_number, kTrimNoteSuffix);
+    if (!path || !temporary || !note_path || !finish_round_trim(dir, player_number)) {
         return std::nullopt;
     }
     const bool existed = std::filesystem::exists(*path);
@@ -145,6 +260,7 @@ std::optional<int> append_round(const DataDir& dir, std::string_view player_numb
     auto rounds = parse_rounds(before.value_or(""));
     if (rounds.size() == static_cast<std::size_t>(kMaxRoundsOnFile)) {
         prompter.notice(kRoundsTrimmedNotice);
+        const std::string dropped = encode_round(rounds.front());
         rounds.erase(rounds.begin());
         int number = 0;
         for (auto& kept : rounds) {
@@ -156,7 +272,23 @@ std::optional<int> append_round(const DataDir& dir, std::string_view player_numb
             content += encode_round(kept);
         }
         content += encode_round(round);
-        if (!replace_file(*path, *temporary, content)) {
+        const auto archive_path = *player_file(dir, player_number, kArchiveSuffix);
+        const bool archive_existed = std::filesystem::exists(archive_path);
+        const auto archive_size = archive_size_now(archive_path);
+        // The note is written first and carried out next; a crash in between leaves the note, which
+        // the next store or the next start of the program carries out. A failure that the
+        // program sees is undone instead, so that the golfer, told the round was not stored, can
+        // store it again without its going on file twice.
+        const std::string note = trim_note(archive_size, dropped, content);
+        if (!replace_file(*note_path, *player_file(dir, player_number, "ra.trim.tmp"), note)) {
+            return std::nullopt;
+        }
+        if (!carry_out_trim(dir, player_number, note)) {
+            if (put_back_archive(archive_path, *player_file(dir, player_number, "ra.tmp"), archive_size,
+                                 archive_existed) &&
+                put_back(*path, *temporary, before)) {
+                (void)remove_file(*note_path);
+            }
             return std::nullopt;
         }
         return round.number;
