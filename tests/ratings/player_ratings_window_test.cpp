@@ -124,7 +124,7 @@ TEST_F(RatingsWindowTest, NoPlayerPickedComputesNothing) {
     test::pick(window->player_list(), QStringLiteral("Pat Doe"));
     prompter.clear();
     window->player_list()->setEditText(QStringLiteral("Pa"));
-    window->getrounds();
+    window->getrounds(TeeSetIndex::load(data.dir()));
     EXPECT_TRUE(window->noname());
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"Select Player from List"}));
 }
