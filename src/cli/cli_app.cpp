@@ -33,6 +33,7 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
     context.data.root =
         data_directory.empty() ? default_data_directory : std::filesystem::path(data_directory);
     try {
+        require_data_directory(context.data);
         for (const auto& command : commands) {
             if (command.subcommand->parsed()) {
                 command.run(context);

@@ -40,6 +40,10 @@ class CliPrompter : public Prompter {
     void stop_notice(std::string_view text, std::string_view title = kProgramName) override;
 };
 
+// A mistyped folder must not read as an empty season: a data directory that does not exist (or
+// is no directory) fails every command. An empty directory is a valid, empty data directory.
+void require_data_directory(const DataDir& data);
+
 // The one JSON object a command prints on stdout.
 void print_json(const Json& output);
 
