@@ -61,5 +61,6 @@ void add_data_commands(CLI::App& app, Commands& commands);
 void add_card_command(CLI::App& app, Commands& commands);
 void add_graph_commands(CLI::App& app, Commands& commands);
 void add_rating_commands(CLI::App& app, Commands& commands);
+void add_import_command(CLI::App& app, Commands& commands);
 
 }  // namespace hw::cli

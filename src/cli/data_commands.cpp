@@ -134,18 +134,16 @@ std::vector<std::string> export_row(const RoundRecord& round, bool archived) {
             per_hole.insert(per_hole.end(), 4, "");
         }
     }
-    std::vector<std::string> row = {round.player,   std::to_string(round.number),
-                                    round.date,     round.course,
-                                    round.tees,     round.comments,
-                                    std::to_string(played.count), number_text(strokes),
-                                    number_text(putts)};
+    std::vector<std::string> row = {
+        round.player,   std::to_string(round.number), round.date,           round.course,      round.tees,
+        round.comments, std::to_string(played.count), number_text(strokes), number_text(putts)};
     row.insert(row.end(), per_hole.begin(), per_hole.end());
     row.push_back(archived ? "yes" : "");
     return row;
 }
 
 void export_rounds(const CliContext& context) {
-    std::vector<std::string> header = {"player", "round",        "date",    "course", "tees",
+    std::vector<std::string> header = {"player",   "round",        "date",    "course", "tees",
                                        "comments", "holes_played", "strokes", "putts"};
     for (int h = 1; h <= kHoles; ++h) {
         for (const char* column : {"strokes_", "putts_", "fairway_", "sand_"}) {

@@ -93,40 +93,50 @@ PlayerRounds getrounds(const DataDir& dir, std::string_view display_name, OtherN
     return result;
 }
 
-std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
-                                Prompter& prompter) {
+std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
+                                std::vector<RoundRecord> rounds, Prompter& prompter) {
     const auto path = player_file(dir, player_number, "r.txt");
     const auto temporary = player_file(dir, player_number, "r.tmp");
-    if (!path || !temporary) {
+    if (!path || !temporary || rounds.empty()) {
         return std::nullopt;
     }
     const bool existed = std::filesystem::exists(*path);
     const auto before = read_file(*path);
-    auto rounds = parse_rounds(before.value_or(""));
-    if (rounds.size() == static_cast<std::size_t>(kMaxRoundsOnFile)) {
-        prompter.notice(kRoundsTrimmedNotice);
-        rounds.erase(rounds.begin());
-        int number = 0;
-        for (auto& kept : rounds) {
-            kept.number = ++number;
+    auto on_file = parse_rounds(before.value_or(""));
+    bool trimmed = false;
+    for (auto& round : rounds) {
+        if (on_file.size() == static_cast<std::size_t>(kMaxRoundsOnFile)) {
+            prompter.notice(kRoundsTrimmedNotice);
+            on_file.erase(on_file.begin());
+            int number = 0;
+            for (auto& kept : on_file) {
+                kept.number = ++number;
+            }
+            trimmed = true;
         }
-        round.number = number + 1;
+        round.number = on_file.empty() ? 1 : on_file.back().number + 1;
+        on_file.push_back(round);
+    }
+    const int last_number = on_file.back().number;
+    if (trimmed) {
         std::string content;
-        for (const auto& kept : rounds) {
+        for (const auto& kept : on_file) {
             content += encode_round(kept);
         }
-        content += encode_round(round);
         if (!replace_file(*path, *temporary, content)) {
             return std::nullopt;
         }
-        return round.number;
+        return last_number;
     }
-    round.number = rounds.empty() ? 1 : rounds.back().number + 1;
-    if (!append_to_file(*path, encode_round(round))) {
-        // The append may have failed after some or all of the line reached the file (a failed
-        // sync, a full disk). The golfer is told the round was not stored, so the file goes back
-        // to what it was: storing the round again must not leave it on file twice, nor half a
-        // line in front of it.
+    std::string appended;
+    for (const auto& round : rounds) {
+        appended += encode_round(round);
+    }
+    if (!append_to_file(*path, appended)) {
+        // The append may have failed after some or all of the lines reached the file (a failed
+        // sync, a full disk). The golfer is told the rounds were not stored, so the file goes back
+        // to what it was: storing them again must not leave one on file twice, nor half a line
+        // in front of it.
         if (before) {
             (void)replace_file(*path, *temporary, *before);
         } else if (!existed) {
@@ -134,7 +144,14 @@ std::optional<int> append_round(const DataDir& dir, std::string_view player_numb
         }
         return std::nullopt;
     }
-    return round.number;
+    return last_number;
+}
+
+std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
+                                Prompter& prompter) {
+    std::vector<RoundRecord> one;
+    one.push_back(std::move(round));
+    return store_rounds(dir, player_number, std::move(one), prompter);
 }
 
 }  // namespace hw

@@ -84,4 +84,9 @@ std::string no_rounds_message(std::string_view display_name);
 std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
                                 Prompter& prompter);
 
+// Stores several rounds of one player, each exactly as append_round would one after the other,
+// with one write of the round file. Returns the number given to the last one.
+std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
+                                std::vector<RoundRecord> rounds, Prompter& prompter);
+
 }  // namespace hw
