@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hw {
 
@@ -26,6 +27,26 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 
 // Removes a file; a file that does not exist counts as removed.
 [[nodiscard]] bool remove_file(const std::filesystem::path& path);
+
+// While one of these is open, appends leave their sync to finish(): a program writing many files
+// in one go (an import) syncs them together at the end, where the first sync takes every file's
+// data to the disk in one journal commit instead of one commit per file. Replacements still sync
+// before their rename. Nothing is reported stored before finish() says so.
+class DeferredSync {
+  public:
+    DeferredSync();
+    ~DeferredSync();
+    DeferredSync(const DeferredSync&) = delete;
+    DeferredSync& operator=(const DeferredSync&) = delete;
+
+    // Syncs every file appended to since the start; false when one could not be synced.
+    [[nodiscard]] bool finish();
+
+  private:
+    std::vector<std::filesystem::path> appended_;
+    DeferredSync* outer_;
+    friend bool append_to_file(const std::filesystem::path& path, std::string_view data);
+};
 
 // Lets a test make the Nth step of a file operation fail, to prove that a failure part-way never
 // leaves a damaged data file. Not used by the program itself.

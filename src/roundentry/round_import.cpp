@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "datafiles/course_records.hpp"
+#include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/value_text.hpp"
 #include "roundentry/round_entry.hpp"
@@ -293,12 +294,13 @@ bool store_import(const DataDir& dir, const ImportPlan& plan, Prompter& prompter
     if (plan.refusal) {
         return false;
     }
+    DeferredSync sync;
     for (const auto& player : plan.players) {
         if (!store_rounds(dir, player.player_number, player.rounds, prompter)) {
             return false;
         }
     }
-    return true;
+    return sync.finish();
 }
 
 }  // namespace hw
