@@ -14,39 +14,42 @@ namespace hw::cli {
 
 namespace {
 
-// Collects libcsv's fields and rows into the table, noting the line on which each row starts.
-struct CsvCollector {
-    RoundTable table;
+// Hands libcsv's rows to the planner as they are read, noting the line on which each row starts.
+struct CsvReader {
+    explicit CsvReader(ImportPlanner& rows_to) : planner(rows_to) {}
+
+    ImportPlanner& planner;
     std::vector<std::string> row;
     int line = 1;
     int row_line = 1;
     bool header_read = false;
+    bool refused = false;  // the rest of the file need not be read
 };
 
 void take_field(void* text, std::size_t length, void* data) {
-    auto& collector = *static_cast<CsvCollector*>(data);
-    if (collector.row.empty()) {
-        collector.row_line = collector.line;
+    auto& reader = *static_cast<CsvReader*>(data);
+    if (reader.row.empty()) {
+        reader.row_line = reader.line;
     }
-    collector.row.emplace_back(text == nullptr ? "" : static_cast<const char*>(text), length);
+    reader.row.emplace_back(text == nullptr ? "" : static_cast<const char*>(text), length);
 }
 
 void take_row(int, void* data) {
-    auto& collector = *static_cast<CsvCollector*>(data);
-    if (!collector.header_read) {
-        collector.table.header = std::move(collector.row);
-        collector.header_read = true;
-    } else {
+    auto& reader = *static_cast<CsvReader*>(data);
+    if (!reader.header_read) {
+        reader.header_read = true;
+        reader.refused = !reader.planner.take_header(reader.row);
+    } else if (!reader.refused) {
         bool empty = true;
-        for (const auto& cell : collector.row) {
+        for (const auto& cell : reader.row) {
             empty = empty && cell.empty();
         }
         // A spreadsheet may save rows of empty cells below the last round.
         if (!empty) {
-            collector.table.rows.push_back({collector.row_line, std::move(collector.row)});
+            reader.refused = !reader.planner.take_row(reader.row_line, reader.row);
         }
     }
-    collector.row.clear();
+    reader.row.clear();
 }
 
 // Blanks around a cell belong to the text (a comment may start with one).
@@ -54,8 +57,8 @@ int no_blank_is_space(unsigned char) {
     return 0;
 }
 
-RoundTable read_round_table(const std::string& file_name) {
-    auto content = read_file(file_name);
+ImportPlan plan_from_file(const DataDir& data, const std::string& file_name) {
+    const auto content = read_file(file_name);
     if (!content) {
         throw CliFailure("Cannot read " + file_name);
     }
@@ -69,27 +72,32 @@ RoundTable read_round_table(const std::string& file_name) {
         throw CliFailure("Cannot read " + file_name);
     }
     csv_set_space_func(&parser, no_blank_is_space);
-    CsvCollector collector;
+    ImportPlanner planner(data);
+    CsvReader reader(planner);
     // Line by line, so that every row knows the line it starts on.
     bool parsed = true;
-    while (parsed && !rest.empty()) {
+    while (parsed && !reader.refused && !rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::size_t length = end == std::string_view::npos ? rest.size() : end + 1;
-        parsed = csv_parse(&parser, rest.data(), length, take_field, take_row, &collector) == length;
+        parsed = csv_parse(&parser, rest.data(), length, take_field, take_row, &reader) == length;
         rest.remove_prefix(length);
-        ++collector.line;
+        ++reader.line;
     }
-    parsed = parsed && csv_fini(&parser, take_field, take_row, &collector) == 0;
+    if (!reader.refused) {
+        parsed = parsed && csv_fini(&parser, take_field, take_row, &reader) == 0;
+        if (!reader.header_read) {
+            reader.refused = !planner.take_header({});
+        }
+    }
     csv_free(&parser);
     if (!parsed) {
         throw CliFailure("Cannot read " + file_name);
     }
-    return std::move(collector.table);
+    return planner.finish();
 }
 
 void import_rounds(const CliContext& context, const std::string& file_name, bool dry_run) {
-    const RoundTable table = read_round_table(file_name);
-    // The folder is held from the check to the last write, so no round comes in between.
+    // The folder is held from the first check to the last write, so no round comes in between.
     std::optional<DataDirHold> hold;
     if (!dry_run) {
         hold.emplace(context.data);
@@ -97,7 +105,7 @@ void import_rounds(const CliContext& context, const std::string& file_name, bool
             throw CliFailure(held_elsewhere_message(context.data.root.string()));
         }
     }
-    const ImportPlan plan = plan_import(context.data, table);
+    const ImportPlan plan = plan_from_file(context.data, file_name);
     if (plan.refusal) {
         throw CliFailure("line " + std::to_string(plan.refusal->line) + ": " + plan.refusal->reason);
     }

@@ -126,11 +126,12 @@ std::string round_key(RoundRecord round) {
 
 class RowReader {
   public:
-    RowReader(const Columns& columns, const RoundTable::Row& row) : columns_(columns), row_(row) {}
+    RowReader(const Columns& columns, const std::vector<std::string>& cells)
+        : columns_(columns), cells_(cells) {}
 
-    std::string cell(int column) const {
+    std::string_view cell(int column) const {
         const auto index = static_cast<std::size_t>(column);
-        return index < row_.cells.size() ? row_.cells[index] : std::string();
+        return index < cells_.size() ? std::string_view(cells_[index]) : std::string_view();
     }
     std::string trimmed(int column) const { return trim_blanks(cell(column)); }
     bool hole_entered(int hole) const {
@@ -141,7 +142,7 @@ class RowReader {
 
   private:
     const Columns& columns_;
-    const RoundTable::Row& row_;
+    const std::vector<std::string>& cells_;
 };
 
 // The holes a row covers: all 18, the front nine or the back nine; anything else is no round the
@@ -168,47 +169,52 @@ std::optional<HolesPlayed> row_holes(const RowReader& row) {
     return std::nullopt;
 }
 
-class ImportPlanner {
-  public:
-    explicit ImportPlanner(const DataDir& dir)
-        : dir_(dir), players_(read_players(dir).records), tee_sets_(TeeSetIndex::load(dir)) {}
+// One player's rounds as stored, for telling a new round from one already kept.
+using KeptRounds = std::unordered_set<std::string>;
 
+}  // namespace
+
+struct ImportPlanner::State {
+    explicit State(const DataDir& data)
+        : dir(data), players(read_players(data).records), tee_sets(TeeSetIndex::load(data)) {}
+
+    const std::optional<std::string>& number_of(const std::string& name);
     // The record of a row, or the reason the round entry would refuse it.
-    std::variant<RoundRecord, std::string> round_of(const Columns& columns, const RoundTable::Row& row,
+    std::variant<RoundRecord, std::string> round_of(const std::vector<std::string>& cells,
                                                     std::string& player_number);
     // True when the round is new for the player (and remembers it, so a second copy is skipped).
     bool is_new(const std::string& player_number, const RoundRecord& round);
 
-  private:
-    const std::optional<std::string>& number_of(const std::string& name);
-
-    const DataDir& dir_;
-    std::vector<PlayerRecord> players_;
-    TeeSetIndex tee_sets_;
-    std::unordered_map<std::string, std::optional<std::string>> numbers_;
-    std::unordered_map<std::string, std::unordered_set<std::string>> kept_rounds_;
+    DataDir dir;
+    std::vector<PlayerRecord> players;
+    TeeSetIndex tee_sets;
+    Columns columns;
+    std::unordered_map<std::string, std::optional<std::string>> numbers;
+    std::unordered_map<std::string, KeptRounds> kept_rounds;
+    std::unordered_map<std::string, std::size_t> player_positions;
+    ImportPlan plan;
 };
 
-const std::optional<std::string>& ImportPlanner::number_of(const std::string& name) {
-    auto found = numbers_.find(name);
-    if (found == numbers_.end()) {
-        found = numbers_.emplace(name, player_number_by_name(players_, name, Match::Last)).first;
+const std::optional<std::string>& ImportPlanner::State::number_of(const std::string& name) {
+    auto found = numbers.find(name);
+    if (found == numbers.end()) {
+        found = numbers.emplace(name, player_number_by_name(players, name, Match::Last)).first;
     }
     return found->second;
 }
 
-std::variant<RoundRecord, std::string> ImportPlanner::round_of(const Columns& columns,
-                                                               const RoundTable::Row& row,
-                                                               std::string& player_number) {
+std::variant<RoundRecord, std::string> ImportPlanner::State::round_of(const std::vector<std::string>& row,
+                                                                      std::string& player_number) {
     const RowReader cells(columns, row);
-    RoundHeading heading{cells.cell(columns.player), cells.cell(columns.course), cells.cell(columns.tees),
-                         cells.cell(columns.date), cells.cell(columns.comments)};
+    RoundHeading heading{std::string(cells.cell(columns.player)), std::string(cells.cell(columns.course)),
+                         std::string(cells.cell(columns.tees)), std::string(cells.cell(columns.date)),
+                         std::string(cells.cell(columns.comments))};
     const auto& number = number_of(heading.player);
     if (!number) {
         return std::string(texts::kSelectPlayer);
     }
     player_number = *number;
-    const TeeSetRecord* tee_set = tee_sets_.find(heading.course, heading.tees, Match::First);
+    const TeeSetRecord* tee_set = tee_sets.find(heading.course, heading.tees, Match::First);
     if (tee_set == nullptr) {
         return std::string(texts::kNoTeeSet);
     }
@@ -244,50 +250,75 @@ std::variant<RoundRecord, std::string> ImportPlanner::round_of(const Columns& co
     return card_record(card, heading);
 }
 
-bool ImportPlanner::is_new(const std::string& player_number, const RoundRecord& round) {
-    auto found = kept_rounds_.find(player_number);
-    if (found == kept_rounds_.end()) {
-        std::unordered_set<std::string> keys;
-        for (const auto& kept : read_round_file(dir_, player_number).records) {
+bool ImportPlanner::State::is_new(const std::string& player_number, const RoundRecord& round) {
+    auto found = kept_rounds.find(player_number);
+    if (found == kept_rounds.end()) {
+        KeptRounds keys;
+        for (const auto& kept : read_round_file(dir, player_number).records) {
             keys.insert(round_key(kept));
         }
-        found = kept_rounds_.emplace(player_number, std::move(keys)).first;
+        found = kept_rounds.emplace(player_number, std::move(keys)).first;
     }
     return found->second.insert(round_key(round)).second;
 }
 
-}  // namespace
+ImportPlanner::ImportPlanner(const DataDir& dir) : state_(std::make_unique<State>(dir)) {}
 
-ImportPlan plan_import(const DataDir& dir, const RoundTable& table) {
-    ImportPlan plan;
-    Columns columns;
-    if (const auto missing = find_columns(table.header, columns)) {
-        plan.refusal = ImportRefusal{1, "no column named " + *missing};
-        return plan;
+ImportPlanner::~ImportPlanner() = default;
+
+bool ImportPlanner::take_header(const std::vector<std::string>& header) {
+    if (const auto missing = find_columns(header, state_->columns)) {
+        state_->plan.refusal = ImportRefusal{1, "no column named " + *missing};
+        return false;
     }
-    ImportPlanner planner(dir);
-    std::unordered_map<std::string, std::size_t> player_positions;
-    for (const auto& row : table.rows) {
-        std::string player_number;
-        auto round = planner.round_of(columns, row, player_number);
-        if (auto* reason = std::get_if<std::string>(&round)) {
-            plan = ImportPlan{};
-            plan.refusal = ImportRefusal{row.line, std::move(*reason)};
-            return plan;
-        }
-        auto& record = std::get<RoundRecord>(round);
-        if (!planner.is_new(player_number, record)) {
-            ++plan.skipped;
-            continue;
-        }
-        const auto [position, first] = player_positions.try_emplace(player_number, plan.players.size());
-        if (first) {
-            plan.players.push_back({player_number, {}});
-        }
-        plan.players[position->second].rounds.push_back(std::move(record));
-        ++plan.stored;
+    return true;
+}
+
+bool ImportPlanner::take_row(int line, const std::vector<std::string>& cells) {
+    ImportPlan& plan = state_->plan;
+    if (plan.refusal) {
+        return false;
+    }
+    std::string player_number;
+    auto round = state_->round_of(cells, player_number);
+    if (auto* reason = std::get_if<std::string>(&round)) {
+        plan.refusal = ImportRefusal{line, std::move(*reason)};
+        return false;
+    }
+    auto& record = std::get<RoundRecord>(round);
+    if (!state_->is_new(player_number, record)) {
+        ++plan.skipped;
+        return true;
+    }
+    const auto [position, first] = state_->player_positions.try_emplace(player_number, plan.players.size());
+    if (first) {
+        plan.players.push_back({player_number, {}});
+    }
+    plan.players[position->second].rounds.push_back(std::move(record));
+    ++plan.stored;
+    return true;
+}
+
+ImportPlan ImportPlanner::finish() {
+    ImportPlan plan = std::move(state_->plan);
+    if (plan.refusal) {
+        const ImportRefusal refusal = *plan.refusal;
+        plan = ImportPlan{};
+        plan.refusal = refusal;
     }
     return plan;
+}
+
+ImportPlan plan_import(const DataDir& dir, const RoundTable& table) {
+    ImportPlanner planner(dir);
+    if (planner.take_header(table.header)) {
+        for (const auto& row : table.rows) {
+            if (!planner.take_row(row.line, row.cells)) {
+                break;
+            }
+        }
+    }
+    return planner.finish();
 }
 
 bool store_import(const DataDir& dir, const ImportPlan& plan, Prompter& prompter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,27 @@ struct ImportPlan {
 
 // Checks every row as the round entry checks a round typed in, and makes each into the record it
 // would store. A row equal to a round already kept for its player (on file or in the archive) is
-// skipped. Nothing is written.
+// skipped. Nothing is written. Rows are taken one by one, as a file is read.
+class ImportPlanner {
+  public:
+    explicit ImportPlanner(const DataDir& dir);
+    ~ImportPlanner();
+    ImportPlanner(const ImportPlanner&) = delete;
+    ImportPlanner& operator=(const ImportPlanner&) = delete;
+
+    // The header row names the columns. False when a column the import needs is missing.
+    bool take_header(const std::vector<std::string>& header);
+    // One row, with the line it starts on. False once a row is refused: nothing may be stored.
+    bool take_row(int line, const std::vector<std::string>& cells);
+    // What the rows taken make; after a refusal, the refusal alone.
+    ImportPlan finish();
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The same for a whole table at once.
 ImportPlan plan_import(const DataDir& dir, const RoundTable& table);
 
 // Stores the planned rounds, player by player, as the round entry stores a round (numbering, the
