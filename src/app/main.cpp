@@ -1,13 +1,46 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
 #include <QIcon>
 #include <QScreen>
 
 #include "app/task_windows.hpp"
 #include "datafiles/clock.hpp"
 #include "shell/main_window.hpp"
+#include "shell/program_start.hpp"
+#include "shell/qt_running_program.hpp"
 #include "shell/splash_window.hpp"
 #include "shell/window_registry.hpp"
 #include "ui/qt_prompter.hpp"
+
+namespace {
+
+// The data directory named by --data, or the usual place; nothing when the named folder is no
+// directory, after telling the golfer so.
+std::optional<hw::DataDir> data_dir_from_command_line(const QApplication& app, hw::Prompter& prompter) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Holtwinder keeps the statistics of your own golf game."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption data_option(QStringLiteral("data"),
+                                         QStringLiteral("Open the season kept in the folder <DIR>."),
+                                         QStringLiteral("DIR"));
+    parser.addOption(data_option);
+    parser.process(app);
+
+    if (!parser.isSet(data_option)) {
+        return hw::program_data_dir();
+    }
+    const std::filesystem::path directory(QFile::encodeName(parser.value(data_option)).toStdString());
+    if (const auto problem = hw::data_dir_problem(directory)) {
+        prompter.stop_notice(*problem);
+        return std::nullopt;
+    }
+    return hw::DataDir{directory};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,10 +48,23 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/courses.svg")));
 
+    hw::QtPrompter prompter;
+    const auto data_dir = data_dir_from_command_line(app, prompter);
+    if (!data_dir) {
+        return 1;
+    }
+    // One program at a time writes a data directory; a second start hands over to the first
+    // before it reads or writes a single file.
+    const auto hold = hw::take_hold_or_hand_over(
+        *data_dir, [&] { return hw::raise_running_program(*data_dir); }, prompter);
+    if (!hold) {
+        return 0;
+    }
+
     const QSize screen_pixels = QGuiApplication::primaryScreen()->geometry().size();
     const hw::ScreenSize screen{screen_pixels.width(), screen_pixels.height()};
 
-    // The splash settles the data directory and stays up only while the main window is built.
+    // The splash stays up only while the main window is built.
     hw::SplashWindow splash(screen);
     splash.show();
     QApplication::processEvents();
@@ -26,12 +72,12 @@ int main(int argc, char** argv) {
     hw::WindowRegistry registry;
     hw::register_task_windows(registry);
     hw::SystemClock clock;
-    hw::QtPrompter prompter;
-    const hw::WindowContext context{splash.data_dir(), &prompter, &clock, screen};
+    const hw::WindowContext context{*data_dir, &prompter, &clock, screen};
 
     hw::MainWindow main_window(context, registry);
     // Message boxes sit over the main window once it exists.
     prompter = hw::QtPrompter(&main_window);
+    const hw::RunningProgramDoor door(*data_dir, &main_window);
 
     main_window.show();
     splash.close();

@@ -25,6 +25,17 @@ void require_data_directory(const DataDir& data) {
     }
 }
 
+// Waiting would hang a script for as long as the golfer keeps the program open, and writing
+// beside it would race its own rewrites of the same files (the API history, wld.tmp, a removal's
+// deletions), so the command stops and says why.
+DataDirHold hold_for_writing(const CliContext& context) {
+    DataDirHold hold(context.data);
+    if (hold.state() == HoldState::Busy) {
+        throw CliFailure(held_elsewhere_message(canonical_data_dir(context.data).string()));
+    }
+    return hold;
+}
+
 void print_json(const Json& output) {
     // Texts from the data files may hold bytes that are not UTF-8; they are replaced, not fatal.
     std::cout << output.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';

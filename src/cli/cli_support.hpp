@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafiles/data_dir.hpp"
+#include "datafiles/data_dir_hold.hpp"
 #include "ui/canvas.hpp"
 #include "ui/prompter.hpp"
 
@@ -43,6 +44,10 @@ class CliPrompter : public Prompter {
 // A mistyped folder must not read as an empty season: a data directory that does not exist (or
 // is no directory) fails every command. An empty directory is a valid, empty data directory.
 void require_data_directory(const DataDir& data);
+
+// Taken by a command before it writes a data file: while the desktop program holds the data
+// directory, the command is refused (CliFailure) rather than write beside it.
+DataDirHold hold_for_writing(const CliContext& context);
 
 // The one JSON object a command prints on stdout.
 void print_json(const Json& output);

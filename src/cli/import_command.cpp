@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "cli/cli_support.hpp"
-#include "datafiles/data_dir_hold.hpp"
 #include "datafiles/file_io.hpp"
 #include "roundentry/round_entry.hpp"
 #include "roundentry/round_import.hpp"
@@ -100,10 +99,7 @@ void import_rounds(const CliContext& context, const std::string& file_name, bool
     // The folder is held from the first check to the last write, so no round comes in between.
     std::optional<DataDirHold> hold;
     if (!dry_run) {
-        hold.emplace(context.data);
-        if (hold->state() == HoldState::Busy) {
-            throw CliFailure(held_elsewhere_message(context.data.root.string()));
-        }
+        hold.emplace(hold_for_writing(context));
     }
     const ImportPlan plan = plan_from_file(context.data, file_name);
     if (plan.refusal) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "cli/cli_support.hpp"
 #include "ratings/api_index.hpp"
@@ -26,6 +27,10 @@ Json differential_json(const std::optional<double>& d) {
 }
 
 void print_api(const CliContext& context, const std::string& name, bool record) {
+    std::optional<DataDirHold> hold;
+    if (record) {
+        hold.emplace(hold_for_writing(context));
+    }
     const ApiPick pick =
         pick_api_player(context.data, name, record ? ApiHistory::Record : ApiHistory::ReadOnly);
     if (pick.outcome != ApiPick::Outcome::Computed || !pick.message.empty()) {
@@ -80,6 +85,7 @@ struct WorldStatsArguments {
 };
 
 void prepare_file(const CliContext& context, const WorldStatsArguments& arguments) {
+    const DataDirHold hold = hold_for_writing(context);
     WorldStatsBoxes boxes;
     // As picking the player in the window does: the proposed ID unless another one is typed.
     boxes.id = arguments.id ? *arguments.id

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace hw {
@@ -12,5 +14,13 @@ struct DataDir {
 
     std::filesystem::path file(std::string_view name) const { return root / std::filesystem::path(name); }
 };
+
+// "No data directory at DIR" when a directory named by the golfer (`--data DIR`) does not exist
+// or is no directory; an empty directory is a valid, empty season.
+std::optional<std::string> data_dir_problem(const std::filesystem::path& directory);
+
+// The data directory as the golfer knows it: the absolute path without "." or ".." or links.
+// Messages name the folder so, and a second program finds the first one by it.
+std::filesystem::path canonical_data_dir(const DataDir& dir);
 
 }  // namespace hw

@@ -26,8 +26,7 @@ DataDir program_data_dir() {
 }
 
 SplashWindow::SplashWindow(ScreenSize screen, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      data_dir_(program_data_dir()) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     if (QFile::exists(QStringLiteral(":/splash.svg"))) {
         picture_.load(QStringLiteral(":/splash.svg"));
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/data_dir.hpp"
 #include "datafiles/data_dir_hold.hpp"
 #include "datafiles/round_record.hpp"
 #include "roundentry/round_entry.hpp"
@@ -284,7 +285,7 @@ TEST(Import, RefusedWhileTheProgramHoldsTheFolder) {
     const CliRun run = import_into(data, exported);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, held_elsewhere_message(data.dir().root.string()) + "\n");
+    EXPECT_EQ(run.err, held_elsewhere_message(canonical_data_dir(data.dir()).string()) + "\n");
     EXPECT_EQ(data.read("pl1r.txt"), "");
     hold.release();
     EXPECT_EQ(import_into(data, exported).status, 0);

@@ -59,10 +59,10 @@ TEST(Startup, SplashThenTheMainWindowAtOnce) {
     EXPECT_LT(shown, 2.0);
 }
 
-TEST(Startup, SplashSitsInTheMiddleAndPointsAtTheProgramsDirectory) {
+TEST(Startup, SplashSitsInTheMiddleAndDataLivesBesideTheProgram) {
     SplashWindow splash({1280, 1024});
     EXPECT_EQ(splash.geometry().center(), QRect(0, 0, 1280, 1024).center());
-    EXPECT_EQ(splash.data_dir().root,
+    EXPECT_EQ(program_data_dir().root,
               std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash.windowType(), Qt::SplashScreen);

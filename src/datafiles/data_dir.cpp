@@ -1,0 +1,19 @@
+#include "datafiles/data_dir.hpp"
+
+namespace hw {
+
+std::optional<std::string> data_dir_problem(const std::filesystem::path& directory) {
+    std::error_code error;
+    if (std::filesystem::is_directory(directory, error)) {
+        return std::nullopt;
+    }
+    return "No data directory at " + directory.string();
+}
+
+std::filesystem::path canonical_data_dir(const DataDir& dir) {
+    std::error_code error;
+    const auto canonical = std::filesystem::canonical(dir.root, error);
+    return error ? std::filesystem::absolute(dir.root, error) : canonical;
+}
+
+}  // namespace hw
