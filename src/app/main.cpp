@@ -6,6 +6,7 @@
 
 #include "app/task_windows.hpp"
 #include "datafiles/clock.hpp"
+#include "datafiles/round_record.hpp"
 #include "shell/main_window.hpp"
 #include "shell/program_start.hpp"
 #include "shell/qt_running_program.hpp"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     if (!hold) {
         return 0;
     }
+    // A round stored just before a crash is on file before any window shows the rounds.
+    hw::finish_round_trims(*data_dir);
 
     const QSize screen_pixels = QGuiApplication::primaryScreen()->geometry().size();
     const hw::ScreenSize screen{screen_pixels.width(), screen_pixels.height()};

@@ -153,6 +153,10 @@ void export_rounds(const CliContext& context) {
     header.push_back("archived");
     write_csv_row(header);
     for (const auto& player : read_players(context.data).records) {
+        // The archive holds the rounds the 100-round trim dropped: the oldest of all.
+        for (const auto& round : read_archive_file(context.data, player.number).records) {
+            write_csv_row(export_row(round, true));
+        }
         for (const auto& round : read_round_file(context.data, player.number).records) {
             write_csv_row(export_row(round, false));
         }

@@ -58,13 +58,14 @@ std::string course_of_tee_set(const TeeSetRecord& tee_set) {
     return tee_set.course;
 }
 
-// Drops the rounds played on the course from one player's round file; a player without a round
-// file has nothing to drop. The file is replaced only when a round goes, so that the files of
-// players who never played the course stay exactly as they were.
-Step drop_rounds(const DataDir& dir, std::string_view number, std::string_view name,
-                 const StatusLine& status) {
-    const auto path = player_file(dir, number, "r.txt");
-    const auto backup = player_file(dir, number, "r.bak");
+// Drops the rounds played on the course from one of a player's round files (the round file or
+// its archive); a player without that file has nothing to drop. The file is replaced only when a
+// round goes, so that the files of players who never played the course stay exactly as they were.
+// The round file's rounds keep their numbers, as the archive's rounds do.
+Step drop_rounds_from(const DataDir& dir, std::string_view number, std::string_view name,
+                      const StatusLine& status, std::string_view suffix, std::string_view temporary_suffix) {
+    const auto path = player_file(dir, number, suffix);
+    const auto backup = player_file(dir, number, temporary_suffix);
     if (!path || !backup || !std::filesystem::exists(*path)) {
         return Step::Done;
     }
@@ -132,7 +133,16 @@ CourseDeletion delcourse(const DataDir& dir, std::string_view name, const Status
     // goes last: a cascade stopped part-way leaves the course listed with its tee sets, so the
     // golfer can pick it again (also after reopening the window) and the rest is finished.
     for (const auto& player : players.records) {
-        if (failed(drop_rounds(dir, player.number, name, status), "pl" + player.number + "r.txt", deletion)) {
+        // A trim cut short is finished first: its note fixes the archive's and the round file's
+        // contents, which would bring the dropped rounds back.
+        if (!finish_round_trim(dir, player.number)) {
+            failed(Step::Unwritable, "pl" + player.number + std::string(kTrimNoteSuffix), deletion);
+            return deletion;
+        }
+        if (failed(drop_rounds_from(dir, player.number, name, status, kRoundFileSuffix, "r.bak"),
+                   "pl" + player.number + "r.txt", deletion) ||
+            failed(drop_rounds_from(dir, player.number, name, status, kArchiveSuffix, "ra.bak"),
+                   "pl" + player.number + "ra.txt", deletion)) {
             return deletion;
         }
     }

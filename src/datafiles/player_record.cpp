@@ -79,4 +79,16 @@ std::optional<std::filesystem::path> player_file(const DataDir& dir, std::string
     return dir.file("pl" + number + std::string(suffix));
 }
 
+std::vector<std::string> delete_player_files(const DataDir& dir, std::string_view player_number) {
+    static constexpr std::string_view kSuffixes[] = {"ra.trim", "r.txt", "ra.txt", "hc.txt", "api.txt"};
+    std::vector<std::string> left;
+    for (const auto suffix : kSuffixes) {
+        const auto path = player_file(dir, player_number, suffix);
+        if (path && !remove_file(*path)) {
+            left.push_back(path->filename().string());
+        }
+    }
+    return left;
+}
+
 }  // namespace hw

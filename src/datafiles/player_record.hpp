@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datafiles/data_dir.hpp"
 #include "datafiles/read_result.hpp"
@@ -42,10 +43,15 @@ std::optional<std::string> player_number_by_name(const DataDir& dir, std::string
 std::optional<std::string> player_number_by_name(const std::vector<PlayerRecord>& players,
                                                  std::string_view display_name, Match match = Match::Last);
 
-// Per-player files: "pl" + number + suffix ("r.txt", "hc.txt", "api.txt", "r.tmp", "r.bak").
+// Per-player files: "pl" + number + suffix ("r.txt", "ra.txt", "hc.txt", "api.txt", "r.tmp", "r.bak").
 // A number that is not all digits (a hand-edited file) names no file, so that no path can
 // lead outside the data directory.
 std::optional<std::filesystem::path> player_file(const DataDir& dir, std::string_view player_number,
                                                  std::string_view suffix);
+
+// Deletes every file a player keeps ("r.txt" and its archive, "hc.txt", "api.txt", an unfinished
+// trim's note), the note first so that nothing can bring the round file back. Returns the names
+// of the files that could not be deleted.
+std::vector<std::string> delete_player_files(const DataDir& dir, std::string_view player_number);
 
 }  // namespace hw

@@ -1,5 +1,7 @@
 #include "datafiles/round_record.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "datafiles/file_io.hpp"
@@ -93,37 +95,147 @@ PlayerRounds getrounds(const DataDir& dir, std::string_view display_name, OtherN
     return result;
 }
 
+namespace {
+
+// The note of a trim: the archive's size before it and the length of the dropped rounds' records,
+// those records, then the whole new round file. Carrying it out sets both files from the note
+// alone, so doing it twice does no harm.
+std::string trim_note(std::size_t archive_size, std::string_view dropped, std::string_view new_rounds) {
+    return std::to_string(archive_size) + " " + std::to_string(dropped.size()) + "\r\n" +
+           std::string(dropped) + std::string(new_rounds);
+}
+
+bool carry_out_trim(const DataDir& dir, std::string_view player_number, std::string_view note) {
+    const auto size_end = note.find("\r\n");
+    const auto archive = player_file(dir, player_number, kArchiveSuffix);
+    const auto archive_temporary = player_file(dir, player_number, "ra.tmp");
+    const auto rounds = player_file(dir, player_number, kRoundFileSuffix);
+    const auto rounds_temporary = player_file(dir, player_number, "r.tmp");
+    if (size_end == std::string_view::npos || !archive || !archive_temporary || !rounds ||
+        !rounds_temporary) {
+        return false;
+    }
+    const std::string sizes(note.substr(0, size_end));
+    char* rest = nullptr;
+    const std::size_t archive_size = std::strtoull(sizes.c_str(), &rest, 10);
+    const std::size_t dropped_size = *rest == ' ' ? std::strtoull(rest + 1, nullptr, 10) : 0;
+    // A trim drops whole records and leaves at least the new round on file; a note that says
+    // otherwise is no note this program wrote, and nothing is done from it.
+    if (dropped_size == 0 || dropped_size >= note.size() - (size_end + 2)) {
+        return false;
+    }
+    const std::string_view dropped = note.substr(size_end + 2, dropped_size);
+    const std::string_view new_rounds = note.substr(size_end + 2 + dropped_size);
+    if (!dropped.ends_with("\r\n")) {
+        return false;
+    }
+
+    const auto archived = read_file(*archive);
+    if (!archived && std::filesystem::exists(*archive)) {
+        return false;
+    }
+    const std::string before = archived.value_or("");
+    const std::string wanted = before.substr(0, std::min(archive_size, before.size())) + std::string(dropped);
+    if (before != wanted && !replace_file(*archive, *archive_temporary, wanted)) {
+        return false;
+    }
+    if (read_file(*rounds) != new_rounds && !replace_file(*rounds, *rounds_temporary, new_rounds)) {
+        return false;
+    }
+    const auto note_path = player_file(dir, player_number, kTrimNoteSuffix);
+    return remove_file(*note_path);
+}
+
+// Gives a file back the content it had (none: the file did not exist).
+bool put_back(const std::filesystem::path& path, const std::filesystem::path& temporary,
+              const std::optional<std::string>& content) {
+    if (read_file(path) == content) {
+        return true;
+    }
+    return content ? replace_file(path, temporary, *content) : remove_file(path);
+}
+
+}  // namespace
+
+bool finish_round_trim(const DataDir& dir, std::string_view player_number) {
+    const auto note_path = player_file(dir, player_number, kTrimNoteSuffix);
+    if (!note_path || !std::filesystem::exists(*note_path)) {
+        return true;
+    }
+    const auto note = read_file(*note_path);
+    return note && carry_out_trim(dir, player_number, *note);
+}
+
+void finish_round_trims(const DataDir& dir) {
+    for (const auto& player : read_players(dir).records) {
+        (void)finish_round_trim(dir, player.number);
+    }
+}
+
+FileRecords<RoundRecord> read_archive_file(const DataDir& dir, std::string_view player_number) {
+    FileRecords<RoundRecord> result;
+    const auto path = player_file(dir, player_number, kArchiveSuffix);
+    if (!path) {
+        return result;
+    }
+    const auto content = read_file(*path);
+    if (!content) {
+        return result;
+    }
+    result.found = true;
+    result.records = parse_rounds(*content);
+    return result;
+}
+
 std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
                                 std::vector<RoundRecord> rounds, Prompter& prompter) {
-    const auto path = player_file(dir, player_number, "r.txt");
+    const auto path = player_file(dir, player_number, kRoundFileSuffix);
     const auto temporary = player_file(dir, player_number, "r.tmp");
-    if (!path || !temporary || rounds.empty()) {
+    const auto note_path = player_file(dir, player_number, kTrimNoteSuffix);
+    if (!path || !temporary || !note_path || rounds.empty() || !finish_round_trim(dir, player_number)) {
         return std::nullopt;
     }
     const bool existed = std::filesystem::exists(*path);
     const auto before = read_file(*path);
     auto on_file = parse_rounds(before.value_or(""));
-    bool trimmed = false;
+    std::string dropped;
     for (auto& round : rounds) {
         if (on_file.size() == static_cast<std::size_t>(kMaxRoundsOnFile)) {
             prompter.notice(kRoundsTrimmedNotice);
+            dropped += encode_round(on_file.front());
             on_file.erase(on_file.begin());
             int number = 0;
             for (auto& kept : on_file) {
                 kept.number = ++number;
             }
-            trimmed = true;
         }
         round.number = on_file.empty() ? 1 : on_file.back().number + 1;
         on_file.push_back(round);
     }
     const int last_number = on_file.back().number;
-    if (trimmed) {
+    if (!dropped.empty()) {
         std::string content;
         for (const auto& kept : on_file) {
             content += encode_round(kept);
         }
-        if (!replace_file(*path, *temporary, content)) {
+        const auto archive_path = *player_file(dir, player_number, kArchiveSuffix);
+        const auto archive = read_file(archive_path);
+        if (!archive && std::filesystem::exists(archive_path)) {
+            return std::nullopt;
+        }
+        // The note is written first and carried out next; a crash in between leaves the note, which
+        // the next store or the next start of the program carries out. A failure that the
+        // program sees is undone instead, so that the golfer, told the round was not stored, can
+        // store it again without its going on file twice.
+        const std::string note = trim_note(archive ? archive->size() : 0, dropped, content);
+        if (!replace_file(*note_path, *player_file(dir, player_number, "ra.trim.tmp"), note)) {
+            return std::nullopt;
+        }
+        if (!carry_out_trim(dir, player_number, note)) {
+            if (put_back(archive_path, *player_file(dir, player_number, "ra.tmp"), archive) &&
+                put_back(*path, *temporary, before)) {
+                (void)remove_file(*note_path);
+            }
             return std::nullopt;
         }
         return last_number;

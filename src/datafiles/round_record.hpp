@@ -79,14 +79,33 @@ PlayerRounds getrounds(const DataDir& dir, std::string_view display_name,
 std::string no_rounds_message(std::string_view display_name);
 
 // Stores a round: numbers it one above the last round on file, and when exactly 100 rounds are on
-// file first tells the user, drops the oldest and renumbers the rest 1 to 99. Returns the number
-// given, or nothing when the file could not be written.
+// file first tells the user, drops the oldest and renumbers the rest 1 to 99. The dropped round
+// goes, unchanged, to the end of the player's archive file. Returns the number given, or nothing
+// when the files could not be written.
 std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
                                 Prompter& prompter);
 
-// Stores several rounds of one player, each exactly as append_round would one after the other,
-// with one write of the round file. Returns the number given to the last one.
+// Stores several rounds of one player, each exactly as append_round would one after the other
+// (numbering, the trim with its notice, the archive), with one change of each file. Returns the
+// number given to the last one.
 std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
                                 std::vector<RoundRecord> rounds, Prompter& prompter);
+
+// Every round the 100-round trim dropped for this player ("pl" + number + "ra.txt"), oldest first,
+// each exactly as it was on the round file.
+FileRecords<RoundRecord> read_archive_file(const DataDir& dir, std::string_view player_number);
+
+// The per-player files the round file and its archive use. A trim is first written down whole in
+// its note, so that a trim cut short (a crash, a full disk) is finished from the note later: the
+// dropped round is archived exactly once and the new round stored exactly once.
+inline constexpr std::string_view kRoundFileSuffix = "r.txt";
+inline constexpr std::string_view kArchiveSuffix = "ra.txt";
+inline constexpr std::string_view kTrimNoteSuffix = "ra.trim";
+
+// Finishes a trim of this player's round file that was cut short. False when a note is left
+// that could not be carried out; the round file and the archive must not be changed then.
+[[nodiscard]] bool finish_round_trim(const DataDir& dir, std::string_view player_number);
+// The same for every player on players.txt; what the program does once it holds the directory.
+void finish_round_trims(const DataDir& dir);
 
 }  // namespace hw

@@ -56,6 +56,18 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
                         " could not be read");
         return false;
     }
+    // The number may have been handed out before, to a player whose files could not all be
+    // deleted on removal: the new player starts without that player's rounds, index or API.
+    const auto on_file = read_players(dir).records;
+    const bool number_in_use = std::any_of(on_file.begin(), on_file.end(), [&](const PlayerRecord& other) {
+        return trim_blanks(other.number) == trim_blanks(player.number);
+    });
+    if (!number_in_use) {
+        if (const auto left = delete_player_files(dir, player.number); !left.empty()) {
+            prompter.notice(not_added(player, left.front()));
+            return false;
+        }
+    }
     const auto rounds_before = read_file(*rounds);
     const auto index_before = read_file(*index_line);
 

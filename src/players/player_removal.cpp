@@ -6,14 +6,6 @@
 
 namespace hw {
 
-namespace {
-
-// The per-player files a removal deletes. The API history goes too: a new player who receives
-// the freed number must never show someone else's last API.
-constexpr std::string_view kPerPlayerSuffixes[] = {"r.txt", "hc.txt", "api.txt"};
-
-}  // namespace
-
 std::vector<std::string> removal_list(const DataDir& dir, Prompter& prompter) {
     const auto players = read_players(dir);
     if (!players.found) {
@@ -49,11 +41,8 @@ PlayerRemoval slideplayers(const DataDir& dir, std::string_view name) {
     }
     removal.players_rewritten = true;
     for (const auto& number : removal.removed_numbers) {
-        for (const auto suffix : kPerPlayerSuffixes) {
-            const auto path = player_file(dir, number, suffix);
-            if (path && !remove_file(*path)) {
-                removal.files_left.push_back(path->filename().string());
-            }
+        for (auto& file : delete_player_files(dir, number)) {
+            removal.files_left.push_back(std::move(file));
         }
     }
     return removal;

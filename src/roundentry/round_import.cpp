@@ -254,6 +254,9 @@ bool ImportPlanner::State::is_new(const std::string& player_number, const RoundR
     auto found = kept_rounds.find(player_number);
     if (found == kept_rounds.end()) {
         KeptRounds keys;
+        for (const auto& kept : read_archive_file(dir, player_number).records) {
+            keys.insert(round_key(kept));
+        }
         for (const auto& kept : read_round_file(dir, player_number).records) {
             keys.insert(round_key(kept));
         }

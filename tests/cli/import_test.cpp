@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -139,6 +140,54 @@ TEST(Import, ExportImportExportGivesTheSameRoundsAndASecondImportStoresNothing) 
         EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":6,\"dry_run\":false}\n");
         EXPECT_EQ(round_files(*data), before);
     }
+}
+
+// Rounds beyond the hundredth: the trim keeps the oldest in the archive, the export brings them
+// along (marked archived, ahead of the round file) and an import into an empty copy puts every
+// round back where it was.
+TEST(Import, ArchivedRoundsGoBackToTheArchive) {
+    TempDataDir season;
+    copy_without_rounds(season);
+    const std::string exported = export_of(season);
+    std::string csv = exported;
+    for (int r = 1; r <= 103; ++r) {
+        csv += "\"Sam Ito\",\"\",\"" + std::to_string(1 + r % 12) + "/" + std::to_string(1 + r % 28) + "/9" +
+               std::to_string(r % 10) + "\",\"Oak Valley\",\"White\",\"\",\"\",\"\",\"\"";
+        for (int h = 1; h <= kHoles; ++h) {
+            csv += ",\"" + std::to_string(4 + (h + r) % 3) + "\",\"2\",\"0\",\"0\"";
+        }
+        csv += ",\"\"\r\n";
+    }
+    CliRun run = import_into(season, csv);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"stored\":103,\"skipped\":0,\"dry_run\":false}\n");
+    EXPECT_EQ(run.err,
+              "100 rounds on file .. deleting first\n100 rounds on file .. deleting first\n"
+              "100 rounds on file .. deleting first\n");
+    ASSERT_NE(season.read("pl4ra.txt"), "<absent>");
+
+    const std::string with_archive = export_of(season);
+    EXPECT_EQ(std::count(with_archive.begin(), with_archive.end(), '\n'), 104);
+    std::size_t archived = 0;
+    for (auto at = with_archive.find(",\"yes\"\r\n"); at != std::string::npos;
+         at = with_archive.find(",\"yes\"\r\n", at + 1)) {
+        ++archived;
+    }
+    EXPECT_EQ(archived, 3U);
+    EXPECT_LT(with_archive.find(",\"yes\"\r\n"), with_archive.find(",\"\"\r\n\"Sam Ito\""))
+        << "archived first";
+
+    TempDataDir copy;
+    copy_without_rounds(copy);
+    run = import_into(copy, with_archive);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* name : {"pl4r.txt", "pl4ra.txt"}) {
+        EXPECT_EQ(copy.read(name), season.read(name)) << name;
+    }
+    EXPECT_EQ(export_of(copy), with_archive);
+    run = import_into(copy, with_archive);
+    EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":103,\"dry_run\":false}\n");
+    EXPECT_EQ(copy.read("pl4ra.txt"), season.read("pl4ra.txt"));
 }
 
 // A sheet with the columns in another order, without the ones the import works out itself.

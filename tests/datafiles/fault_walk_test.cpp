@@ -17,6 +17,7 @@
 #include "courses/course_store.hpp"
 #include "datafiles/clock.hpp"
 #include "datafiles/file_io.hpp"
+#include "datafiles/flag_files.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/round_record.hpp"
 #include "players/player_editor.hpp"
@@ -42,7 +43,9 @@ std::string player_line(const std::string& number, const std::string& first, con
 }
 
 // Pat (1) and Ann (2) have played Pine Hills; Cy (3) has exactly 100 rounds on file, none there.
-// Every player has a round file, a starting index line and an API history.
+// Every player has a round file, a starting index line and an API history; Ann and Cy have
+// archived rounds, Ann's partly from Pine Hills. Number 4 belonged to a player whose removal
+// could not delete the files: the next new player gets that number.
 void golfers_and_courses(const TempDataDir& data) {
     data.write("players.txt", player_line("1", "Pat", "Doe") + player_line("2", "Ann", "Lee") +
                                   player_line("3", "Cy", "Ray"));
@@ -62,6 +65,13 @@ void golfers_and_courses(const TempDataDir& data) {
                                    number % 2 == 0 ? "White" : "Red"));
     }
     data.write("pl3r.txt", test::round_lines(hundred));
+    data.write("pl2ra.txt", test::round_lines({round_on(1, "Ann Lee", "Pine Hills", "Blue"),
+                                               round_on(1, "Ann Lee", "Lakeside", "White")}));
+    data.write("pl3ra.txt", test::round_lines({round_on(1, "Cy Ray", "Oak Valley", "Red")}));
+    data.write("pl4r.txt", test::round_lines({round_on(1, "Al Old", "Lakeside", "White")}));
+    data.write("pl4ra.txt", test::round_lines({round_on(1, "Al Old", "Lakeside", "White")}));
+    data.write("pl4hc.txt", "\"5/1/97\",22.1\r\n");
+    data.write("pl4api.txt", "\"9.9\"\r\n");
     for (const char* number : {"1", "2", "3"}) {
         data.write(std::string("pl") + number + "hc.txt", "\"5/3/97\",36.4\r\n");
         data.write(std::string("pl") + number + "api.txt", "\"14.2\"\r\n");
@@ -152,6 +162,8 @@ struct Operation {
     std::function<Outcome(const DataDir&)> run;
     std::string success;  // the message or status text of a stored change ("" where there is none)
     std::string failure;  // part of the message that tells the golfer the change was not made
+    // Files of nobody (a removed player's leftovers) that a failed run may have deleted already.
+    std::set<std::string> may_vanish = {};
 };
 
 Outcome told(const RecordingPrompter& prompter, bool succeeded) {
@@ -203,7 +215,8 @@ WorldStatsBoxes world_stats_boxes() {
 
 std::vector<Operation> operations() {
     return {
-        {"saving a new player", Commit::Whole,
+        {"saving a new player",
+         Commit::Whole,
          [](const DataDir& dir) {
              RecordingPrompter prompter;
              const FixedClock clock("5/4/97");
@@ -211,7 +224,9 @@ std::vector<Operation> operations() {
                                           {"4", "Bo", "Kim", "", "", "", "", "f"});
              return told(prompter, save.stored);
          },
-         "Player Bo Kim added to files", "could not be"},
+         "Player Bo Kim added to files",
+         "could not be",
+         {"pl4r.txt", "pl4ra.txt", "pl4hc.txt", "pl4api.txt"}},
         {"saving an edited player", Commit::Whole,
          [](const DataDir& dir) {
              RecordingPrompter prompter;
@@ -261,6 +276,22 @@ std::vector<Operation> operations() {
         {"storing the 101st round", Commit::Whole,
          [](const DataDir& dir) { return store_round(dir, "Cy Ray"); },
          std::string(round_entry_texts::kStored), "round NOT stored"},
+        {"choosing the current player", Commit::Whole,
+         [](const DataDir& dir) {
+             const bool written = write_current_player(dir, "Ann Lee");
+             return show_all(written ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"current.plr cannot be written"},
+                             written);
+         },
+         "", "cannot be written"},
+        {"opening an editor for a new record", Commit::Whole,
+         [](const DataDir& dir) {
+             const bool written = write_window_mode(dir, WindowMode::NewRecord);
+             return show_all(
+                 written ? std::vector<std::string>{} : std::vector<std::string>{"io.tmp cannot be written"},
+                 written);
+         },
+         "", "cannot be written"},
         {"recording the API history", Commit::Whole,
          [](const DataDir& dir) {
              const ApiPick pick = pick_api_player(dir, "Pat Doe", ApiHistory::Record);
@@ -330,14 +361,24 @@ void check_after_failure(const Operation& operation, const CleanRun& clean, cons
         const std::string state = state_of(now, name);
         const bool old = state == state_of(clean.before, name);
         const bool changed = state == state_of(clean.after, name);
-        EXPECT_TRUE(old || changed)
+        const bool vanished = state == kAbsent && operation.may_vanish.count(name) > 0;
+        EXPECT_TRUE(old || changed || vanished)
             << name << " is neither as before nor as after: a file left behind or half written";
+        if (vanished) {
+            continue;
+        }
         if (old && !changed) {
             old_files.push_back(name);
         }
     }
 
-    const bool all_old = now == clean.before;
+    Snapshot kept_before = clean.before;
+    for (const auto& name : operation.may_vanish) {
+        if (!now.count(name)) {
+            kept_before.erase(name);
+        }
+    }
+    const bool all_old = now == kept_before;
     EXPECT_FALSE(contains(outcome.messages, operation.success) && !operation.success.empty())
         << "success shown";
     EXPECT_FALSE(contains(outcome.status, operation.success) && !operation.success.empty())
@@ -370,11 +411,14 @@ void check_after_failure(const Operation& operation, const CleanRun& clean, cons
 }
 
 TEST(FaultWalk, EveryStepOfEveryWriteLeavesWholeFilesAndTellsTheGolfer) {
-    for (const auto& operation : operations()) {
+    std::size_t positions = 0;
+    const auto walked = operations();
+    for (const auto& operation : walked) {
         SCOPED_TRACE(operation.name);
         const CleanRun clean = clean_run(operation);
         ASSERT_FALSE(clean.steps.empty()) << "the operation took no file step";
         std::cout << "[ fault walk ] " << operation.name << ": " << clean.steps.size() << " steps\n";
+        positions += clean.steps.size();
 
         for (int n = 1; n <= static_cast<int>(clean.steps.size()); ++n) {
             SCOPED_TRACE("step " + std::to_string(n) + " of " + std::to_string(clean.steps.size()) + ": " +
@@ -399,6 +443,24 @@ TEST(FaultWalk, EveryStepOfEveryWriteLeavesWholeFilesAndTellsTheGolfer) {
             }
         }
     }
+    std::cout << "[ fault walk ] " << positions << " positions over " << walked.size() << " operations\n";
+}
+
+// Number 4 is handed out again while its former player's files are still there (their removal
+// failed): the new player starts with an empty round file, no archive, no API history and only
+// its own starting index line.
+TEST(FaultWalk, NewPlayerOnAFreedNumberStartsWithNothingOfTheFormerOne) {
+    TempDataDir data;
+    golfers_and_courses(data);
+    RecordingPrompter prompter;
+    const FixedClock clock("5/4/97");
+    ASSERT_TRUE(saveplayer(data.dir(), prompter, clock, PlayerEditorMode::NewPlayer,
+                           {"4", "Bo", "Kim", "", "", "", "", "f"})
+                    .stored);
+    EXPECT_EQ(data.read("pl4r.txt"), "");
+    EXPECT_FALSE(data.exists("pl4ra.txt"));
+    EXPECT_FALSE(data.exists("pl4api.txt"));
+    EXPECT_EQ(data.read("pl4hc.txt"), starting_index_line("5/4/97", "f"));
 }
 
 }  // namespace

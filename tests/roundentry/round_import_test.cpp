@@ -121,7 +121,7 @@ std::vector<TypedRound> season_of_rounds(int count) {
     return rounds;
 }
 
-const std::vector<std::string> kFiles = {"pl1r.txt", "pl2r.txt"};
+const std::vector<std::string> kFiles = {"pl1r.txt", "pl1ra.txt", "pl2r.txt", "pl2ra.txt", "pl1ra.trim"};
 
 std::map<std::string, std::string> files_of(const TempDataDir& data) {
     std::map<std::string, std::string> files;
