@@ -14,7 +14,6 @@ namespace hw {
 namespace {
 
 FileFaultInjector* fault_injector = nullptr;
-DeferredSync* deferred_sync = nullptr;
 constexpr std::size_t kSyncWorkers = 8;
 
 bool injected_failure(FileStep step, const std::filesystem::path& path) {
@@ -110,7 +109,7 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     }
 }
 
-bool append_to_file(const std::filesystem::path& path, std::string_view data) {
+bool append_to_file(const std::filesystem::path& path, std::string_view data, DeferredSync* sync) {
     Descriptor fd(open_checked(path, O_WRONLY | O_APPEND | O_CREAT));
     if (fd.get() < 0) {
         return false;
@@ -118,19 +117,11 @@ bool append_to_file(const std::filesystem::path& path, std::string_view data) {
     if (!write_all(fd.get(), data, path)) {
         return false;
     }
-    if (deferred_sync != nullptr) {
-        deferred_sync->appended_.push_back(path);
+    if (sync != nullptr) {
+        sync->appended_.push_back(path);
         return fd.close_checked();
     }
     return sync_checked(fd.get(), path) && fd.close_checked();
-}
-
-DeferredSync::DeferredSync() : outer_(deferred_sync) {
-    deferred_sync = this;
-}
-
-DeferredSync::~DeferredSync() {
-    deferred_sync = outer_;
 }
 
 bool DeferredSync::finish() {

@@ -16,7 +16,11 @@ namespace hw {
 // The whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
-[[nodiscard]] bool append_to_file(const std::filesystem::path& path, std::string_view data);
+class DeferredSync;
+
+// With `sync`, the data is written now and synced by sync->finish().
+[[nodiscard]] bool append_to_file(const std::filesystem::path& path, std::string_view data,
+                                  DeferredSync* sync = nullptr);
 
 // Replaces `target` with `content` through the temporary file `temporary` (same directory).
 [[nodiscard]] bool replace_file(const std::filesystem::path& target, const std::filesystem::path& temporary,
@@ -28,24 +32,17 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 // Removes a file; a file that does not exist counts as removed.
 [[nodiscard]] bool remove_file(const std::filesystem::path& path);
 
-// While one of these is open, appends leave their sync to finish(): a program writing many files
-// in one go (an import) syncs them together at the end, where the first sync takes every file's
-// data to the disk in one journal commit instead of one commit per file. Replacements still sync
-// before their rename. Nothing is reported stored before finish() says so.
+// The syncs of appends to many files (an import), made together at the end: synced side by side,
+// the files share the journal commits that one sync after another would each wait for. Appends
+// given this object leave their sync to finish(); nothing may be reported stored before it.
 class DeferredSync {
   public:
-    DeferredSync();
-    ~DeferredSync();
-    DeferredSync(const DeferredSync&) = delete;
-    DeferredSync& operator=(const DeferredSync&) = delete;
-
-    // Syncs every file appended to since the start; false when one could not be synced.
+    // Syncs every file appended to since the last finish(); false when one could not be synced.
     [[nodiscard]] bool finish();
 
   private:
     std::vector<std::filesystem::path> appended_;
-    DeferredSync* outer_;
-    friend bool append_to_file(const std::filesystem::path& path, std::string_view data);
+    friend bool append_to_file(const std::filesystem::path& path, std::string_view data, DeferredSync* sync);
 };
 
 // Lets a test make the Nth step of a file operation fail, to prove that a failure part-way never

@@ -97,6 +97,13 @@ PlayerRounds getrounds(const DataDir& dir, std::string_view display_name, OtherN
 
 namespace {
 
+// The size of a player's archive; 0 when there is none yet.
+std::uintmax_t archive_size_now(const std::filesystem::path& archive) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(archive, error);
+    return error ? 0 : size;
+}
+
 // The note of a trim: the archive's size before it and the length of the dropped rounds' records,
 // those records, then the whole new round file. Carrying it out sets both files from the note
 // alone, so doing it twice does no harm.
@@ -130,14 +137,23 @@ bool carry_out_trim(const DataDir& dir, std::string_view player_number, std::str
         return false;
     }
 
-    const auto archived = read_file(*archive);
-    if (!archived && std::filesystem::exists(*archive)) {
-        return false;
-    }
-    const std::string before = archived.value_or("");
-    const std::string wanted = before.substr(0, std::min(archive_size, before.size())) + std::string(dropped);
-    if (before != wanted && !replace_file(*archive, *archive_temporary, wanted)) {
-        return false;
+    // As a rule the archive still has its size from before and the round is simply appended; only
+    // a trim cut short part-way needs the archive read and set from the note.
+    if (archive_size_now(*archive) == archive_size) {
+        if (!append_to_file(*archive, dropped)) {
+            return false;
+        }
+    } else {
+        const auto archived = read_file(*archive);
+        if (!archived && std::filesystem::exists(*archive)) {
+            return false;
+        }
+        const std::string before = archived.value_or("");
+        const std::string wanted =
+            before.substr(0, std::min(archive_size, before.size())) + std::string(dropped);
+        if (before != wanted && !replace_file(*archive, *archive_temporary, wanted)) {
+            return false;
+        }
     }
     if (read_file(*rounds) != new_rounds && !replace_file(*rounds, *rounds_temporary, new_rounds)) {
         return false;
@@ -153,6 +169,20 @@ bool put_back(const std::filesystem::path& path, const std::filesystem::path& te
         return true;
     }
     return content ? replace_file(path, temporary, *content) : remove_file(path);
+}
+
+// Gives the archive back its first `size` bytes, or takes it away when there was none.
+bool put_back_archive(const std::filesystem::path& archive, const std::filesystem::path& temporary,
+                      std::uintmax_t size, bool existed) {
+    if (!existed) {
+        return remove_file(archive);
+    }
+    if (archive_size_now(archive) == size) {
+        return true;
+    }
+    const auto content = read_file(archive);
+    return content &&
+           replace_file(archive, temporary, content->substr(0, std::min<std::size_t>(size, content->size())));
 }
 
 }  // namespace
@@ -188,7 +218,7 @@ FileRecords<RoundRecord> read_archive_file(const DataDir& dir, std::string_view 
 }
 
 std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
-                                std::vector<RoundRecord> rounds, Prompter& prompter) {
+                                std::vector<RoundRecord> rounds, Prompter& prompter, DeferredSync* sync) {
     const auto path = player_file(dir, player_number, kRoundFileSuffix);
     const auto temporary = player_file(dir, player_number, "r.tmp");
     const auto note_path = player_file(dir, player_number, kTrimNoteSuffix);
@@ -219,20 +249,19 @@ std::optional<int> store_rounds(const DataDir& dir, std::string_view player_numb
             content += encode_round(kept);
         }
         const auto archive_path = *player_file(dir, player_number, kArchiveSuffix);
-        const auto archive = read_file(archive_path);
-        if (!archive && std::filesystem::exists(archive_path)) {
-            return std::nullopt;
-        }
+        const bool archive_existed = std::filesystem::exists(archive_path);
+        const auto archive_size = archive_size_now(archive_path);
         // The note is written first and carried out next; a crash in between leaves the note, which
         // the next store or the next start of the program carries out. A failure that the
         // program sees is undone instead, so that the golfer, told the round was not stored, can
         // store it again without its going on file twice.
-        const std::string note = trim_note(archive ? archive->size() : 0, dropped, content);
+        const std::string note = trim_note(archive_size, dropped, content);
         if (!replace_file(*note_path, *player_file(dir, player_number, "ra.trim.tmp"), note)) {
             return std::nullopt;
         }
         if (!carry_out_trim(dir, player_number, note)) {
-            if (put_back(archive_path, *player_file(dir, player_number, "ra.tmp"), archive) &&
+            if (put_back_archive(archive_path, *player_file(dir, player_number, "ra.tmp"), archive_size,
+                                 archive_existed) &&
                 put_back(*path, *temporary, before)) {
                 (void)remove_file(*note_path);
             }
@@ -244,7 +273,7 @@ std::optional<int> store_rounds(const DataDir& dir, std::string_view player_numb
     for (const auto& round : rounds) {
         appended += encode_round(round);
     }
-    if (!append_to_file(*path, appended)) {
+    if (!append_to_file(*path, appended, sync)) {
         // The append may have failed after some or all of the lines reached the file (a failed
         // sync, a full disk). The golfer is told the rounds were not stored, so the file goes back
         // to what it was: storing them again must not leave one on file twice, nor half a line

@@ -11,6 +11,7 @@
 
 namespace hw {
 
+class DeferredSync;
 class Prompter;
 
 inline constexpr int kHoles = 18;
@@ -87,9 +88,10 @@ std::optional<int> append_round(const DataDir& dir, std::string_view player_numb
 
 // Stores several rounds of one player, each exactly as append_round would one after the other
 // (numbering, the trim with its notice, the archive), with one change of each file. Returns the
-// number given to the last one.
+// number given to the last one. With `sync`, a plain append leaves its sync to sync->finish().
 std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
-                                std::vector<RoundRecord> rounds, Prompter& prompter);
+                                std::vector<RoundRecord> rounds, Prompter& prompter,
+                                DeferredSync* sync = nullptr);
 
 // Every round the 100-round trim dropped for this player ("pl" + number + "ra.txt"), oldest first,
 // each exactly as it was on the round file.

@@ -330,7 +330,7 @@ bool store_import(const DataDir& dir, const ImportPlan& plan, Prompter& prompter
     }
     DeferredSync sync;
     for (const auto& player : plan.players) {
-        if (!store_rounds(dir, player.player_number, player.rounds, prompter)) {
+        if (!store_rounds(dir, player.player_number, player.rounds, prompter, &sync)) {
             return false;
         }
     }

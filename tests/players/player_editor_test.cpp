@@ -105,17 +105,23 @@ TEST(NewPlayer, FirstPlayerEverGetsNumberOneAndHisFiles) {
     }
 }
 
-TEST(NewPlayer, ExistingRoundFileStaysAndRecordIsAppended) {
+// Files left under the new number by a former player (a removal that could not delete them) are
+// not the new player's: the round file starts empty, the archive and API history are gone.
+TEST(NewPlayer, FilesLeftUnderTheNumberAreClearedAndRecordIsAppended) {
     TempDataDir data;
     data.write("players.txt", kOne);
-    data.write("pl2r.txt", "kept");
+    data.write("pl2r.txt", "left");
+    data.write("pl2ra.txt", "left");
+    data.write("pl2api.txt", "left");
     RecordingPrompter prompter;
     const FixedClock clock("1/2/03");
     ASSERT_TRUE(
         saveplayer(data.dir(), prompter, clock, PlayerEditorMode::NewPlayer, entry("2", "Ann", "Lee", "f"))
             .stored);
     EXPECT_EQ(data.read("players.txt"), kOne + kTwo);
-    EXPECT_EQ(data.read("pl2r.txt"), "kept");
+    EXPECT_EQ(data.read("pl2r.txt"), "");
+    EXPECT_FALSE(data.exists("pl2ra.txt"));
+    EXPECT_FALSE(data.exists("pl2api.txt"));
 }
 
 TEST(NewPlayer, MissingNamesAreRefusedAndNothingIsStored) {
