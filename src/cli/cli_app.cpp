@@ -27,6 +27,7 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
     add_card_command(app, commands);
     add_graph_commands(app, commands);
     add_rating_commands(app, commands);
+    add_import_command(app, commands);
     add_picture_command(app, commands);
 
     try {
@@ -42,6 +43,7 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
     context.data.root =
         data_directory.empty() ? default_data_directory : std::filesystem::path(data_directory);
     try {
+        require_data_directory(context.data);
         for (const auto& command : commands) {
             if (command.subcommand->parsed()) {
                 command.run(context);

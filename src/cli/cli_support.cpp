@@ -1,5 +1,6 @@
 #include "cli/cli_support.hpp"
 
+#include <filesystem>
 #include <iostream>
 
 namespace hw::cli {
@@ -15,6 +16,13 @@ bool CliPrompter::ask(std::string_view text, std::string_view) {
 
 void CliPrompter::stop_notice(std::string_view text, std::string_view) {
     std::cerr << text << '\n';
+}
+
+void require_data_directory(const DataDir& data) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(data.root, error)) {
+        throw CliFailure("No data directory at " + data.root.string());
+    }
 }
 
 // Waiting would hang a script for as long as the golfer keeps the program open, and writing

@@ -43,6 +43,10 @@ class CliPrompter : public Prompter {
     void stop_notice(std::string_view text, std::string_view title = kProgramName) override;
 };
 
+// A mistyped folder must not read as an empty season: a data directory that does not exist (or
+// is no directory) fails every command. An empty directory is a valid, empty data directory.
+void require_data_directory(const DataDir& data);
+
 // Taken by a command before it writes a data file: while the desktop program holds the data
 // directory, the command is refused (CliFailure) rather than write beside it.
 DataDirHold hold_for_writing(const CliContext& context);
@@ -64,6 +68,7 @@ void add_data_commands(CLI::App& app, Commands& commands);
 void add_card_command(CLI::App& app, Commands& commands);
 void add_graph_commands(CLI::App& app, Commands& commands);
 void add_rating_commands(CLI::App& app, Commands& commands);
+void add_import_command(CLI::App& app, Commands& commands);
 void add_picture_command(CLI::App& app, Commands& commands);
 
 // The round `card` shows: round `number`, or the one the window opens on. A CliFailure when the

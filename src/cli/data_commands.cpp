@@ -114,37 +114,51 @@ void write_csv_row(const std::vector<std::string>& fields) {
     std::cout << row << "\r\n";
 }
 
-void export_rounds(const CliContext& context) {
-    std::vector<std::string> header = {"player", "round",        "date",    "course",
-                                       "tees",   "holes_played", "strokes", "putts"};
+// One row of the export: everything the round record holds, so that import can store it again.
+std::vector<std::string> export_row(const RoundRecord& round, bool archived) {
+    const HolesPlayed played = holes_played(round);
+    double strokes = 0;
+    double putts = 0;
+    std::vector<std::string> per_hole;
+    per_hole.reserve(4 * kHoles);
     for (int h = 1; h <= kHoles; ++h) {
-        header.push_back("strokes_" + std::to_string(h));
-        header.push_back("putts_" + std::to_string(h));
+        const HoleEntry& hole = round.hole(h);
+        if (played.covers(h)) {
+            strokes += hole.strokes_value();
+            putts += hole.putts_value();
+            per_hole.push_back(hole.strokes);
+            per_hole.push_back(hole.putts);
+            per_hole.push_back(std::to_string(hole.fairway));
+            per_hole.push_back(std::to_string(hole.sand));
+        } else {
+            per_hole.insert(per_hole.end(), 4, "");
+        }
     }
+    std::vector<std::string> row = {
+        round.player,   std::to_string(round.number), round.date,           round.course,      round.tees,
+        round.comments, std::to_string(played.count), number_text(strokes), number_text(putts)};
+    row.insert(row.end(), per_hole.begin(), per_hole.end());
+    row.push_back(archived ? "yes" : "");
+    return row;
+}
+
+void export_rounds(const CliContext& context) {
+    std::vector<std::string> header = {"player",   "round",        "date",    "course", "tees",
+                                       "comments", "holes_played", "strokes", "putts"};
+    for (int h = 1; h <= kHoles; ++h) {
+        for (const char* column : {"strokes_", "putts_", "fairway_", "sand_"}) {
+            header.push_back(column + std::to_string(h));
+        }
+    }
+    header.push_back("archived");
     write_csv_row(header);
     for (const auto& player : read_players(context.data).records) {
+        // The archive holds the rounds the 100-round trim dropped: the oldest of all.
+        for (const auto& round : read_archive_file(context.data, player.number).records) {
+            write_csv_row(export_row(round, true));
+        }
         for (const auto& round : read_round_file(context.data, player.number).records) {
-            const HolesPlayed played = holes_played(round);
-            double strokes = 0;
-            double putts = 0;
-            std::vector<std::string> per_hole;
-            for (int h = 1; h <= kHoles; ++h) {
-                const HoleEntry& hole = round.hole(h);
-                if (played.covers(h)) {
-                    strokes += hole.strokes_value();
-                    putts += hole.putts_value();
-                    per_hole.push_back(hole.strokes);
-                    per_hole.push_back(hole.putts);
-                } else {
-                    per_hole.push_back("");
-                    per_hole.push_back("");
-                }
-            }
-            std::vector<std::string> row = {
-                round.player, std::to_string(round.number), round.date,           round.course,
-                round.tees,   std::to_string(played.count), number_text(strokes), number_text(putts)};
-            row.insert(row.end(), per_hole.begin(), per_hole.end());
-            write_csv_row(row);
+            write_csv_row(export_row(round, false));
         }
     }
 }

@@ -4,13 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <thread>
 
 namespace hw {
 
 namespace {
 
 FileFaultInjector* fault_injector = nullptr;
+constexpr std::size_t kSyncWorkers = 8;
 
 bool injected_failure(FileStep step, const std::filesystem::path& path) {
     return fault_injector != nullptr && fault_injector->should_fail(step, path);
@@ -110,15 +114,59 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     }
 }
 
-bool append_to_file(const std::filesystem::path& path, std::string_view data) {
+bool append_to_file(const std::filesystem::path& path, std::string_view data, DeferredSync* sync) {
     Descriptor fd(open_checked(path, O_WRONLY | O_APPEND | O_CREAT));
     if (fd.get() < 0) {
         return false;
     }
-    if (!write_all(fd.get(), data, path) || !sync_checked(fd.get(), path)) {
+    if (!write_all(fd.get(), data, path)) {
         return false;
     }
-    return fd.close_checked();
+    if (sync != nullptr) {
+        sync->appended_.push_back(path);
+        return fd.close_checked();
+    }
+    return sync_checked(fd.get(), path) && fd.close_checked();
+}
+
+bool DeferredSync::finish() {
+    // Files synced one after the other wait for one journal commit each; synced side by side they
+    // share the commits. The steps are checked in order first, so a test's fault strikes at the same
+    // place every time.
+    bool synced = true;
+    std::vector<int> descriptors;
+    for (const auto& path : appended_) {
+        const int fd = open_checked(path, O_WRONLY);
+        if (fd < 0 || injected_failure(FileStep::Sync, path)) {
+            synced = false;
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            continue;
+        }
+        descriptors.push_back(fd);
+    }
+    appended_.clear();
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> all_synced{true};
+    const auto sync_some = [&] {
+        for (std::size_t i = next++; i < descriptors.size(); i = next++) {
+            if (::fsync(descriptors[i]) != 0) {
+                all_synced = false;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t w = 1; w < std::min<std::size_t>(kSyncWorkers, descriptors.size()); ++w) {
+            workers.emplace_back(sync_some);
+        }
+        sync_some();
+    }
+    for (const int fd : descriptors) {
+        synced = ::close(fd) == 0 && synced;
+    }
+    return synced && all_synced;
 }
 
 bool replace_file(const std::filesystem::path& target, const std::filesystem::path& temporary,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hw {
 
@@ -15,7 +16,11 @@ namespace hw {
 // The whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
-[[nodiscard]] bool append_to_file(const std::filesystem::path& path, std::string_view data);
+class DeferredSync;
+
+// With `sync`, the data is written now and synced by sync->finish().
+[[nodiscard]] bool append_to_file(const std::filesystem::path& path, std::string_view data,
+                                  DeferredSync* sync = nullptr);
 
 // Replaces `target` with `content` through the temporary file `temporary` (same directory).
 [[nodiscard]] bool replace_file(const std::filesystem::path& target, const std::filesystem::path& temporary,
@@ -26,6 +31,19 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 
 // Removes a file; a file that does not exist counts as removed.
 [[nodiscard]] bool remove_file(const std::filesystem::path& path);
+
+// The syncs of appends to many files (an import), made together at the end: synced side by side,
+// the files share the journal commits that one sync after another would each wait for. Appends
+// given this object leave their sync to finish(); nothing may be reported stored before it.
+class DeferredSync {
+  public:
+    // Syncs every file appended to since the last finish(); false when one could not be synced.
+    [[nodiscard]] bool finish();
+
+  private:
+    std::vector<std::filesystem::path> appended_;
+    friend bool append_to_file(const std::filesystem::path& path, std::string_view data, DeferredSync* sync);
+};
 
 // Lets a test make the Nth step of a file operation fail, to prove that a failure part-way never
 // leaves a damaged data file. Not used by the program itself.

@@ -144,28 +144,38 @@ std::uintmax_t archive_size_now(const std::filesystem::path& archive) {
     return error ? 0 : size;
 }
 
-// The note of a trim: the archive's size before it, the dropped round's record, then the whole
-// new round file. Carrying it out sets both files from the note alone, so doing it twice does
-// no harm.
+// The note of a trim: the archive's size before it and the length of the dropped rounds' records,
+// those records, then the whole new round file. Carrying it out sets both files from the note
+// alone, so doing it twice does no harm.
 std::string trim_note(std::size_t archive_size, std::string_view dropped, std::string_view new_rounds) {
-    return std::to_string(archive_size) + "\r\n" + std::string(dropped) + std::string(new_rounds);
+    return std::to_string(archive_size) + " " + std::to_string(dropped.size()) + "\r\n" +
+           std::string(dropped) + std::string(new_rounds);
 }
 
 bool carry_out_trim(const DataDir& dir, std::string_view player_number, std::string_view note) {
     const auto size_end = note.find("\r\n");
-    const auto dropped_end = size_end == std::string_view::npos ? size_end : note.find("\r\n", size_end + 2);
     const auto archive = player_file(dir, player_number, kArchiveSuffix);
     const auto archive_temporary = player_file(dir, player_number, "ra.tmp");
     const auto rounds = player_file(dir, player_number, kRoundFileSuffix);
     const auto rounds_temporary = player_file(dir, player_number, "r.tmp");
-    if (dropped_end == std::string_view::npos || !archive || !archive_temporary || !rounds ||
+    if (size_end == std::string_view::npos || !archive || !archive_temporary || !rounds ||
         !rounds_temporary) {
         return false;
     }
-    const std::size_t archive_size =
-        std::strtoull(std::string(note.substr(0, size_end)).c_str(), nullptr, 10);
-    const std::string_view dropped = note.substr(size_end + 2, dropped_end + 2 - (size_end + 2));
-    const std::string_view new_rounds = note.substr(dropped_end + 2);
+    const std::string sizes(note.substr(0, size_end));
+    char* rest = nullptr;
+    const std::size_t archive_size = std::strtoull(sizes.c_str(), &rest, 10);
+    const std::size_t dropped_size = *rest == ' ' ? std::strtoull(rest + 1, nullptr, 10) : 0;
+    // A trim drops whole records and leaves at least the new round on file; a note that says
+    // otherwise is no note this program wrote, and nothing is done from it.
+    if (dropped_size == 0 || dropped_size >= note.size() - (size_end + 2)) {
+        return false;
+    }
+    const std::string_view dropped = note.substr(size_end + 2, dropped_size);
+    const std::string_view new_rounds = note.substr(size_end + 2 + dropped_size);
+    if (!dropped.ends_with("\r\n")) {
+        return false;
+    }
 
     // As a rule the archive still has its size from before and the round is simply appended; only
     // a trim cut short part-way needs the archive read and set from the note.
@@ -247,31 +257,37 @@ FileRecords<RoundRecord> read_archive_file(const DataDir& dir, std::string_view 
     return result;
 }
 
-std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
-                                Prompter& prompter) {
+std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
+                                std::vector<RoundRecord> rounds, Prompter& prompter, DeferredSync* sync) {
     const auto path = player_file(dir, player_number, kRoundFileSuffix);
     const auto temporary = player_file(dir, player_number, "r.tmp");
     const auto note_path = player_file(dir, player_number, kTrimNoteSuffix);
-    if (!path || !temporary || !note_path || !finish_round_trim(dir, player_number)) {
+    if (!path || !temporary || !note_path || rounds.empty() || !finish_round_trim(dir, player_number)) {
         return std::nullopt;
     }
     const bool existed = std::filesystem::exists(*path);
     const auto before = read_file(*path);
-    auto rounds = parse_rounds(before.value_or(""));
-    if (rounds.size() == static_cast<std::size_t>(kMaxRoundsOnFile)) {
-        prompter.notice(kRoundsTrimmedNotice);
-        const std::string dropped = encode_round(rounds.front());
-        rounds.erase(rounds.begin());
-        int number = 0;
-        for (auto& kept : rounds) {
-            kept.number = ++number;
+    auto on_file = parse_rounds(before.value_or(""));
+    std::string dropped;
+    for (auto& round : rounds) {
+        if (on_file.size() == static_cast<std::size_t>(kMaxRoundsOnFile)) {
+            prompter.notice(kRoundsTrimmedNotice);
+            dropped += encode_round(on_file.front());
+            on_file.erase(on_file.begin());
+            int number = 0;
+            for (auto& kept : on_file) {
+                kept.number = ++number;
+            }
         }
-        round.number = number + 1;
+        round.number = on_file.empty() ? 1 : on_file.back().number + 1;
+        on_file.push_back(round);
+    }
+    const int last_number = on_file.back().number;
+    if (!dropped.empty()) {
         std::string content;
-        for (const auto& kept : rounds) {
+        for (const auto& kept : on_file) {
             content += encode_round(kept);
         }
-        content += encode_round(round);
         const auto archive_path = *player_file(dir, player_number, kArchiveSuffix);
         const bool archive_existed = std::filesystem::exists(archive_path);
         const auto archive_size = archive_size_now(archive_path);
@@ -291,14 +307,17 @@ std::optional<int> append_round(const DataDir& dir, std::string_view player_numb
             }
             return std::nullopt;
         }
-        return round.number;
+        return last_number;
     }
-    round.number = rounds.empty() ? 1 : rounds.back().number + 1;
-    if (!append_to_file(*path, encode_round(round))) {
-        // The append may have failed after some or all of the line reached the file (a failed
-        // sync, a full disk). The golfer is told the round was not stored, so the file goes back
-        // to what it was: storing the round again must not leave it on file twice, nor half a
-        // line in front of it.
+    std::string appended;
+    for (const auto& round : rounds) {
+        appended += encode_round(round);
+    }
+    if (!append_to_file(*path, appended, sync)) {
+        // The append may have failed after some or all of the lines reached the file (a failed
+        // sync, a full disk). The golfer is told the rounds were not stored, so the file goes back
+        // to what it was: storing them again must not leave one on file twice, nor half a line
+        // in front of it.
         if (before) {
             (void)replace_file(*path, *temporary, *before);
         } else if (!existed) {
@@ -306,7 +325,14 @@ std::optional<int> append_round(const DataDir& dir, std::string_view player_numb
         }
         return std::nullopt;
     }
-    return round.number;
+    return last_number;
+}
+
+std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
+                                Prompter& prompter) {
+    std::vector<RoundRecord> one;
+    one.push_back(std::move(round));
+    return store_rounds(dir, player_number, std::move(one), prompter);
 }
 
 }  // namespace hw

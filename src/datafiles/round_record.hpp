@@ -13,6 +13,7 @@
 
 namespace hw {
 
+class DeferredSync;
 class Prompter;
 
 inline constexpr int kHoles = 18;
@@ -118,6 +119,13 @@ std::string no_rounds_message(std::string_view display_name);
 // when the files could not be written.
 std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
                                 Prompter& prompter);
+
+// Stores several rounds of one player, each exactly as append_round would one after the other
+// (numbering, the trim with its notice, the archive), with one change of each file. Returns the
+// number given to the last one. With `sync`, a plain append leaves its sync to sync->finish().
+std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
+                                std::vector<RoundRecord> rounds, Prompter& prompter,
+                                DeferredSync* sync = nullptr);
 
 // Every round the 100-round trim dropped for this player ("pl" + number + "ra.txt"), oldest first,
 // each exactly as it was on the round file.

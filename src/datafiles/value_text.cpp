@@ -66,6 +66,13 @@ std::string number_text(double value) {
     if (value == 0.0 || !std::isfinite(value)) {
         return "0";
     }
+    // Whole numbers below 10^15 (counts, pars, yardages) have exactly these digits; the general
+    // layout below gives the same text, only much slower.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value));
+        return std::string(digits, written.ptr);
+    }
     // Fifteen significant digits in scientific form, then laid out as a plain decimal.
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));

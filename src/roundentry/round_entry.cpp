@@ -24,6 +24,77 @@ std::size_t character_count(std::string_view text) {
 
 }  // namespace
 
+std::size_t text_box_length(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0U) != 0x80U) {
+            // A character beyond the 16-bit range takes two units, as in every Qt text box.
+            length += byte >= 0xF0U ? 2 : 1;
+        }
+    }
+    return length;
+}
+
+bool check_hole(HolePanel& panel, Prompter& prompter) {
+    const double p = numeric_value(panel.putts);
+    const double s = numeric_value(panel.score);
+    const double par = numeric_value(panel.par);
+    const double sand = panel.sand ? 1 : 0;
+    bool accepted = true;
+    if (s > 15) {
+        prompter.notice(texts::kMaxScore);
+        accepted = false;
+    }
+    if (s <= p) {
+        prompter.notice(texts::kScoreBelowPutts);
+        accepted = false;
+    }
+    // A golfer's Yes to one of these questions vouches for the whole entry.
+    if (p == 0) {
+        accepted = prompter.ask(texts::kChipIn, texts::kChipInTitle);
+    }
+    if (accepted && p > 4) {
+        accepted = prompter.ask(texts::kManyPutts, texts::kManyPuttsTitle);
+    }
+    if (par == 4 && s - (p + sand) == 1) {
+        accepted = prompter.ask(texts::kParFourInOne, texts::kParFourInOneTitle);
+    }
+    if (par == 5 && s - (p + sand) == 2) {
+        accepted = prompter.ask(texts::kParFiveInTwo, texts::kParFiveInTwoTitle);
+    }
+    if (par == 3) {
+        panel.fairway = false;  // a par 3 has no fairway to hit from the tee
+    }
+    return accepted;
+}
+
+void enter_hole(CardColumn& column, const HolePanel& panel) {
+    column.fairway = panel.fairway;
+    column.sand = panel.sand;
+    const double putts = numeric_value(panel.putts);
+    column.putts_shade = putts_shade(putts);
+    column.putts = number_text(putts);
+    const double strokes = numeric_value(panel.score);
+    column.strokes_shade = strokes_shade(strokes, numeric_value(column.par));
+    column.strokes = number_text(strokes);
+}
+
+RoundRecord card_record(const ScoreCard& card, const RoundHeading& heading) {
+    RoundRecord round;
+    round.player = heading.player;
+    round.course = heading.course;
+    round.tees = heading.tees;
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        const CardColumn& column = card.column(hole);
+        round.holes[static_cast<std::size_t>(hole - 1)] = {column.fairway ? 1 : 0, column.sand ? 1 : 0,
+                                                           column.putts, column.strokes};
+    }
+    round.date = heading.date;
+    round.comments = heading.comments;
+    return round;
+}
+
 std::string today_text(std::string_view short_date) {
     const std::size_t length = numeric_value(short_date.substr(0, 2)) < 10 ? 7 : 8;
     return std::string(short_date.substr(0, length));
@@ -210,48 +281,12 @@ void RoundEntry::empty_panel_numbers() {
 }
 
 bool RoundEntry::checkinput() {
-    const double p = numeric_value(panel_.putts);
-    const double s = numeric_value(panel_.score);
-    const double par = numeric_value(panel_.par);
-    const double sand = panel_.sand ? 1 : 0;
-    accepted_ = true;
-    if (s > 15) {
-        prompter_.notice(texts::kMaxScore);
-        accepted_ = false;
-    }
-    if (s <= p) {
-        prompter_.notice(texts::kScoreBelowPutts);
-        accepted_ = false;
-    }
-    // A golfer's Yes to one of these questions vouches for the whole entry.
-    if (p == 0) {
-        accepted_ = prompter_.ask(texts::kChipIn, texts::kChipInTitle);
-    }
-    if (accepted_ && p > 4) {
-        accepted_ = prompter_.ask(texts::kManyPutts, texts::kManyPuttsTitle);
-    }
-    if (par == 4 && s - (p + sand) == 1) {
-        accepted_ = prompter_.ask(texts::kParFourInOne, texts::kParFourInOneTitle);
-    }
-    if (par == 5 && s - (p + sand) == 2) {
-        accepted_ = prompter_.ask(texts::kParFiveInTwo, texts::kParFiveInTwoTitle);
-    }
-    if (par == 3) {
-        panel_.fairway = false;  // a par 3 has no fairway to hit from the tee
-    }
+    accepted_ = check_hole(panel_, prompter_);
     return accepted_;
 }
 
 void RoundEntry::assigntocard() {
-    CardColumn& column = card_.column(hole_counter_);
-    column.fairway = panel_.fairway;
-    column.sand = panel_.sand;
-    const double putts = numeric_value(panel_.putts);
-    column.putts_shade = putts_shade(putts);
-    column.putts = number_text(putts);
-    const double strokes = numeric_value(panel_.score);
-    column.strokes_shade = strokes_shade(strokes, numeric_value(column.par));
-    column.strokes = number_text(strokes);
+    enter_hole(card_.column(hole_counter_), panel_);
     gettotals();
 }
 
@@ -330,18 +365,7 @@ void RoundEntry::back_up() {
 }
 
 RoundRecord RoundEntry::round_record() const {
-    RoundRecord round;
-    round.player = player_;
-    round.course = course_;
-    round.tees = tees_;
-    for (int hole = 1; hole <= kHoles; ++hole) {
-        const CardColumn& column = card_.column(hole);
-        round.holes[static_cast<std::size_t>(hole - 1)] = {column.fairway ? 1 : 0, column.sand ? 1 : 0,
-                                                           column.putts, column.strokes};
-    }
-    round.date = date_;
-    round.comments = comments_;
-    return round;
+    return card_record(card_, {player_, course_, tees_, date_, comments_});
 }
 
 bool RoundEntry::saveround() {

@@ -34,6 +34,10 @@ inline constexpr std::string_view kStored = "Round Stored";
 inline constexpr std::string_view kNotStored = "Error writing round file ... round NOT stored";
 }  // namespace round_entry_texts
 
+// The longest comment the comments box takes, in the characters a text box counts (UTF-16 units).
+inline constexpr std::size_t kCommentLength = 50;
+std::size_t text_box_length(std::string_view text);
+
 // The date box's start: the short date cut to 7 characters when the month has one digit and to 8
 // when it has two, so that "5/3/97" and "12/25/99" come out whole.
 std::string today_text(std::string_view short_date);
@@ -53,6 +57,26 @@ struct HolePanel {
     Shade score_shade = Shade::Normal;
     bool operator==(const HolePanel&) const = default;
 };
+
+// `checkinput` on one hole: the checks of the putts and score against each other and the par,
+// with their notices and questions. Drops the fairway mark of a par 3. True when accepted.
+bool check_hole(HolePanel& panel, Prompter& prompter);
+
+// An accepted hole put on its card column: the marks, and the putts and strokes as stored.
+void enter_hole(CardColumn& column, const HolePanel& panel);
+
+// The texts the round entry window asks for besides the card.
+struct RoundHeading {
+    std::string player;
+    std::string course;
+    std::string tees;
+    std::string date;
+    std::string comments;
+};
+
+// The record a filled card is stored as (its number is given on storing). Holes not played keep
+// the empty cells they had on the card.
+RoundRecord card_record(const ScoreCard& card, const RoundHeading& heading);
 
 // Which controls answer at the moment.
 struct EntryControls {

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
-constexpr int kCommentLength = 50;
 
 constexpr Rgb kWindowBackground{0, 64, 64};
 constexpr Rgb kEntryArea{0, 192, 192};
@@ -218,7 +217,7 @@ void RoundEntryWindow::build_choices() {
     comments_ = new QLineEdit(this);
     comments_->setObjectName(QStringLiteral("comments"));
     comments_->setGeometry(8, 64, 492, 24);
-    comments_->setMaxLength(kCommentLength);
+    comments_->setMaxLength(static_cast<int>(kCommentLength));
     refuse_double_quotes(comments_);
     labelled(comments_, QStringLiteral("Co&mments"), {8, 48, 200, 16});
 

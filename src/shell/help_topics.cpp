@@ -33,12 +33,12 @@ std::string_view help_page(TaskWindow window) {
     return kHelpIndexPage;
 }
 
-const std::array<std::string_view, 15>& help_pages() {
-    static const std::array<std::string_view, 15> pages{
+const std::array<std::string_view, 16>& help_pages() {
+    static const std::array<std::string_view, 16> pages{
         kHelpIndexPage,     "main-window.html", "current-player.html", "players.html",
         "courses.html",     "rounds.html",      "round-analysis.html", "report.html",
         "line-graphs.html", "pie-graphs.html",  "ratings.html",        "api.html",
-        "worldstats.html",  "statistics.html",  "data-files.html",
+        "worldstats.html",  "statistics.html",  "data-files.html",     "moving-rounds.html",
     };
     return pages;
 }
