@@ -1,10 +1,12 @@
 #include "ui/qt_widgets.hpp"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+#include <memory>
 
 namespace hw {
 
@@ -16,6 +18,57 @@ void refuse_double_quotes(QComboBox* list) {
     if (list->lineEdit() != nullptr) {
         refuse_double_quotes(list->lineEdit());
     }
+}
+
+namespace {
+
+constexpr const char* kHeldText = "hw_held_text";
+
+bool acceptable(const QLineEdit* box, QString text) {
+    int position = 0;
+    return box->validator() == nullptr || box->validator()->validate(text, position) != QValidator::Invalid;
+}
+
+}  // namespace
+
+void guard_box_text(QLineEdit* box) {
+    box->setProperty(kHeldText, box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        const QString held = box->property(kHeldText).toString();
+        if (text == held) {
+            return;
+        }
+        if (!box->isReadOnly() && acceptable(box, text)) {
+            box->setProperty(kHeldText, text);
+            return;
+        }
+        box->setText(held);
+    });
+}
+
+void show_box_text(QLineEdit* box, const QString& text) {
+    box->setProperty(kHeldText, text);
+    box->setText(text);
+}
+
+void on_option_chosen(QAbstractButton* option, QObject* receiver, const std::function<void()>& chosen) {
+    // A click that selects the option also reports the toggle first: it counts once. Every click
+    // begins with a press, which starts the reckoning afresh.
+    auto toggled_by_this_click = std::make_shared<bool>(false);
+    QObject::connect(option, &QAbstractButton::pressed, receiver,
+                     [toggled_by_this_click] { *toggled_by_this_click = false; });
+    QObject::connect(option, &QAbstractButton::toggled, receiver,
+                     [toggled_by_this_click, chosen](bool checked) {
+                         if (checked) {
+                             *toggled_by_this_click = true;
+                             chosen();
+                         }
+                     });
+    QObject::connect(option, &QAbstractButton::clicked, receiver, [toggled_by_this_click, chosen] {
+        if (!*toggled_by_this_click) {
+            chosen();
+        }
+    });
 }
 
 void label_control(QLabel* label, QWidget* control) {

@@ -2,13 +2,16 @@
 
 #include <QString>
 #include <Qt>
+#include <functional>
 #include <string>
 #include <string_view>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class QObject;
 class QWidget;
 
 namespace hw {
@@ -23,6 +26,18 @@ inline std::string std_text(const QString& text) {
 // A double quote would end a text field early in every data file, so text boxes refuse it.
 void refuse_double_quotes(QLineEdit* box);
 void refuse_double_quotes(QComboBox* list);
+
+// Read-only and a validator hold for the keyboard alone: the accessibility interface still sets
+// a read-only box's text, and passes over the validator. A guarded box takes back the last text it
+// held by right, shown by the program or typed while it was editable, so that what it shows is
+// what the program holds. Guard a box after connecting its handlers, so that they see it last.
+void guard_box_text(QLineEdit* box);
+// Puts the program's text into a box, guarded or not.
+void show_box_text(QLineEdit* box, const QString& text);
+
+// Runs `chosen` each time the option becomes selected, however that happened (a click, the
+// keyboard, the accessible Toggle action), and again when it is clicked while selected already.
+void on_option_chosen(QAbstractButton* option, QObject* receiver, const std::function<void()>& chosen);
 
 // Ties a visible label to its control: the label's access key moves the focus there and a
 // screen reader reads the label's text as the control's name.
