@@ -128,6 +128,7 @@ void RoundAnalysisWindow::build_card() {
         auto* mark = new QCheckBox(frame_);
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         mark->setFocusPolicy(Qt::NoFocus);
+        guard_mark(mark);
         name_control(mark, name);
         grid->addWidget(mark, row, column, Qt::AlignCenter);
         return mark;
@@ -243,8 +244,8 @@ void RoundAnalysisWindow::show_card(const RoundCard& card) {
         const CardHole& hole = card.holes[i];
         set_cell(hole_row_.holes[i], hole.hole, colors::kWhite);
         set_cell(par_row_.holes[i], hole.par, colors::kWhite);
-        fairway_marks_[i]->setChecked(hole.fairway);
-        sand_marks_[i]->setChecked(hole.sand);
+        show_mark(fairway_marks_[i], hole.fairway);
+        show_mark(sand_marks_[i], hole.sand);
         set_cell(putts_row_.holes[i], hole.putts, hole.putts_colour);
         set_cell(score_row_.holes[i], hole.score, hole.score_colour);
     }

@@ -23,6 +23,7 @@ void refuse_double_quotes(QComboBox* list) {
 namespace {
 
 constexpr const char* kHeldText = "hw_held_text";
+constexpr const char* kHeldMark = "hw_held_mark";
 
 bool acceptable(const QLineEdit* box, QString text) {
     int position = 0;
@@ -49,6 +50,21 @@ void guard_box_text(QLineEdit* box) {
 void show_box_text(QLineEdit* box, const QString& text) {
     box->setProperty(kHeldText, text);
     box->setText(text);
+}
+
+void guard_mark(QAbstractButton* mark) {
+    mark->setProperty(kHeldMark, mark->isChecked());
+    QObject::connect(mark, &QAbstractButton::toggled, mark, [mark](bool checked) {
+        const bool held = mark->property(kHeldMark).toBool();
+        if (checked != held) {
+            mark->setChecked(held);
+        }
+    });
+}
+
+void show_mark(QAbstractButton* mark, bool checked) {
+    mark->setProperty(kHeldMark, checked);
+    mark->setChecked(checked);
 }
 
 void on_option_chosen(QAbstractButton* option, QObject* receiver, const std::function<void()>& chosen) {

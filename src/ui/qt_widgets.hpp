@@ -35,6 +35,12 @@ void guard_box_text(QLineEdit* box);
 // Puts the program's text into a box, guarded or not.
 void show_box_text(QLineEdit* box, const QString& text);
 
+// A mark that only shows what the program holds: the mouse cannot reach it, but the accessible
+// Toggle action flips it all the same, so it takes back the program's state.
+void guard_mark(QAbstractButton* mark);
+// Puts the program's state into a mark, guarded or not.
+void show_mark(QAbstractButton* mark, bool checked);
+
 // Runs `chosen` each time the option becomes selected, however that happened (a click, the
 // keyboard, the accessible Toggle action), and again when it is clicked while selected already.
 void on_option_chosen(QAbstractButton* option, QObject* receiver, const std::function<void()>& chosen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -13,7 +14,9 @@ inline QAccessibleInterface* find_accessible(QAccessibleInterface* node, const Q
     if (node == nullptr) {
         return nullptr;
     }
-    if (node->text(QAccessible::Name) == name) {
+    // A label tied to its control carries the control's name; the control is what is looked for.
+    const auto* label = qobject_cast<const QLabel*>(node->object());
+    if (node->text(QAccessible::Name) == name && (label == nullptr || label->buddy() == nullptr)) {
         return node;
     }
     for (int i = 0; i < node->childCount(); ++i) {
