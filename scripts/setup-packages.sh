@@ -24,4 +24,4 @@ ensure_packages() {
 
 HOLTWINDER_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libqt6svg6 libgl-dev nlohmann-json3-dev libcli11-dev libcsv-dev)
-HOLTWINDER_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+HOLTWINDER_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus at-spi2-core python3-pyatspi)

@@ -35,6 +35,7 @@ void draw_detail_view(Canvas& canvas, const DetailView& view, const DetailGeomet
         canvas.rectangle(x0, y, x0 + length, y + h, colors::kBlack, false);
         canvas.rectangle(xa, y, xb, y + h, row.colour, true);
         canvas.text(x0, y - h, row.caption, colors::kBlack);
+        canvas.describe(row.caption);
     }
 }
 

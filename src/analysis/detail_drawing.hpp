@@ -26,7 +26,7 @@ struct DetailGeometry {
 std::pair<double, double> bar_extent(const DetailRow& row, double x0, double length);
 
 // Clears the surface and draws one view: per row the black outline of the box, the fill in the
-// row's colour and the caption line above the box.
+// row's colour and the caption line above the box. A reader hears the caption lines.
 void draw_detail_view(Canvas& canvas, const DetailView& view, const DetailGeometry& geometry);
 
 }  // namespace hw

@@ -1,5 +1,7 @@
 #include "analysis/line_graph_drawing.hpp"
 
+#include <algorithm>
+
 #include "datafiles/value_text.hpp"
 #include "shell/resolution.hpp"
 
@@ -65,6 +67,22 @@ void draw_curve(Canvas& canvas, const LineGraphFrame& frame, const std::vector<R
 
 }  // namespace
 
+std::string curve_summary(const std::vector<RoundTrend>& trends, const TrendCurve& curve) {
+    if (trends.empty()) {
+        return std::string(curve.caption);
+    }
+    const auto value = [&](const RoundTrend& trend) { return trend.*curve.statistic; };
+    double lowest = value(trends.front());
+    double highest = lowest;
+    for (const RoundTrend& trend : trends) {
+        lowest = std::min(lowest, value(trend));
+        highest = std::max(highest, value(trend));
+    }
+    const auto shown = [](double v) { return cut(v, kCurveFigureCharacters); };
+    return std::string(curve.caption) + ": first " + shown(value(trends.front())) + ", last " +
+           shown(value(trends.back())) + ", lowest " + shown(lowest) + ", highest " + shown(highest);
+}
+
 void draw_line_graphs(Canvas& canvas, const std::vector<RoundTrend>& trends, const std::array<bool, 5>& shown,
                       std::string_view display_name, ScreenSize screen) {
     const std::size_t n = trends.size();
@@ -75,10 +93,10 @@ void draw_line_graphs(Canvas& canvas, const std::vector<RoundTrend>& trends, con
     const double plot_height = frame.bottom - frame.top;
 
     canvas.clear();
-    canvas.text((frame.right - frame.left) / 3, 0.025 * sh,
-                "Scoring details for " + std::string(display_name) + ", " +
-                    signed_text(static_cast<double>(n)) + " rounds found",
-                colors::kBlack);
+    const std::string title = "Scoring details for " + std::string(display_name) + ", " +
+                              signed_text(static_cast<double>(n)) + " rounds found";
+    canvas.text((frame.right - frame.left) / 3, 0.025 * sh, title, colors::kBlack);
+    canvas.describe(title);
 
     canvas.line(frame.left, frame.top, frame.right, frame.top, kTrendGridViolet, 1, LineStyle::Dotted);
     for (int j = 0; j <= 11; ++j) {
@@ -94,10 +112,12 @@ void draw_line_graphs(Canvas& canvas, const std::vector<RoundTrend>& trends, con
             if (shown[i]) {
                 draw_curve(canvas, frame, trends, kTrendCurves[i],
                            kTrendCurves[i].statistic == &RoundTrend::score);
+                canvas.describe(curve_summary(trends, kTrendCurves[i]));
             }
         }
         canvas.text(0.025 * sw, frame.bottom + 0.02 * sh, trends.front().date, colors::kBlue);
         canvas.text(frame.right - 0.025 * sw, frame.bottom + 0.02 * sh, trends.back().date, colors::kBlue);
+        canvas.describe("Rounds from " + trends.front().date + " to " + trends.back().date);
     }
 
     const double half_line = canvas.text_height() / 2;

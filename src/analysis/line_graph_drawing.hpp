@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +27,15 @@ struct LineGraphFrame {
 
 LineGraphFrame line_graph_frame(ScreenSize screen, std::size_t rounds);
 
+// Curve figures are heard cut to five characters, as the percentages are elsewhere ("71.42").
+inline constexpr std::size_t kCurveFigureCharacters = 5;
+
+// A curve in words: "Fairways %: first 71.42, last 64.28, lowest 50, highest 85.71".
+std::string curve_summary(const std::vector<RoundTrend>& trends, const TrendCurve& curve);
+
 // `drawgraphs`: the title, the dotted grid, then for each chosen statistic (in the order of
 // kTrendCurves) its round curve and its running mean, the first and the last date and the scale
-// numbers.
+// numbers. Described as the title, each curve shown and the dates.
 void draw_line_graphs(Canvas& canvas, const std::vector<RoundTrend>& trends, const std::array<bool, 5>& shown,
                       std::string_view display_name, ScreenSize screen);
 

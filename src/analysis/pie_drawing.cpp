@@ -14,6 +14,7 @@ void draw_six_legend(Canvas& canvas, const std::array<std::string, kPieClasses>&
     for (std::size_t i = 0; i < kPieClasses; ++i) {
         draw_legend_bar(canvas, x, first_y + 0.05 * static_cast<double>(i) * geometry.sh, fractions[i],
                         kPieColours[i], texts[i], geometry);
+        canvas.describe(texts[i]);
     }
 }
 
@@ -33,7 +34,9 @@ void draw_by_par(Canvas& canvas, const PieFigures& figures, const PieGeometry& g
         if (figures_of_par.has_holes) {
             draw_six_part_pie(canvas, figures_of_par.fractions, at.cx, at.cy, at.radius, kByParThreshold);
         }
-        canvas.text(at.text_x, at.text_y, par_average_text(par, figures_of_par.average), colors::kBlack);
+        const std::string average = par_average_text(par, figures_of_par.average);
+        canvas.text(at.text_x, at.text_y, average, colors::kBlack);
+        canvas.describe(average);
         draw_six_legend(
             canvas, six_legend_texts(kScoringLabels, figures_of_par.fractions, others_characters_of_par(par)),
             figures_of_par.fractions, at.legend_x, at.legend_y, g);
@@ -61,6 +64,12 @@ void draw_category_strip(Canvas& canvas, const std::array<std::string_view, kPie
         canvas.rectangle(x, y, x + 0.1 * geometry.w, y + 0.025 * geometry.h, kPieColours[i], false);
         canvas.text(x, y, names[i], colors::kBlack);
     }
+    std::string key = "Colours:";
+    for (std::size_t i = 0; i < kPieClasses; ++i) {
+        key +=
+            std::string(i == 0 ? " " : ", ") + std::string(names[i]) + " " + std::string(kPieColourNames[i]);
+    }
+    canvas.describe(key);
 }
 
 void draw_two_part_pie(Canvas& canvas, std::optional<double> fraction, std::string_view success_label,
@@ -70,6 +79,8 @@ void draw_two_part_pie(Canvas& canvas, std::optional<double> fraction, std::stri
     draw_legend_bar(canvas, 0.7 * geometry.sw, 0.7 * geometry.sh, fraction ? 1 - f : 0, colors::kRed,
                     texts.miss, geometry);
     draw_legend_bar(canvas, 0.7 * geometry.sw, 0.6 * geometry.sh, f, colors::kGreen, texts.success, geometry);
+    canvas.describe(texts.success);
+    canvas.describe(texts.miss);
     if (!fraction) {
         return;
     }
@@ -112,11 +123,13 @@ void draw_six_part_pie(Canvas& canvas, const SixFractions& fractions, double cx,
     }
 }
 
-bool draw_pie_graph(Canvas& canvas, PieGraph graph, const PieFigures& figures, const PieGeometry& geometry) {
+bool draw_pie_graph(Canvas& canvas, PieGraph graph, const PieFigures& figures, const PieGeometry& geometry,
+                    std::string_view title) {
     if (graph == PieGraph::Overall && !figures.overall) {
         return false;
     }
     canvas.clear();
+    canvas.describe(title);
     const double legend_x = 0.7 * geometry.sw;
     const double legend_y = 0.5 * geometry.sh;
     switch (graph) {

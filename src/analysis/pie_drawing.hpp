@@ -16,6 +16,10 @@ inline constexpr double kPiePi = 3.142857;
 inline constexpr std::array<Rgb, kPieClasses> kPieColours = {
     {{0, 255, 255}, {0, 255, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}, {255, 0, 0}}};
 
+// The colours as a reader hears them in the key of the category strip.
+inline constexpr std::array<std::string_view, kPieClasses> kPieColourNames = {"cyan",    "green",  "blue",
+                                                                              "magenta", "yellow", "red"};
+
 inline constexpr double kOverallThreshold = 0.99;
 inline constexpr double kPuttingThreshold = 0.995;
 inline constexpr double kByParThreshold = 0.99;
@@ -32,7 +36,8 @@ struct PieGeometry {
 void draw_legend_bar(Canvas& canvas, double x, double y, double fraction, Rgb colour, std::string_view text,
                      const PieGeometry& geometry);
 
-// The six coloured boxes with the category names across the top.
+// The six coloured boxes with the category names across the top, described as the key to the
+// colours ("Colours: Eagles cyan, Birdies green, ...").
 void draw_category_strip(Canvas& canvas, const std::array<std::string_view, kPieClasses>& names,
                          const PieGeometry& geometry);
 
@@ -47,7 +52,9 @@ void draw_six_part_pie(Canvas& canvas, const SixFractions& fractions, double cx,
                        double threshold);
 
 // One whole graph, after clearing the drawing. False (and nothing drawn) for the overall graph
-// when no hole falls in a class.
-bool draw_pie_graph(Canvas& canvas, PieGraph graph, const PieFigures& figures, const PieGeometry& geometry);
+// when no hole falls in a class. Described as its title (the window's caption), the key to the
+// colours and the legend texts in reading order.
+bool draw_pie_graph(Canvas& canvas, PieGraph graph, const PieFigures& figures, const PieGeometry& geometry,
+                    std::string_view title);
 
 }  // namespace hw

@@ -118,7 +118,7 @@ void PieWindow::draw_graph(std::size_t i) {
     }
     const PieFigures figures = pie_figures(*summary);
     QtCanvas& canvas = surface_->canvas();
-    if (!draw_pie_graph(canvas, graph.graph, figures, geometry())) {
+    if (!draw_pie_graph(canvas, graph.graph, figures, geometry(), std_text(windowTitle()))) {
         close_for_no_rounds();
         return;
     }

@@ -62,6 +62,23 @@ Rgb form_colour(ReportRow row, double recent, double average) {
     return better ? colors::kBlue : colors::kRed;
 }
 
+}  // namespace
+
+std::string_view report_colour_meaning(Rgb colour) {
+    if (colour == colors::kBlue) {
+        return "better than the average";
+    }
+    if (colour == colors::kRed) {
+        return "worse than the average";
+    }
+    if (colour == colors::kCyan) {
+        return "the same as the average";
+    }
+    return "";
+}
+
+namespace {
+
 // The decimal text of a number rounded to two places, half away from zero. Rounding the
 // 15-digit text rather than the binary value keeps 82.125 at 82.13.
 std::string two_places(double value) {

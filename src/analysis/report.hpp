@@ -59,6 +59,10 @@ struct PerformanceReport {
 
 PerformanceReport performance_report(const std::vector<ReportRound>& rounds);
 
+// What a cell's colour says in words: "better than the average", "worse than the average", "the
+// same as the average"; empty for black, which says nothing.
+std::string_view report_colour_meaning(Rgb colour);
+
 ScoreScale score_scale(const std::vector<double>& scores);
 
 // A score as the graph labels it: at least two digits before the period and two after, rounded

@@ -1,5 +1,6 @@
 #include "analysis/report_drawing.hpp"
 
+#include "datafiles/value_text.hpp"
 #include "shell/resolution.hpp"
 
 namespace hw {
@@ -42,6 +43,22 @@ void draw_report_table(Canvas& canvas, const PerformanceReport& report, ScreenSi
                         0.13 * h + static_cast<double>(r) * 0.05 * h, cell.text, cell.colour);
         }
     }
+    describe_report_table(canvas, report);
+}
+
+void describe_report_table(Canvas& canvas, const PerformanceReport& report) {
+    DescribedTable table;
+    table.name = std::string(kReportTableName);
+    table.row_headers.assign(kReportRows.begin(), kReportRows.end());
+    table.column_headers.assign(kReportColumns.begin(), kReportColumns.end());
+    for (const auto& row : report.cells) {
+        auto& described = table.cells.emplace_back();
+        for (const ReportCell& cell : row) {
+            described.push_back({cell.text, std::string(report_colour_meaning(cell.colour))});
+        }
+    }
+    canvas.describe_table(std::move(table));
+    canvas.describe(kReportColourKey);
 }
 
 void draw_score_graph(Canvas& canvas, const std::vector<double>& scores, const ScoreScale& scale,
@@ -60,6 +77,13 @@ void draw_score_graph(Canvas& canvas, const std::vector<double>& scores, const S
 
     canvas.rectangle(box.left, box.top, box.right, box.bottom, colors::kWhite, true);
     canvas.text(box.title_x, box.title_y, kScoreGraphTitle, colors::kBlue);
+    canvas.describe(kScoreGraphTitle);
+    canvas.describe("Score scale from " + scale.labels.front() + " to " + scale.labels.back());
+    std::string in_order = "Scores in round order:";
+    for (const double score : scores) {
+        in_order += ' ' + trim_blanks(printed_number(score));
+    }
+    canvas.describe(in_order);
 
     canvas.rectangle(box.left, box.top, box.right, box.bottom, kScoreGridViolet, false);
     const double spacing = (box.bottom - box.top) / scale.divisions;

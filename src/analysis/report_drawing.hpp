@@ -11,6 +11,9 @@ namespace hw {
 inline constexpr Rgb kReportBandGrey{192, 192, 192};
 inline constexpr Rgb kScoreGridViolet{155, 100, 255};
 inline constexpr std::string_view kScoreGraphTitle = "PLAYER SCORING PROGRESSION";
+inline constexpr std::string_view kReportTableName = "Performance report table";
+inline constexpr std::string_view kReportColourKey =
+    "In the LAST 5, LAST 10 and LAST 20 columns blue is better than the average, red worse and cyan the same";
 
 // Where the score graph lies, in fractions of the screen: narrower margins on larger screens.
 struct ScoreGraphBox {
@@ -28,11 +31,16 @@ ScoreGraphBox score_graph_box(ScreenSize screen);
 // The light grey band across the top of the report on which the table stands.
 void draw_report_band(Canvas& canvas, ScreenSize screen);
 
-// Row and column labels and the 48 cells in their colours, on the band.
+// Row and column labels and the 48 cells in their colours, on the band; described as well.
 void draw_report_table(Canvas& canvas, const PerformanceReport& report, ScreenSize screen);
 
+// The table in words: every cell with its row, its column and what its colour means, then the
+// key to the colours.
+void describe_report_table(Canvas& canvas, const PerformanceReport& report);
+
 // "PLAYER SCORING PROGRESSION": the violet grid with its score labels, the score of every round in
-// red and its running mean in a thicker red line.
+// red and its running mean in a thicker red line. Described as its title, its score range and the
+// scores in round order.
 void draw_score_graph(Canvas& canvas, const std::vector<double>& scores, const ScoreScale& scale,
                       ScreenSize screen);
 

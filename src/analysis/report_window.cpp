@@ -115,12 +115,12 @@ void ReportWindow::getrounds() {
     }
     report_ = performance_report(rounds);
     QtCanvas& canvas = surface_->canvas();
+    draw_report_table(canvas, *report_, context_.screen);
     if (report_->graph) {
         const ScoreGraphBox box = score_graph_box(context_.screen);
         status_line_->move(static_cast<int>(box.title_x), 0);
         draw_score_graph(canvas, report_->scores, *report_->graph, context_.screen);
     }
-    draw_report_table(canvas, *report_, context_.screen);
     surface_->update();
 }
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "ui/canvas_description.hpp"
+
 namespace hw {
 
 // A colour as red, green, blue.
@@ -47,6 +49,12 @@ class Canvas {
     virtual void text(double x, double y, std::string_view text, Rgb colour) = 0;
     virtual double text_height() const = 0;
     virtual double text_width(std::string_view text) const = 0;
+
+    // What the drawing shows, said in words for a golfer who cannot see it; nothing is drawn.
+    // The recipe tells it once, in reading order, beside the drawing; clear() forgets it. A
+    // surface nobody reads (a printer page) ignores it.
+    virtual void describe(std::string_view /*line*/) {}
+    virtual void describe_table(DescribedTable /*table*/) {}
 };
 
 }  // namespace hw

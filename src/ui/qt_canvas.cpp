@@ -1,14 +1,17 @@
 #include "ui/qt_canvas.hpp"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <numbers>
 
+#include "ui/qt_canvas_accessibility.hpp"
 #include "ui/qt_widgets.hpp"
 
 namespace hw {
@@ -47,6 +50,26 @@ void QtCanvas::resize(QSize size) {
 
 void QtCanvas::clear() {
     image_.fill(background_);
+    if (!description_.empty()) {
+        description_.clear();
+        description_changed();
+    }
+}
+
+void QtCanvas::describe(std::string_view line) {
+    description_.add_line(line);
+    description_changed();
+}
+
+void QtCanvas::describe_table(DescribedTable table) {
+    description_.add_table(std::move(table));
+    description_changed();
+}
+
+void QtCanvas::description_changed() const {
+    if (description_changed_) {
+        description_changed_();
+    }
 }
 
 void QtCanvas::point(double x, double y, Rgb colour) {
@@ -116,6 +139,21 @@ double QtCanvas::text_width(std::string_view text) const {
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.set_font(font());
+    install_canvas_accessibility();
+    canvas_.on_description_change([this] { description_changed(); });
+}
+
+void CanvasWidget::description_changed() {
+    ++description_version_;
+    // A drawing says many things at once; a listening screen reader hears them once it is done.
+    if (announcement_pending_ || !QAccessible::isActive()) {
+        return;
+    }
+    announcement_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        announcement_pending_ = false;
+        refresh_canvas_accessibility(this);
+    });
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {

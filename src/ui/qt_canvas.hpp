@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -32,27 +33,44 @@ class QtCanvas : public Canvas {
     void text(double x, double y, std::string_view text, Rgb colour) override;
     double text_height() const override;
     double text_width(std::string_view text) const override;
+    void describe(std::string_view line) override;
+    void describe_table(DescribedTable table) override;
+
+    // What the drawing says in words, for the accessibility tree; `changed` hears every change.
+    const CanvasDescription& description() const { return description_; }
+    void on_description_change(std::function<void()> changed) { description_changed_ = std::move(changed); }
 
   private:
+    void description_changed() const;
+
     QImage image_;
     QColor background_ = Qt::white;
     QFont font_;
+    CanvasDescription description_;
+    std::function<void()> description_changed_;
 };
 
 // A widget that shows a QtCanvas and keeps it as large as itself. Windows draw into canvas()
-// and call update().
+// and call update(). Screen readers find what the canvas describes among its accessible
+// children.
 class CanvasWidget : public QWidget {
   public:
     explicit CanvasWidget(QWidget* parent = nullptr);
 
     QtCanvas& canvas() { return canvas_; }
+    // Counts the changes of what the canvas describes.
+    std::uint64_t description_version() const { return description_version_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void description_changed();
+
     QtCanvas canvas_;
+    std::uint64_t description_version_ = 0;
+    bool announcement_pending_ = false;
 };
 
 QColor to_qcolor(Rgb colour);

@@ -28,6 +28,15 @@ std::string recorded_colour(Rgb colour) {
 
 void RecordingCanvas::clear() {
     calls_.emplace_back("clear");
+    description_.clear();
+}
+
+void RecordingCanvas::describe(std::string_view line) {
+    description_.add_line(line);
+}
+
+void RecordingCanvas::describe_table(DescribedTable table) {
+    description_.add_table(std::move(table));
 }
 
 namespace {

@@ -69,6 +69,10 @@ TEST(DetailDrawing, EachRowIsBoxFillThenCaptionAbove) {
         "text 250 380 0,0,0 [Sand Putting Avg:  2.5 ]",
     };
     EXPECT_EQ(canvas.calls(), expected);
+    // A reader hears the caption lines, top to bottom, and nothing of the boxes.
+    EXPECT_EQ(canvas.description().spoken_lines(),
+              (std::vector<std::string>{"All Fairways %:  100  14 of 14 ", "Overall GIR %: 55.55  10 of 18 ",
+                                        "Par 3 Scoring Avg: ", "Sand Putting Avg:  2.5 "}));
 }
 
 TEST(DetailDrawing, GeometryFollowsTheScreenNotTheWindow) {

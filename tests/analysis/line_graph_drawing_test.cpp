@@ -96,6 +96,22 @@ TEST(LineGraphDrawing, CurvesWithRunningMeansAndTheScoringClamp) {
               (std::vector<std::string>{"point 50 340 0,0,255", "point 50 340 0,0,255",
                                         "point 50 12.73 0,0,255", "point 50 12.73 0,0,255"}));
     EXPECT_TRUE(calls_containing(canvas, "0,255,0 w").empty());
+
+    // Heard: the title, the two curves shown with the figures of their rounds, and the dates.
+    EXPECT_EQ(canvas.description().spoken_lines(),
+              (std::vector<std::string>{"Scoring details for Pat Doe,  3 rounds found",
+                                        "Fairways %: first 55, last 110, lowest 0, highest 110",
+                                        "Scoring: first 115, last 120, lowest 112, highest 120",
+                                        "Rounds from a to c"}));
+}
+
+TEST(LineGraphDrawing, CurveFiguresAreCutNotRounded) {
+    const std::vector<RoundTrend> trends = {{"a", 71.428571, 0, 0, 31.5, 0},
+                                            {"b", 64.285714, 0, 0, 29.75, 0}};
+    EXPECT_EQ(curve_summary(trends, kTrendCurves[0]),
+              "Fairways %: first 71.42, last 64.28, lowest 64.28, highest 71.42");
+    EXPECT_EQ(curve_summary(trends, kTrendCurves[3]),
+              "Putting: first 31.5, last 29.75, lowest 29.75, highest 31.5");
 }
 
 TEST(LineGraphDrawing, EveryCurveInItsColour) {

@@ -88,7 +88,7 @@ TEST(PieDrawing, OverallGraphStripLegendThenPie) {
     PieFigures figures;
     figures.overall = SixFractions{0, 0.25, 0.5, 0.25, 0, 0};
     RecordingCanvas canvas;
-    ASSERT_TRUE(draw_pie_graph(canvas, PieGraph::Overall, figures, kGeometry));
+    ASSERT_TRUE(draw_pie_graph(canvas, PieGraph::Overall, figures, kGeometry, "Pie"));
     const auto& calls = canvas.calls();
     EXPECT_EQ(calls[0], "clear");
     EXPECT_EQ(calls[1], "rect 45 8.75 135 26.25 0,255,255 filled");
@@ -109,7 +109,7 @@ TEST(PieDrawing, OverallGraphStripLegendThenPie) {
     EXPECT_TRUE(calls.back().starts_with("sector"));
 
     RecordingCanvas nothing;
-    EXPECT_FALSE(draw_pie_graph(nothing, PieGraph::Overall, PieFigures{}, kGeometry));
+    EXPECT_FALSE(draw_pie_graph(nothing, PieGraph::Overall, PieFigures{}, kGeometry, "Pie"));
     EXPECT_TRUE(nothing.calls().empty());
 }
 
@@ -117,7 +117,7 @@ TEST(PieDrawing, PuttingDrawsItsLegendAfterThePie) {
     PieFigures figures;
     figures.putting = SixFractions{0.5, 0.5, 0, 0, 0, 0};
     RecordingCanvas canvas;
-    draw_pie_graph(canvas, PieGraph::Putting, figures, kGeometry);
+    draw_pie_graph(canvas, PieGraph::Putting, figures, kGeometry, "Pie");
     const auto& calls = canvas.calls();
     EXPECT_EQ(calls[3], "text 45 8.75 0,0,0 [Zero Putts]");
     EXPECT_EQ(calls[19], "sector 300 350 200 0.0001 3.1430 0,255,255 0,0,0");
@@ -130,7 +130,7 @@ TEST(PieDrawing, ScoringByParLaysOutThreePies) {
     figures.by_par[0] = {{0, 0, 1, 0, 0, 0}, 3, true};
     figures.by_par[1] = {{0, 0, 2.0 / 3, 0, 0, 1.0 / 3}, 4.0 + 2.0 / 3, true};
     RecordingCanvas canvas;
-    draw_pie_graph(canvas, PieGraph::ByPar, figures, kGeometry);
+    draw_pie_graph(canvas, PieGraph::ByPar, figures, kGeometry, "Pie");
     EXPECT_EQ(canvas.calls_of("disc"), (std::vector<std::string>{"disc 112.5 116.67 70 0,0,255 0,0,0"}));
     EXPECT_EQ(canvas.calls_of("sector"),
               (std::vector<std::string>{"sector 327.27 233.33 80 0.0001 4.1906 0,0,255 0,0,0",
@@ -147,6 +147,15 @@ TEST(PieDrawing, ScoringByParLaysOutThreePies) {
     EXPECT_TRUE(has("text 300 568 0,0,0 [OTHERS 33.3 %]"));
     // Par 5 has no holes: its texts show 0 and no pie is drawn.
     EXPECT_TRUE(has("text 500 220 0,0,0 [Par 5 Scoring Average:0]"));
+    // Each pie is heard as its average line followed by its own six legends.
+    const auto spoken = canvas.description().spoken_lines();
+    ASSERT_EQ(spoken.size(), 2u + 3 * 7);
+    EXPECT_EQ(spoken[0], "Pie");
+    EXPECT_EQ(spoken[2], "Par 3 Scoring Average:3");
+    EXPECT_EQ(spoken[3], "EAGLES 0 %");
+    EXPECT_EQ(spoken[9], "Par 4 Scoring Average:4.666");
+    EXPECT_EQ(spoken[12], "PARS 66.66 %");
+    EXPECT_EQ(spoken[16], "Par 5 Scoring Average:0");
     EXPECT_TRUE(has("text 550 248 0,0,0 [EAGLES 0 %]"));
 }
 
@@ -162,7 +171,7 @@ TEST(PieDrawing, TwoPartGraphsCarryTheirLabels) {
     };
     for (const auto& [graph, labels] : cases) {
         RecordingCanvas canvas;
-        draw_pie_graph(canvas, graph, figures, kGeometry);
+        draw_pie_graph(canvas, graph, figures, kGeometry, "Pie");
         const auto texts = canvas.calls_of("text");
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0], std::string("text 700 568 0,0,0 [") + labels.second + "]");

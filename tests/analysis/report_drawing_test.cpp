@@ -43,6 +43,26 @@ TEST(ReportDrawing, BandAndTablePlaces) {
     EXPECT_EQ(calls[15 + 5 * 6 + 5], "text 650 304 255,0,0 [97]");
     EXPECT_EQ(calls[15 + 5 * 6 + 2], "text 650 184 0,255,255 [50]");
     EXPECT_EQ(calls.back(), "text 850 304 0,255,255 [89.5]");
+
+    // Said as one table of 6 x 8 cells, each with its row, its column and its colour in words.
+    const auto spoken = canvas.description().spoken_lines();
+    ASSERT_EQ(spoken.size(), 1u + 48 + 1);
+    EXPECT_EQ(spoken[0], "Performance report table");
+    EXPECT_EQ(spoken[1], "Date, FIRST: 5/3/97");
+    EXPECT_EQ(spoken[1 + 5 * 8], "Score, FIRST: 80");
+    EXPECT_EQ(spoken[1 + 5 * 8 + 5], "Score, LAST 5: 97, worse than the average");
+    EXPECT_EQ(spoken[1 + 2 * 8 + 5], "GIR %, LAST 5: 50, the same as the average");
+    EXPECT_EQ(spoken.back(), kReportColourKey);
+}
+
+TEST(ReportDrawing, ColoursInWords) {
+    const std::pair<Rgb, std::string_view> cases[] = {{colors::kBlue, "better than the average"},
+                                                      {colors::kRed, "worse than the average"},
+                                                      {colors::kCyan, "the same as the average"},
+                                                      {colors::kBlack, ""}};
+    for (const auto& [colour, meaning] : cases) {
+        EXPECT_EQ(report_colour_meaning(colour), meaning);
+    }
 }
 
 TEST(ReportDrawing, ScoreGraphOnALargeScreen) {

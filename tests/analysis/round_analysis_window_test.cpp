@@ -22,6 +22,7 @@
 #include "datafiles/player_record.hpp"
 #include "datafiles/value_text.hpp"
 #include "support/accessible_controls.hpp"
+#include "support/accessible_tree.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/recording_prompter.hpp"
@@ -297,6 +298,12 @@ TEST(RoundAnalysisWindow, EachDetailButtonDrawsItsViewAlone) {
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(window.drawn_view().has_value());
         EXPECT_EQ(*window.drawn_view(), expected[static_cast<std::size_t>(i)]);
+        // A screen reader walking the window hears the view's caption lines, and only this view's.
+        std::vector<std::string> captions;
+        for (const DetailRow& row : expected[static_cast<std::size_t>(i)]) {
+            captions.push_back(row.caption);
+        }
+        EXPECT_EQ(test::described_lines(window), captions);
         // The fill of every row is painted in the row's colour just inside the box.
         const QImage& image = window.surface_image();
         for (std::size_t row = 0; row < expected[i].size(); ++row) {

@@ -1,0 +1,108 @@
+"""Over AT-SPI, the drawn windows say what they show: the report's 48 cells with their row and
+column, a pie's title and legends, the line graphs' title and curves."""
+
+import sys
+import time
+
+import pyatspi
+
+from holtwinder_atspi import ProgramUnderTest, do_action, find, text_of, texts_under, wait_for, window_named
+
+ROWS = ["Date", "Fairways", "GIR %", "Sand %", "Putts", "Score"]
+COLUMNS = ["FIRST", "LAST", "BEST", "WORST", "AVERAGE", "LAST 5", "LAST 10", "LAST 20"]
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def in_order(lines, expected):
+    """True when every expected line stands in `lines`, in this order."""
+    position = 0
+    for line in lines:
+        if position < len(expected) and expected[position](line):
+            position += 1
+    return position == len(expected)
+
+
+def open_task(app, icon):
+    do_action(find(app, role=pyatspi.ROLE_PUSH_BUTTON, name=icon))
+
+
+def report_case(app):
+    open_task(app, "Report")
+    window = window_named(app, "Player Performance Report")
+    table = find(window, role=pyatspi.ROLE_TABLE, name="Performance report table")
+    grid = table.queryTable()
+    wait_for(lambda: text_of(grid.getAccessibleAt(5, 0)) != "", "the report's Score cells")
+    check((grid.nRows, grid.nColumns) == (6, 8), "the table is %d x %d" % (grid.nRows, grid.nColumns))
+    check(table.childCount == 48, "the table has %d cells" % table.childCount)
+    for row in range(6):
+        check(grid.getRowDescription(row) == ROWS[row], "row %d is %r" % (row, grid.getRowDescription(row)))
+        for column in range(8):
+            check(grid.getColumnDescription(column) == COLUMNS[column], "column %d" % column)
+            cell = grid.getAccessibleAt(row, column)
+            check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "cell %d,%d role %s" % (row, column, cell.getRole()))
+            prefix = "%s, %s: " % (ROWS[row], COLUMNS[column])
+            check(cell.name.startswith(prefix), "cell %d,%d is named %r" % (row, column, cell.name))
+            shown = text_of(cell)
+            check(cell.name[len(prefix):].startswith(shown or "no value"),
+                  "cell %r shows %r" % (cell.name, shown))
+    # The fixture's Pat Doe: four rounds, the first scored 76, the worst 86.
+    check(grid.getAccessibleAt(5, 0).name == "Score, FIRST: 76", grid.getAccessibleAt(5, 0).name)
+    check(grid.getAccessibleAt(5, 3).name == "Score, WORST: 86", grid.getAccessibleAt(5, 3).name)
+    lines = texts_under(window)
+    check(in_order(lines, [lambda l: l.startswith("In the LAST 5, LAST 10 and LAST 20 columns blue is better"),
+                           lambda l: l == "PLAYER SCORING PROGRESSION",
+                           lambda l: l == "Score scale from 74.00 to 86.00",
+                           lambda l: l == "Scores in round order: 76 81 74 86"]),
+          "the report's words: %r" % lines)
+
+
+def pie_case(app):
+    open_task(app, "Pie Graphs")
+    window = window_named(app, "Pie Graphs")
+    option = find(window, role=pyatspi.ROLE_RADIO_BUTTON, name="Overall Scoring")
+    wait_for(lambda: option.getState().contains(pyatspi.STATE_ENABLED), "the pie options")
+    # The accessible Toggle is how voice control chooses an option; the window must draw on it.
+    do_action(option, wanted=("Toggle", "toggle", "Press", "press"))
+    labels = ["EAGLES ", "BIRDIES ", "PARS ", "BOGIES ", "DOUBLES ", "OTHERS "]
+    expected = [lambda l: l == "Overall Scoring Graph for Pat Doe", lambda l: l.startswith("Colours: Eagles cyan")]
+    expected += [lambda l, label=label: l.startswith(label) and l.endswith(" %") for label in labels]
+    wait_for(lambda: in_order(texts_under(window), expected), "the pie's title and legends",
+             on_timeout=lambda: texts_under(window))
+
+
+def line_graph_case(app):
+    open_task(app, "Line Graphs")
+    window = window_named(app, "Holtwinder Graphs")
+    overall = find(window, role=pyatspi.ROLE_CHECK_BOX, name="OVERALL")
+    wait_for(lambda: overall.getState().contains(pyatspi.STATE_ENABLED), "the line graph boxes")
+    do_action(overall, wanted=("Toggle", "toggle", "Press", "press", "Check", "check"))
+    captions = ["Fairways %", "Greens %", "Sand %", "Putting", "Scoring"]
+    expected = [lambda l: l == "Scoring details for Pat Doe,  4 rounds found"]
+    expected += [lambda l, c=caption: l.startswith(c + ": first ") and ", highest " in l for caption in captions]
+    expected += [lambda l: l == "Rounds from 5/3/97 to 6/8/97"]
+    wait_for(lambda: in_order(texts_under(window), expected), "the line graphs' title and curves",
+             on_timeout=lambda: texts_under(window))
+    check("Scoring: first 76, last 86, lowest 74, highest 86" in texts_under(window), "the Scoring curve")
+
+
+CASES = {"report": report_case, "line": line_graph_case, "pie": pie_case}
+
+
+def main():
+    program, data_dir, work_root = sys.argv[1:4]
+    chosen = sys.argv[4:] or list(CASES)
+    with ProgramUnderTest(program, data_dir, work_root) as run:
+        find(run.app, role=pyatspi.ROLE_PUSH_BUTTON, name="Report")
+        for name in chosen:
+            started = time.monotonic()
+            CASES[name](run.app)
+            print("%s: passed in %.1f s" % (name, time.monotonic() - started), flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
