@@ -393,8 +393,10 @@ void RoundEntryWindow::connect_events() {
         entry_.choose_course();
         refresh();
     });
-    connect(tees_, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { entry_.set_tees(std_text(text)); });
+    connect(tees_, &QComboBox::editTextChanged, this, [this, refresh](const QString& text) {
+        entry_.set_tees(std_text(text));
+        refresh();
+    });
     connect(tees_, &QComboBox::activated, this, [this, refresh] {
         entry_.set_tees(std_text(tees_->currentText()));
         entry_.choose_tees();

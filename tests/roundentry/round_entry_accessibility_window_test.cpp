@@ -95,10 +95,12 @@ class RoundEntryAccessibilityTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitFor([widget] { return !widget->isDown(); }));
     }
 
+    // The lists' boxes filled as dictation fills them: no list is opened, no Enter pressed.
     void choose_round(const char* holes) {
-        test::choose_entry(window->findChild<QComboBox*>("player"), "Pat Doe");
-        test::choose_entry(window->findChild<QComboBox*>("course"), "Oak Valley");
-        test::choose_entry(window->findChild<QComboBox*>("tees"), "White");
+        for (const auto& [list, text] :
+             {std::pair{"Player", "Pat Doe"}, {"Course", "Oak Valley"}, {"Tees", "White"}}) {
+            test::replace_text(test::editable_part(control(list)), text);
+        }
         toggle(holes);
     }
 

@@ -46,6 +46,16 @@ inline void replace_text(QAccessibleInterface* control, const QString& text) {
     control->editableTextInterface()->replaceText(0, length, text);
 }
 
+// The box an editable list types into, as a child of the list.
+inline QAccessibleInterface* editable_part(QAccessibleInterface* list) {
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->editableTextInterface() != nullptr) {
+            return list->child(i);
+        }
+    }
+    return nullptr;
+}
+
 // Runs an action the control offers ("Toggle", "Press"); false when it offers no such action.
 inline bool run_action(QAccessibleInterface* control, const QString& action) {
     QAccessibleActionInterface* actions = control->actionInterface();
