@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QToolButton>
 #include <memory>
 
@@ -98,6 +99,12 @@ void keep_content_size(QWidget* window) {
     const QSize size = window->sizeHint();
     window->setMinimumSize(size);
     window->setMaximumSize(size);
+}
+
+void close_on_escape(QWidget* window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void name_control(QWidget* control, std::string_view accessible_name) {

@@ -54,6 +54,9 @@ void label_control(QLabel* label, QWidget* control);
 // the content into a frame of that size.
 void keep_content_size(QWidget* window);
 
+// Escape closes the window, as it does a dialog, from whichever of its controls has the focus.
+void close_on_escape(QWidget* window);
+
 // The name a screen reader gives a control that has no visible label ("Players", "Putts 3").
 void name_control(QWidget* control, std::string_view accessible_name);
 
