@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "courses/course_store.hpp"
 #include "datafiles/flag_files.hpp"
@@ -219,6 +220,33 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     layout->addWidget(information);
     layout->addWidget(details);
     layout->addLayout(buttons);
+
+    // Tab follows the form as it reads: the contact part, the yes/no frames left to right, the tee
+    // set, the holes 1 to 18, then browsing and saving.
+    std::vector<QWidget*> order = {name_box_,
+                                   town_box_,
+                                   state_box_,
+                                   phone_box_,
+                                   pro_box_,
+                                   fees_box_,
+                                   carts_available_.yes,
+                                   carts_available_.no,
+                                   cart_fee_box_,
+                                   carts_mandatory_.yes,
+                                   carts_mandatory_.no,
+                                   tee_times_required_.yes,
+                                   tee_times_required_.no,
+                                   tees_list_,
+                                   rating1_box_,
+                                   rating2_box_};
+    for (std::size_t h = 0; h < kHoles; ++h) {
+        order.push_back(yards_boxes_[h]);
+        order.push_back(par_boxes_[h]);
+    }
+    order.insert(order.end(), {previous_arrow_, next_arrow_, save_button_});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
 
     connect(previous_arrow_, &QToolButton::clicked, this, [this] { browse(false); });
     connect(next_arrow_, &QToolButton::clicked, this, [this] { browse(true); });
