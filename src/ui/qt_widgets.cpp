@@ -13,6 +13,16 @@ namespace hw {
 
 void refuse_double_quotes(QLineEdit* box) {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), box));
+    // The accessibility interface passes over the validator: a quote put in that way is taken out
+    // once every handler has seen the change, so that the last text each of them sees is clean.
+    QObject::connect(
+        box, &QLineEdit::textChanged, box,
+        [box] {
+            if (box->text().contains(QLatin1Char('"'))) {
+                box->setText(box->text().remove(QLatin1Char('"')));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void refuse_double_quotes(QComboBox* list) {

@@ -110,10 +110,13 @@ TEST_F(PlayerWindows, TheNumberStaysTheProgramsWhateverSetsIt) {
     test::replace_text(test::accessible_named(*window, "Player Number"), "7");
     test::replace_text(test::accessible_named(*window, "First Name"), "Ann");
     test::replace_text(test::accessible_named(*window, "Last Name"), "Lee");
+    test::replace_text(test::accessible_named(*window, "Nickname"), "The \"Hammer\"");
+    QCoreApplication::processEvents();
     EXPECT_EQ(box(window, "Player Number")->text(), "1");
+    EXPECT_EQ(box(window, "Nickname")->text(), "The Hammer");
     QTest::mouseClick(captioned(window, "Save Player"), Qt::LeftButton);
     settle();
-    EXPECT_EQ(data.read("players.txt"), player_line(1, "Ann", "Lee"));
+    EXPECT_EQ(data.read("players.txt"), "\"1\",\"Ann\",\"Lee\",\"The Hammer\",\"\",\"\",\"\",\"m\"\r\n");
 }
 
 TEST_F(PlayerWindows, MissingNameIsRefusedAndTheWindowCloses) {
