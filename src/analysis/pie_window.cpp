@@ -50,7 +50,7 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
                                 static_cast<int>((0.15 + 0.05 * static_cast<double>(i)) * h));
         graph_options_[i]->setEnabled(false);
         // Choosing the option already chosen draws its graph again, for the player now selected.
-        connect(graph_options_[i], &QRadioButton::clicked, this, [this, i] { draw_graph(i); });
+        on_option_chosen(graph_options_[i], this, [this, i] { draw_graph(i); });
     }
 
     getcurrent();

@@ -48,7 +48,7 @@ QString plain_caption(std::string_view text) {
 }
 
 void set_cell(QLineEdit* cell, std::string_view text, Rgb colour) {
-    cell->setText(qt_text(text));
+    show_box_text(cell, qt_text(text));
     QPalette palette = cell->palette();
     palette.setColor(QPalette::Base, to_qcolor(colour));
     palette.setColor(QPalette::Text, Qt::black);
@@ -73,6 +73,7 @@ RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* 
     comments_label_ = new QLabel(QStringLiteral("Comments"), surface_);
     comments_ = new QLineEdit(surface_);
     comments_->setReadOnly(true);
+    guard_box_text(comments_);
     label_control(comments_label_, comments_);
 
     for (std::size_t i = 0; i < detail_buttons_.size(); ++i) {
@@ -119,6 +120,7 @@ void RoundAnalysisWindow::build_card() {
         cell->setAlignment(Qt::AlignCenter);
         cell->setFixedSize(cell_width, cell_height);
         cell->setFocusPolicy(Qt::TabFocus);
+        guard_box_text(cell);
         name_control(cell, name);
         grid->addWidget(cell, row, column);
         return cell;
@@ -127,6 +129,7 @@ void RoundAnalysisWindow::build_card() {
         auto* mark = new QCheckBox(frame_);
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         mark->setFocusPolicy(Qt::NoFocus);
+        guard_mark(mark);
         name_control(mark, name);
         grid->addWidget(mark, row, column, Qt::AlignCenter);
         return mark;
@@ -239,13 +242,13 @@ const QImage& RoundAnalysisWindow::surface_image() const {
 void RoundAnalysisWindow::show_card(const RoundCard& card) {
     card_ = card;
     frame_->setTitle(card.caption.empty() ? qt_text(kRoundInfoCaption) : plain_caption(card.caption));
-    comments_->setText(qt_text(card.comments));
+    show_box_text(comments_, qt_text(card.comments));
     for (std::size_t i = 0; i < card.holes.size(); ++i) {
         const CardHole& hole = card.holes[i];
         set_cell(hole_row_.holes[i], hole.hole, colors::kWhite);
         set_cell(par_row_.holes[i], hole.par, colors::kWhite);
-        fairway_marks_[i]->setChecked(hole.fairway);
-        sand_marks_[i]->setChecked(hole.sand);
+        show_mark(fairway_marks_[i], hole.fairway);
+        show_mark(sand_marks_[i], hole.sand);
         set_cell(putts_row_.holes[i], hole.putts, hole.putts_colour);
         set_cell(score_row_.holes[i], hole.score, hole.score_colour);
     }

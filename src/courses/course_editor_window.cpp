@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "courses/course_store.hpp"
 #include "datafiles/flag_files.hpp"
@@ -47,6 +48,7 @@ QLineEdit* text_box(int longest, int width_in_characters, QWidget* parent) {
 QLineEdit* total_box(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
+    guard_box_text(box);
     box->setFocusPolicy(Qt::NoFocus);
     set_width(box, 6);
     name_control(box, name);
@@ -58,7 +60,7 @@ QLineEdit* total_box(const char* name, QWidget* parent) {
 void show_text(QLineEdit* box, const std::string& text, int longest) {
     const QString shown = qt_text(text);
     box->setMaxLength(std::max<int>(longest, static_cast<int>(shown.size())));
-    box->setText(shown);
+    show_box_text(box, shown);
 }
 
 QLabel* labelled(const char* caption, QWidget* control, QWidget* parent) {
@@ -111,6 +113,10 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
     number_box_->setReadOnly(true);
+    // The number and, once added, the course's name, town and state are the program's to set.
+    for (QLineEdit* box : {number_box_, name_box_, town_box_, state_box_}) {
+        guard_box_text(box);
+    }
     number_box_->setFocusPolicy(Qt::ClickFocus);
 
     // Contact part.
@@ -215,6 +221,33 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     layout->addWidget(details);
     layout->addLayout(buttons);
 
+    // Tab follows the form as it reads: the contact part, the yes/no frames left to right, the tee
+    // set, the holes 1 to 18, then browsing and saving.
+    std::vector<QWidget*> order = {name_box_,
+                                   town_box_,
+                                   state_box_,
+                                   phone_box_,
+                                   pro_box_,
+                                   fees_box_,
+                                   carts_available_.yes,
+                                   carts_available_.no,
+                                   cart_fee_box_,
+                                   carts_mandatory_.yes,
+                                   carts_mandatory_.no,
+                                   tee_times_required_.yes,
+                                   tee_times_required_.no,
+                                   tees_list_,
+                                   rating1_box_,
+                                   rating2_box_};
+    for (std::size_t h = 0; h < kHoles; ++h) {
+        order.push_back(yards_boxes_[h]);
+        order.push_back(par_boxes_[h]);
+    }
+    order.insert(order.end(), {previous_arrow_, next_arrow_, save_button_});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+
     connect(previous_arrow_, &QToolButton::clicked, this, [this] { browse(false); });
     connect(next_arrow_, &QToolButton::clicked, this, [this] { browse(true); });
     connect(tees_list_, &QComboBox::activated, this, &CourseEditorWindow::pick_tees);
@@ -260,11 +293,11 @@ void CourseEditorWindow::place_on_screen() {
 
 void CourseEditorWindow::clearform() {
     for (QLineEdit* box : {name_box_, town_box_, state_box_, phone_box_, pro_box_, fees_box_}) {
-        box->clear();
+        show_box_text(box, QString());
     }
     for (QLineEdit* box : {number_box_, cart_fee_box_, rating1_box_, rating2_box_, front_yards_box_,
                            front_par_box_, back_yards_box_, back_par_box_}) {
-        box->setText(QStringLiteral("0"));
+        show_box_text(box, QStringLiteral("0"));
     }
     for (std::size_t h = 0; h < kHoles; ++h) {
         yards_boxes_[h]->clear();
@@ -307,10 +340,10 @@ void CourseEditorWindow::updatetotals() {
         pars[h] = std_text(par_boxes_[h]->text());
     }
     const CourseTotals totals = hw::updatetotals(yards, pars);
-    front_yards_box_->setText(qt_text(totals.front_yards));
-    front_par_box_->setText(qt_text(totals.front_par));
-    back_yards_box_->setText(qt_text(totals.back_yards));
-    back_par_box_->setText(qt_text(totals.back_par));
+    show_box_text(front_yards_box_, qt_text(totals.front_yards));
+    show_box_text(front_par_box_, qt_text(totals.front_par));
+    show_box_text(back_yards_box_, qt_text(totals.back_yards));
+    show_box_text(back_par_box_, qt_text(totals.back_par));
     save_button_->setEnabled(true);
 }
 

@@ -45,7 +45,7 @@ QLineEdit* text_box(int longest, QWidget* parent) {
 void show_text(QLineEdit* box, const std::string& text, int longest) {
     const QString shown = qt_text(text);
     box->setMaxLength(std::max<int>(longest, static_cast<int>(shown.size())));
-    box->setText(shown);
+    show_box_text(box, shown);
 }
 
 QLabel* picture(const char* resource, QWidget* parent) {
@@ -89,6 +89,7 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
     setAutoFillBackground(true);
 
     number_box_->setReadOnly(true);
+    guard_box_text(number_box_);
     number_box_->setFocusPolicy(Qt::ClickFocus);
     const int name_width = fontMetrics().averageCharWidth() * 32;
     for (QLineEdit* box : {first_name_box_, last_name_box_, nickname_box_, home_course_box_, phone_box_}) {

@@ -1,5 +1,7 @@
 #include "roundentry/round_entry.hpp"
 
+#include <algorithm>
+
 #include "datafiles/course_records.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/value_text.hpp"
@@ -121,8 +123,15 @@ void RoundEntry::set_course(std::string text) {
 }
 
 void RoundEntry::set_tees(std::string text) {
-    if (controls_.course_and_tees) {
-        tees_ = std::move(text);
+    if (!controls_.course_and_tees) {
+        return;
+    }
+    tees_ = std::move(text);
+    // Dictation and voice control put a tee name into the box whole, without the Enter of a
+    // keyboard choice: a name of the list standing there counts as chosen once a player is named.
+    if (character_count(player_) > 2 &&
+        std::find(tees_list_.begin(), tees_list_.end(), tees_) != tees_list_.end()) {
+        controls_.holes_options = true;
     }
 }
 

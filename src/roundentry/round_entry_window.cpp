@@ -13,6 +13,7 @@
 
 #include "shell/resolution.hpp"
 #include "ui/canvas.hpp"
+#include "ui/qt_value_label.hpp"
 #include "ui/qt_widgets.hpp"
 
 namespace hw {
@@ -77,8 +78,8 @@ QLabel* caption(const QString& text, QWidget* parent, QRect where, Qt::Alignment
     return label;
 }
 
-QLabel* card_cell(QWidget* parent, QRect where, std::string_view accessible_name) {
-    auto* cell = new QLabel(parent);
+ValueLabel* card_cell(QWidget* parent, QRect where, std::string_view accessible_name) {
+    auto* cell = new ValueLabel(parent);
     cell->setGeometry(where);
     cell->setAlignment(Qt::AlignCenter);
     cell->setFrameShape(QFrame::Box);
@@ -115,18 +116,17 @@ QPushButton* button(const QString& text, QWidget* parent, QRect where, const cha
     return push;
 }
 
+// The window showing the state is no edit of the golfer's: it does not run the box's handler.
 void set_text_if_changed(QLineEdit* box, const std::string& text) {
     const QString shown = qt_text(text);
     if (box->text() != shown) {
-        box->setText(shown);
+        const QSignalBlocker quiet(box);
+        show_box_text(box, shown);
     }
 }
 
-void set_text_if_changed(QLabel* label, const std::string& text) {
-    const QString shown = qt_text(text);
-    if (label->text() != shown) {
-        label->setText(shown);
-    }
+void set_text_if_changed(ValueLabel* cell, const std::string& text) {
+    cell->show_value(qt_text(text));
 }
 
 void set_edit_text_if_changed(QComboBox* list, const std::string& text) {
@@ -177,6 +177,9 @@ RoundEntryWindow::RoundEntryWindow(const WindowContext& context, QWidget* parent
     build_entry_area();
     build_card();
     connect_events();
+    for (auto* box : {hole_number_, yardage_, par_, putts_, score_}) {
+        guard_box_text(box);
+    }
     set_tab_order();
     render();
     place_on_screen();
@@ -389,8 +392,10 @@ void RoundEntryWindow::connect_events() {
         entry_.choose_course();
         refresh();
     });
-    connect(tees_, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { entry_.set_tees(std_text(text)); });
+    connect(tees_, &QComboBox::editTextChanged, this, [this, refresh](const QString& text) {
+        entry_.set_tees(std_text(text));
+        refresh();
+    });
     connect(tees_, &QComboBox::activated, this, [this, refresh] {
         entry_.set_tees(std_text(tees_->currentText()));
         entry_.choose_tees();
@@ -401,30 +406,32 @@ void RoundEntryWindow::connect_events() {
     connect(comments_, &QLineEdit::textChanged, this,
             [this](const QString& text) { entry_.set_comments(std_text(text)); });
 
-    connect(nine_holes_, &QRadioButton::clicked, this, [this, refresh] {
+    on_option_chosen(nine_holes_, this, [this, refresh] {
         entry_.click_holes(HolesChoice::Nine);
         refresh();
     });
-    connect(eighteen_holes_, &QRadioButton::clicked, this, [this, refresh] {
+    on_option_chosen(eighteen_holes_, this, [this, refresh] {
         entry_.click_holes(HolesChoice::Eighteen);
         refresh();
     });
-    connect(front9_, &QCheckBox::clicked, this, [this, refresh](bool checked) {
+    connect(front9_, &QCheckBox::toggled, this, [this, refresh](bool checked) {
         entry_.click_front9(checked);
         refresh();
     });
-    connect(back9_, &QCheckBox::clicked, this, [this, refresh](bool checked) {
+    connect(back9_, &QCheckBox::toggled, this, [this, refresh](bool checked) {
         entry_.click_back9(checked);
         refresh();
     });
 
-    connect(fairway_hit_, &QCheckBox::clicked, this, [this](bool checked) { entry_.set_fairway(checked); });
-    connect(sand_, &QCheckBox::clicked, this, [this](bool checked) { entry_.set_sand(checked); });
-    connect(putts_, &QLineEdit::textEdited, this, [this, refresh](const QString& text) {
+    // Every change counts, typed or not: dictation and on-screen keyboards set the text through
+    // the accessibility interface and toggle marks without a click.
+    connect(fairway_hit_, &QCheckBox::toggled, this, [this](bool checked) { entry_.set_fairway(checked); });
+    connect(sand_, &QCheckBox::toggled, this, [this](bool checked) { entry_.set_sand(checked); });
+    connect(putts_, &QLineEdit::textChanged, this, [this, refresh](const QString& text) {
         entry_.set_putts(std_text(text));
         refresh();
     });
-    connect(score_, &QLineEdit::textEdited, this, [this, refresh](const QString& text) {
+    connect(score_, &QLineEdit::textChanged, this, [this, refresh](const QString& text) {
         entry_.set_score(std_text(text));
         refresh();
     });

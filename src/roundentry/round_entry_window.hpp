@@ -8,12 +8,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace hw {
+
+class ValueLabel;
 
 // "Round Entry": a round entered hole by hole onto a score card and stored for a player.
 // The window only carries texts and clicks to the RoundEntry state and shows what it holds.
@@ -34,13 +35,13 @@ class RoundEntryWindow : public QWidget {
 
   private:
     struct CardCells {
-        QLabel* hole = nullptr;
-        QLabel* yards = nullptr;
-        QLabel* par = nullptr;
+        ValueLabel* hole = nullptr;
+        ValueLabel* yards = nullptr;
+        ValueLabel* par = nullptr;
         QCheckBox* fairway = nullptr;
         QCheckBox* sand = nullptr;
-        QLabel* putts = nullptr;
-        QLabel* strokes = nullptr;
+        ValueLabel* putts = nullptr;
+        ValueLabel* strokes = nullptr;
     };
 
     void build_choices();
@@ -82,14 +83,14 @@ class RoundEntryWindow : public QWidget {
     QPushButton* cancel_ = nullptr;
 
     std::array<CardCells, kHoles> cells_{};
-    QLabel* out_putts_ = nullptr;
-    QLabel* out_strokes_ = nullptr;
-    QLabel* in_putts_ = nullptr;
-    QLabel* in_strokes_ = nullptr;
-    QLabel* all_putts_ = nullptr;
-    QLabel* all_strokes_ = nullptr;
-    QLabel* par_total_ = nullptr;
-    QLabel* score_to_par_ = nullptr;
+    ValueLabel* out_putts_ = nullptr;
+    ValueLabel* out_strokes_ = nullptr;
+    ValueLabel* in_putts_ = nullptr;
+    ValueLabel* in_strokes_ = nullptr;
+    ValueLabel* all_putts_ = nullptr;
+    ValueLabel* all_strokes_ = nullptr;
+    ValueLabel* par_total_ = nullptr;
+    ValueLabel* score_to_par_ = nullptr;
 };
 
 }  // namespace hw

@@ -44,6 +44,8 @@ HelpWindow::HelpWindow(ScreenSize screen, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(browser_);
 
+    close_on_escape(this);
+
     const Rect place = centred(screen, screen.width * 11 / 20, screen.height * 3 / 4);
     setGeometry(place.x, place.y, place.width, place.height);
 }

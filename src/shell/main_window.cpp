@@ -206,6 +206,7 @@ void MainWindow::open_task(TaskWindow window, std::optional<WindowMode> mode, bo
     sub->setAttribute(Qt::WA_DeleteOnClose);
     open_[window] = sub;
     inner->installEventFilter(this);
+    close_on_escape(inner);
     connect(sub, &QObject::destroyed, this, [this, window] { task_window_gone(window); });
     connect(inner, &QObject::destroyed, sub, [sub] { sub->close(); });
 

@@ -1,21 +1,101 @@
 #include "ui/qt_widgets.hpp"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QToolButton>
+#include <memory>
 
 namespace hw {
 
 void refuse_double_quotes(QLineEdit* box) {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), box));
+    // The accessibility interface passes over the validator: a quote put in that way is taken out
+    // once every handler has seen the change, so that the last text each of them sees is clean.
+    QObject::connect(
+        box, &QLineEdit::textChanged, box,
+        [box] {
+            if (box->text().contains(QLatin1Char('"'))) {
+                box->setText(box->text().remove(QLatin1Char('"')));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void refuse_double_quotes(QComboBox* list) {
     if (list->lineEdit() != nullptr) {
         refuse_double_quotes(list->lineEdit());
     }
+}
+
+namespace {
+
+constexpr const char* kHeldText = "hw_held_text";
+constexpr const char* kHeldMark = "hw_held_mark";
+
+bool acceptable(const QLineEdit* box, QString text) {
+    int position = 0;
+    return box->validator() == nullptr || box->validator()->validate(text, position) != QValidator::Invalid;
+}
+
+}  // namespace
+
+void guard_box_text(QLineEdit* box) {
+    box->setProperty(kHeldText, box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        const QString held = box->property(kHeldText).toString();
+        if (text == held) {
+            return;
+        }
+        if (!box->isReadOnly() && acceptable(box, text)) {
+            box->setProperty(kHeldText, text);
+            return;
+        }
+        box->setText(held);
+    });
+}
+
+void show_box_text(QLineEdit* box, const QString& text) {
+    box->setProperty(kHeldText, text);
+    box->setText(text);
+}
+
+void guard_mark(QAbstractButton* mark) {
+    mark->setProperty(kHeldMark, mark->isChecked());
+    QObject::connect(mark, &QAbstractButton::toggled, mark, [mark](bool checked) {
+        const bool held = mark->property(kHeldMark).toBool();
+        if (checked != held) {
+            mark->setChecked(held);
+        }
+    });
+}
+
+void show_mark(QAbstractButton* mark, bool checked) {
+    mark->setProperty(kHeldMark, checked);
+    mark->setChecked(checked);
+}
+
+void on_option_chosen(QAbstractButton* option, QObject* receiver, const std::function<void()>& chosen) {
+    // A click that selects the option also reports the toggle first: it counts once. Every click
+    // begins with a press, which starts the reckoning afresh.
+    auto toggled_by_this_click = std::make_shared<bool>(false);
+    QObject::connect(option, &QAbstractButton::pressed, receiver,
+                     [toggled_by_this_click] { *toggled_by_this_click = false; });
+    QObject::connect(option, &QAbstractButton::toggled, receiver,
+                     [toggled_by_this_click, chosen](bool checked) {
+                         if (checked) {
+                             *toggled_by_this_click = true;
+                             chosen();
+                         }
+                     });
+    QObject::connect(option, &QAbstractButton::clicked, receiver, [toggled_by_this_click, chosen] {
+        if (!*toggled_by_this_click) {
+            chosen();
+        }
+    });
 }
 
 void label_control(QLabel* label, QWidget* control) {
@@ -29,6 +109,12 @@ void keep_content_size(QWidget* window) {
     const QSize size = window->sizeHint();
     window->setMinimumSize(size);
     window->setMaximumSize(size);
+}
+
+void close_on_escape(QWidget* window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void name_control(QWidget* control, std::string_view accessible_name) {

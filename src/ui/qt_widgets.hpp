@@ -2,13 +2,16 @@
 
 #include <QString>
 #include <Qt>
+#include <functional>
 #include <string>
 #include <string_view>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class QObject;
 class QWidget;
 
 namespace hw {
@@ -24,6 +27,24 @@ inline std::string std_text(const QString& text) {
 void refuse_double_quotes(QLineEdit* box);
 void refuse_double_quotes(QComboBox* list);
 
+// Read-only and a validator hold for the keyboard alone: the accessibility interface still sets
+// a read-only box's text, and passes over the validator. A guarded box takes back the last text it
+// held by right, shown by the program or typed while it was editable, so that what it shows is
+// what the program holds. Guard a box after connecting its handlers, so that they see it last.
+void guard_box_text(QLineEdit* box);
+// Puts the program's text into a box, guarded or not.
+void show_box_text(QLineEdit* box, const QString& text);
+
+// A mark that only shows what the program holds: the mouse cannot reach it, but the accessible
+// Toggle action flips it all the same, so it takes back the program's state.
+void guard_mark(QAbstractButton* mark);
+// Puts the program's state into a mark, guarded or not.
+void show_mark(QAbstractButton* mark, bool checked);
+
+// Runs `chosen` each time the option becomes selected, however that happened (a click, the
+// keyboard, the accessible Toggle action), and again when it is clicked while selected already.
+void on_option_chosen(QAbstractButton* option, QObject* receiver, const std::function<void()>& chosen);
+
 // Ties a visible label to its control: the label's access key moves the focus there and a
 // screen reader reads the label's text as the control's name.
 void label_control(QLabel* label, QWidget* control);
@@ -32,6 +53,9 @@ void label_control(QLabel* label, QWidget* control);
 // resized by this, so the main window fits its frame around the content rather than squeezing
 // the content into a frame of that size.
 void keep_content_size(QWidget* window);
+
+// Escape closes the window, as it does a dialog, from whichever of its controls has the focus.
+void close_on_escape(QWidget* window);
 
 // The name a screen reader gives a control that has no visible label ("Players", "Putts 3").
 void name_control(QWidget* control, std::string_view accessible_name);

@@ -21,6 +21,7 @@
 #include "datafiles/flag_files.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/value_text.hpp"
+#include "support/accessible_controls.hpp"
 #include "support/accessible_tree.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/qt_widgets.hpp"
@@ -199,6 +200,52 @@ TEST(RoundAnalysisWindow, OpensOnTheCurrentPlayersCountedRound) {
     EXPECT_EQ(cell_text(window, "Total par"), "72");
     EXPECT_EQ(named<QLineEdit>(window, "Comments"), window.comments_box());
     EXPECT_NE(named<QComboBox>(window, "Player"), nullptr);
+}
+
+// The card as a screen reader meets it: each cell found by its name, what it shows heard as its
+// text. The cells and marks only show the round: what an assistive tool writes into them or
+// toggles there does not stay.
+TEST(RoundAnalysisWindow, TheCardIsHeardAsShownAndKeepsTheRound) {
+    Fixture f;
+    RoundAnalysisWindow window(f.context());
+    const struct {
+        const char* name;
+        const char* shown;
+    } cells[] = {
+        {"HOLE 1", ""},
+        {"PAR 1", ""},
+        {"PUTTS 1", ""},
+        {"HOLE 12", "12"},
+        {"PAR 12", "4"},
+        {"SCORE 12", "3"},
+        {"PUTTS 14", "3"},
+        {"OUT putts", "0"},
+        {"OUT score", "0"},
+        {"IN putts", "18"},
+        {"IN score", "38"},
+        {"Total putts", "18"},
+        {"Total score", "38"},
+        {"OUT par", "36"},
+        {"IN par", "36"},
+        {"Total par", "72"},
+        {"Comments", "back nine"},
+    };
+    for (const auto& cell : cells) {
+        QAccessibleInterface* found = test::accessible_named(window, cell.name);
+        ASSERT_NE(found, nullptr) << cell.name;
+        EXPECT_EQ(test::heard_value(found), cell.shown) << cell.name;
+        test::replace_text(found, "9");
+        EXPECT_EQ(test::heard_value(found), cell.shown) << cell.name;
+    }
+    const std::pair<const char*, bool> marks[] = {
+        {"FAIRWAY 12", true}, {"FAIRWAY 11", false}, {"SAND 7", false}};
+    for (const auto& [name, checked] : marks) {
+        QAccessibleInterface* mark = test::accessible_named(window, name);
+        ASSERT_NE(mark, nullptr) << name;
+        EXPECT_EQ(bool(mark->state().checked), checked) << name;
+        test::run_action(mark, QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(bool(mark->state().checked), checked) << name;
+    }
 }
 
 TEST(RoundAnalysisWindow, PagesOverMissingNumbersAndStopsAtTheEnds) {

@@ -13,6 +13,7 @@
 #include "courses/course_fixture.hpp"
 #include "datafiles/flag_files.hpp"
 #include "datafiles/player_record.hpp"
+#include "support/accessible_controls.hpp"
 #include "support/temp_data_dir.hpp"
 #include "support/widget_lookup.hpp"
 #include "ui/recording_prompter.hpp"
@@ -292,6 +293,34 @@ TEST_F(CourseWindows, ViewEditBrowsesPicksTeesAndSavesChangesTwice) {
     EXPECT_EQ(box(window, "Course Name")->text(), "Course 3");
     QTest::mouseClick(previous, Qt::LeftButton);
     EXPECT_EQ(box(window, "Course Name")->text(), "Course 2");
+    delete window;
+}
+
+// Through the accessibility interface a read-only box takes any text; the course's number, its
+// name (what rounds find it by) and the totals stay the program's, editable boxes take the text.
+TEST_F(CourseWindows, ReadOnlyBoxesStayTheProgramsWhateverSetsThem) {
+    five_courses();
+    QPointer<CourseEditorWindow> window = open_editor(WindowMode::EditRecords);
+    ASSERT_TRUE(pick(tees(window), "White"));
+    const struct {
+        const char* name;
+        const char* set;
+        const char* shown;
+    } boxes[] = {
+        {"Course Number", "9", "5"},
+        {"Course Name", "Elsewhere", "Course 5"},
+        {"Town", "Nowhere", "Ashford"},
+        {"Front nine yards", "1", "2736"},
+        {"Phone Number", "555-0199", "555-0199"},
+    };
+    for (const auto& b : boxes) {
+        test::replace_text(test::accessible_named(*window, b.name), b.set);
+        EXPECT_EQ(box(window, b.name)->text(), b.shown) << b.name;
+    }
+    QTest::mouseClick(captioned<QPushButton>(window, "Save Changes"), Qt::LeftButton);
+    const auto contacts = read_contacts(data.dir()).records;
+    EXPECT_EQ(contacts.back().name, "Course 5");
+    EXPECT_EQ(contacts.back().phone, "555-0199");
     delete window;
 }
 

@@ -11,6 +11,7 @@
 #include "datafiles/flag_files.hpp"
 #include "players/player_editor_window.hpp"
 #include "players/player_removal_window.hpp"
+#include "support/accessible_controls.hpp"
 #include "support/temp_data_dir.hpp"
 #include "support/widget_lookup.hpp"
 #include "ui/recording_prompter.hpp"
@@ -99,6 +100,23 @@ TEST_F(PlayerWindows, FirstPlayerEverIsCreatedWithHisFiles) {
     EXPECT_EQ(data.read("pl1hc.txt"), "\"12/21/97\",40.4\r\n");
     EXPECT_EQ(data.read("pl1r.txt"), "");
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Player Ann Lee added to files"});
+}
+
+// Read-only holds for the keyboard alone: a tool writing through the accessibility interface must
+// not renumber the player either, since the number names the player's files.
+TEST_F(PlayerWindows, TheNumberStaysTheProgramsWhateverSetsIt) {
+    data.write("players.txt", "");
+    QPointer<PlayerEditorWindow> window = open_editor(WindowMode::NewRecord);
+    test::replace_text(test::accessible_named(*window, "Player Number"), "7");
+    test::replace_text(test::accessible_named(*window, "First Name"), "Ann");
+    test::replace_text(test::accessible_named(*window, "Last Name"), "Lee");
+    test::replace_text(test::accessible_named(*window, "Nickname"), "The \"Hammer\"");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box(window, "Player Number")->text(), "1");
+    EXPECT_EQ(box(window, "Nickname")->text(), "The Hammer");
+    QTest::mouseClick(captioned(window, "Save Player"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(data.read("players.txt"), "\"1\",\"Ann\",\"Lee\",\"The Hammer\",\"\",\"\",\"\",\"m\"\r\n");
 }
 
 TEST_F(PlayerWindows, MissingNameIsRefusedAndTheWindowCloses) {

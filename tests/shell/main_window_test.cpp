@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
 #include <chrono>
@@ -409,6 +410,34 @@ TEST_F(MainWindowTest, F1OpensTheHelpOnThePageOfTheWindowInUse) {
     menu_item("&Player", "&Current")->trigger();
     QTest::keyClick(main.open_window(TaskWindow::CurrentPlayer)->widget(), Qt::Key_F1);
     EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/Hw12/current-player.html")));
+}
+
+// Escape closes every task window and the help, from the keyboard alone; the program stays.
+TEST_F(MainWindowTest, EscapeClosesTheWindowInUse) {
+    make_current("Pat Doe");
+    MainWindow& main = window();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const std::pair<const char*, TaskWindow> cases[] = {{"Add Round", TaskWindow::RoundEntry},
+                                                        {"Report", TaskWindow::PerformanceReport},
+                                                        {"Stroke Calcs.", TaskWindow::StrokeCalcs}};
+    for (const auto& [tip, task] : cases) {
+        QTest::mouseClick(icon(tip), Qt::LeftButton);
+        QPointer<QMdiSubWindow> sub = main.open_window(task);
+        ASSERT_NE(sub, nullptr) << tip;
+        sub->widget()->setFocusPolicy(Qt::StrongFocus);  // a stand-in has no control to take it
+        sub->widget()->setFocus();
+        QTest::keyClick(sub->widget(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&sub] { return sub.isNull(); }, 1000)) << tip;
+    }
+    QTest::keyClick(&main, Qt::Key_F1);
+    HelpWindow* help = main.help_window();
+    ASSERT_NE(help, nullptr);
+    QApplication::setActiveWindow(help);
+    help->browser()->setFocus();
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(main.isVisible());
 }
 
 TEST_F(MainWindowTest, WindowsPlaceThemselvesInTheWorkspace) {
