@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QIcon>
 #include <QScreen>
+#include <cstdlib>
+#include <string_view>
 
 #include "app/task_windows.hpp"
 #include "datafiles/clock.hpp"
@@ -16,24 +18,57 @@
 
 namespace {
 
-// The data directory named by --data, or the usual place; nothing when the named folder is no
-// directory, after telling the golfer so.
-std::optional<hw::DataDir> data_dir_from_command_line(const QApplication& app, hw::Prompter& prompter) {
-    QCommandLineParser parser;
+void name_program() {
+    QCoreApplication::setApplicationName(QStringLiteral("Holtwinder"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+}
+
+QCommandLineOption data_option() {
+    return {QStringLiteral("data"), QStringLiteral("Open the season kept in the folder <DIR>."),
+            QStringLiteral("DIR")};
+}
+
+void describe_command_line(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Holtwinder keeps the statistics of your own golf game."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption data_option(QStringLiteral("data"),
-                                         QStringLiteral("Open the season kept in the folder <DIR>."),
-                                         QStringLiteral("DIR"));
-    parser.addOption(data_option);
+    parser.addOption(data_option());
+}
+
+// --help and --version answer on the terminal, also where no display can be opened: they are
+// answered before the windowing system is started.
+bool asks_for_help_or_version(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-h" || argument == "-?" || argument == "--help" || argument == "--help-all" ||
+            argument == "-v" || argument == "--version") {
+            return true;
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void answer_help_or_version(int argc, char** argv) {
+    QCoreApplication core(argc, argv);
+    name_program();
+    QCommandLineParser parser;
+    describe_command_line(parser);
+    parser.process(core);  // prints the help or the version and ends the program
+    std::exit(0);
+}
+
+// The data directory named by --data, or the usual place; nothing when the named folder is no
+// directory, after telling the golfer so.
+std::optional<hw::DataDir> data_dir_from_command_line(const QApplication& app, hw::Prompter& prompter) {
+    QCommandLineParser parser;
+    describe_command_line(parser);
     parser.process(app);
 
-    if (!parser.isSet(data_option)) {
+    if (!parser.isSet(data_option())) {
         return hw::program_data_dir();
     }
-    const std::filesystem::path directory(QFile::encodeName(parser.value(data_option)).toStdString());
+    const std::filesystem::path directory(QFile::encodeName(parser.value(data_option())).toStdString());
     if (const auto problem = hw::data_dir_problem(directory)) {
         prompter.stop_notice(*problem);
         return std::nullopt;
@@ -44,9 +79,11 @@ std::optional<hw::DataDir> data_dir_from_command_line(const QApplication& app, h
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (asks_for_help_or_version(argc, argv)) {
+        answer_help_or_version(argc, argv);
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Holtwinder"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    name_program();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/courses.svg")));
 
     hw::QtPrompter prompter;
