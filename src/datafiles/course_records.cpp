@@ -1,5 +1,7 @@
 #include "datafiles/course_records.hpp"
 
+#include <cstring>
+
 #include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
 
@@ -187,11 +189,26 @@ ContactNumbers first_and_last_contact_numbers(const DataDir& dir) {
 }
 
 TeeSetIndex::TeeSetIndex(std::vector<TeeSetRecord> tee_sets) : tee_sets_(std::move(tee_sets)) {
+    std::size_t size = 16;
+    while (size < tee_sets_.size() * 2) {
+        size *= 2;
+    }
+    slots_.resize(size);
+    const std::size_t mask = size - 1;
     for (std::size_t i = 0; i < tee_sets_.size(); ++i) {
-        auto key = std::make_pair(tee_sets_[i].course, tee_sets_[i].tees);
-        auto [it, inserted] = positions_.try_emplace(std::move(key), i, i);
-        if (!inserted) {
-            it->second.second = i;
+        const TeeSetRecord& tee_set = tee_sets_[i];
+        const std::uint64_t hash = key_hash(tee_set.course, tee_set.tees);
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (!slot.used) {
+                slot = {hash, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), true};
+                break;
+            }
+            const TeeSetRecord& first = tee_sets_[slot.first];
+            if (slot.hash == hash && first.course == tee_set.course && first.tees == tee_set.tees) {
+                slot.last = static_cast<std::uint32_t>(i);
+                break;
+            }
         }
     }
 }
@@ -200,17 +217,46 @@ TeeSetIndex TeeSetIndex::load(const DataDir& dir) {
     return TeeSetIndex(read_tee_sets(dir).records);
 }
 
-std::size_t TeeSetIndex::KeyHash::operator()(const KeyView& key) const {
-    const std::hash<std::string_view> hash;
-    return hash(key.first) * 31 + hash(key.second);
+namespace {
+
+// Eight characters of a text at a time, the last piece filled up with zeros.
+std::uint64_t mix_text(std::uint64_t hash, std::string_view text) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t piece = 0;
+        std::memcpy(&piece, text.data() + at, 8);
+        hash = (hash ^ piece) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t piece = 0;
+    if (at < text.size()) {
+        std::memcpy(&piece, text.data() + at, text.size() - at);
+    }
+    hash = (hash ^ piece ^ (static_cast<std::uint64_t>(text.size()) << 56)) * kMultiplier;
+    return hash ^ (hash >> 29);
+}
+
+}  // namespace
+
+std::uint64_t TeeSetIndex::key_hash(std::string_view course, std::string_view tees) {
+    return mix_text(mix_text(0, course), tees);
 }
 
 const TeeSetRecord* TeeSetIndex::find(std::string_view course, std::string_view tees, Match match) const {
-    const auto it = positions_.find(KeyView{course, tees});
-    if (it == positions_.end()) {
+    if (slots_.empty()) {
         return nullptr;
     }
-    return &tee_sets_[match == Match::First ? it->second.first : it->second.second];
+    const std::uint64_t hash = key_hash(course, tees);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask; slots_[at].used; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        const TeeSetRecord& first = tee_sets_[slot.first];
+        if (slot.hash == hash && first.course == course && first.tees == tees) {
+            return &tee_sets_[match == Match::First ? slot.first : slot.last];
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace hw

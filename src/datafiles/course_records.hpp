@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -100,32 +100,19 @@ class TeeSetIndex {
     const std::vector<TeeSetRecord>& records() const { return tee_sets_; }
 
   private:
-    // Hashes and compares (course, tees) keys by views, so that a lookup copies no text.
-    using KeyView = std::pair<std::string_view, std::string_view>;
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(const KeyView& key) const;
-        std::size_t operator()(const std::pair<std::string, std::string>& key) const {
-            return (*this)(KeyView{key.first, key.second});
-        }
+    // One (course, tees) key of the table: its hash and the positions of the first and the last
+    // matching record. The table is open-addressed with a power-of-two size, so that the lookup
+    // done for every round on file costs a multiply-and-shift hash and, mostly, one probe.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        bool used = false;
     };
-    struct KeyEqual {
-        using is_transparent = void;
-        static KeyView view(const std::pair<std::string, std::string>& key) {
-            return {key.first, key.second};
-        }
-        static KeyView view(const KeyView& key) { return key; }
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return view(a) == view(b);
-        }
-    };
+    static std::uint64_t key_hash(std::string_view course, std::string_view tees);
 
     std::vector<TeeSetRecord> tee_sets_;
-    // (course, tees) -> positions of the first and the last matching record.
-    std::unordered_map<std::pair<std::string, std::string>, std::pair<std::size_t, std::size_t>, KeyHash,
-                       KeyEqual>
-        positions_;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace hw

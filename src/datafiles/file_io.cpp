@@ -85,15 +85,24 @@ void sync_directory(const std::filesystem::path& directory) {
 }  // namespace
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
+    std::string content;
+    if (!read_file_into(path, content)) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool read_file_into(const std::filesystem::path& path, std::string& content) {
+    content.clear();
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     // A directory or a device where a data file should be is no data file.
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
+        return false;
     }
     // Read straight into the text, sized by the file's length; a file that grows meanwhile is
     // read to its end all the same.
-    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    content.resize(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == content.size()) {
@@ -104,11 +113,12 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
             if (errno == EINTR) {
                 continue;
             }
-            return std::nullopt;
+            content.clear();
+            return false;
         }
         if (count == 0) {
             content.resize(filled);
-            return content;
+            return true;
         }
         filled += static_cast<std::size_t>(count);
     }

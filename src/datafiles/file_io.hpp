@@ -16,6 +16,10 @@ namespace hw {
 // The whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
+// The same into `content`, whose room is kept from one file to the next: for reading many files
+// in a row without a new text for each. False, and `content` empty, when the file cannot be read.
+bool read_file_into(const std::filesystem::path& path, std::string& content);
+
 class DeferredSync;
 
 // With `sync`, the data is written now and synced by sync->finish().

@@ -32,13 +32,19 @@ bool ends_field(char c) {
 }
 
 // Reads the field that starts at `at` and returns where the next one starts. Every data file goes
-// through here field by field, so it walks plain pointers, and the commonest field of all, one
-// character and a comma ("4", or 0 and 1 for a fairway), is taken at a glance.
+// through here field by field, so it walks plain pointers, and the commonest fields of all, one
+// character and a comma ("4", or 0 and 1 for a fairway) or an empty text (a hole not played),
+// are taken at a glance.
 const char* read_field(const char* at, const char* const end, Field& field) {
     if (end - at >= 4 && at[0] == '"' && at[1] != '"' && at[2] == '"' && at[3] == ',') {
         field.raw = std::string_view(at + 1, 1);
         field.quoted = true;
         return at + 4;
+    }
+    if (end - at >= 3 && at[0] == '"' && at[1] == '"' && at[2] == ',') {
+        field.raw = std::string_view(at + 1, 0);
+        field.quoted = true;
+        return at + 3;
     }
     if (end - at >= 2 && at[1] == ',' && !is_blank(at[0]) && !ends_field(at[0]) && at[0] != '"') {
         field.raw = std::string_view(at, 1);

@@ -102,11 +102,20 @@ std::string encode_round(const RoundRecord& round) {
 }
 
 std::optional<std::string> read_round_file_content(const DataDir& dir, std::string_view player_number) {
-    const auto path = player_file(dir, player_number, "r.txt");
-    if (!path) {
+    std::string content;
+    if (!read_round_file_content(dir, player_number, content)) {
         return std::nullopt;
     }
-    return read_file(*path);
+    return content;
+}
+
+bool read_round_file_content(const DataDir& dir, std::string_view player_number, std::string& content) {
+    const auto path = player_file(dir, player_number, "r.txt");
+    if (!path) {
+        content.clear();
+        return false;
+    }
+    return read_file_into(*path, content);
 }
 
 FileRecords<RoundRecord> read_round_file(const DataDir& dir, std::string_view player_number) {

@@ -94,6 +94,8 @@ std::string encode_round(const RoundRecord& round);
 // The content of a player's round file ("pl" + number + "r.txt"); nothing when the number names
 // no file or the file cannot be read.
 std::optional<std::string> read_round_file_content(const DataDir& dir, std::string_view player_number);
+// The same into `content`, reusing its room; false when there is no such file to read.
+bool read_round_file_content(const DataDir& dir, std::string_view player_number, std::string& content);
 
 // All records of a round file, oldest first.
 FileRecords<RoundRecord> read_round_file(const DataDir& dir, std::string_view player_number);

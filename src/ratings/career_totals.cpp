@@ -1,5 +1,7 @@
 #include "ratings/career_totals.hpp"
 
+#include <string>
+
 #include "datafiles/value_text.hpp"
 
 namespace hw {
@@ -26,15 +28,16 @@ CareerTotals career_totals(const std::vector<RoundRecord>& rounds, const TeeSetI
     return totals;
 }
 
-RoundFileTotals round_file_totals(const DataDir& dir, std::string_view player_number,
-                                  const TeeSetIndex& tee_sets) {
+namespace {
+
+RoundFileTotals totals_of_round_file(const DataDir& dir, std::string_view player_number,
+                                     const TeeSetIndex& tee_sets, std::string& content) {
     RoundFileTotals file;
-    const std::optional<std::string> content = read_round_file_content(dir, player_number);
-    if (!content) {
+    if (!read_round_file_content(dir, player_number, content)) {
         return file;
     }
     file.found = true;
-    RecordReader reader(*content);
+    RecordReader reader(content);
     while (!reader.at_end()) {
         const RoundFields round = next_round_fields(reader);
         ++file.rounds_on_file;
@@ -45,10 +48,27 @@ RoundFileTotals round_file_totals(const DataDir& dir, std::string_view player_nu
     return file;
 }
 
+}  // namespace
+
+RoundFileTotals round_file_totals(const DataDir& dir, std::string_view player_number,
+                                  const TeeSetIndex& tee_sets) {
+    std::string content;
+    return totals_of_round_file(dir, player_number, tee_sets, content);
+}
+
 std::vector<RoundFileTotals> round_file_totals(const DataDir& dir, const std::vector<PlayerRecord>& players,
                                                const TeeSetIndex& tee_sets, std::size_t threads) {
     return map_in_parallel<RoundFileTotals>(players.size(), threads, [&](std::size_t i) {
-        return round_file_totals(dir, players[i].number, tee_sets);
+        // Each reading thread reads every file it takes into the same room, which stays warm in
+        // its cache. A round file of 100 rounds takes some 30 KB; the room an outsized file
+        // needed is given back.
+        constexpr std::size_t kRoomKept = std::size_t{1} << 20;
+        thread_local std::string content;
+        RoundFileTotals totals = totals_of_round_file(dir, players[i].number, tee_sets, content);
+        if (content.capacity() > kRoomKept) {
+            content = std::string();
+        }
+        return totals;
     });
 }
 

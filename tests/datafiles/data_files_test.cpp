@@ -195,6 +195,11 @@ TEST(CourseFiles, TheIndexFindsWhatTheListFinds) {
     }
     tee_sets.push_back(tee_set(301, "ab", "c", 4));
     tee_sets.push_back(tee_set(302, "a", "bc", 4));
+    // Names read in pieces of eight characters: longer ones, ones alike up to the last piece, and
+    // none at all.
+    tee_sets.push_back(tee_set(303, "Royal Highland Links", "Championship", 4));
+    tee_sets.push_back(tee_set(304, "Royal Highland Linkz", "Championship", 4));
+    tee_sets.push_back(tee_set(305, "", "", 4));
     const TeeSetIndex index(tee_sets);
     for (int n = 0; n <= 130; ++n) {
         for (const char* tees : {"Blue", "White", "Gold"}) {
@@ -207,6 +212,10 @@ TEST(CourseFiles, TheIndexFindsWhatTheListFinds) {
     }
     EXPECT_EQ(index.find("ab", "c", Match::First)->number, 301);
     EXPECT_EQ(index.find("a", "bc", Match::First)->number, 302);
+    EXPECT_EQ(index.find("Royal Highland Links", "Championship", Match::Last)->number, 303);
+    EXPECT_EQ(index.find("Royal Highland Linkz", "Championship", Match::Last)->number, 304);
+    EXPECT_EQ(index.find("Royal Highland Link", "Championship", Match::Last), nullptr);
+    EXPECT_EQ(index.find("", "", Match::First)->number, 305);
     EXPECT_EQ(TeeSetIndex().find("ab", "c", Match::First), nullptr);
 }
 
