@@ -48,12 +48,8 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
     }
     list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
     list_label_->setObjectName(QStringLiteral("list_label"));
-    player_list_ = new QComboBox(surface_);
-    player_list_->setObjectName(QStringLiteral("player_list"));
-    player_list_->setEditable(true);
-    player_list_->setInsertPolicy(QComboBox::NoInsert);
+    player_list_ = new_choice_list(surface_, "player_list");
     player_list_->setMinimumWidth(context_.screen.width / 5);
-    refuse_double_quotes(player_list_);
     label_control(list_label_, player_list_);
     QPalette list_palette = player_list_->palette();
     list_palette.setColor(QPalette::Base, Qt::white);

@@ -31,12 +31,8 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
     list_label_->setObjectName(QStringLiteral("list_label"));
     list_label_->move(static_cast<int>(0.7 * sw), static_cast<int>(0.025 * h));
-    player_list_ = new QComboBox(surface_);
-    player_list_->setObjectName(QStringLiteral("player_list"));
-    player_list_->setEditable(true);
-    player_list_->setInsertPolicy(QComboBox::NoInsert);
+    player_list_ = new_choice_list(surface_, "player_list");
     player_list_->setMinimumWidth(context_.screen.width / 5);
-    refuse_double_quotes(player_list_);
     label_control(list_label_, player_list_);
     player_list_->move(static_cast<int>(0.7 * sw), static_cast<int>(0.05 * h));
     list_label_->hide();

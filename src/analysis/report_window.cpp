@@ -38,12 +38,8 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
     list_label_->setObjectName(QStringLiteral("list_label"));
     list_label_->move(static_cast<int>(0.4 * w), static_cast<int>(0.2 * h));
-    player_list_ = new QComboBox(surface_);
-    player_list_->setObjectName(QStringLiteral("player_list"));
-    player_list_->setEditable(true);
-    player_list_->setInsertPolicy(QComboBox::NoInsert);
+    player_list_ = new_choice_list(surface_, "player_list");
     player_list_->setMinimumWidth(static_cast<int>(0.2 * w));
-    refuse_double_quotes(player_list_);
     label_control(list_label_, player_list_);
     player_list_->move(static_cast<int>(0.4 * w), static_cast<int>(0.25 * h));
     connect(player_list_, &QComboBox::activated, this, &ReportWindow::show_picked_player);

@@ -55,7 +55,6 @@ ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(pa
 
     QLabel* player_label = label_at(this, QStringLiteral("Player"), 40, 16, 52, 16);
     player_list_ = player_list_at(this, 96, 8, 169);
-    player_list_->setObjectName(QStringLiteral("player_list"));
     label_control(player_label, player_list_);
 
     done_button_ = new QPushButton(QStringLiteral("DONE"), this);

@@ -83,7 +83,6 @@ PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* 
     QLabel* select =
         label_at(this, QStringLiteral("Select Player"), 176, 8, 90, 16, Qt::AlignRight | Qt::AlignVCenter);
     player_list_ = player_list_at(this, 272, 0, 145);
-    player_list_->setObjectName(QStringLiteral("player_list"));
     label_control(select, player_list_);
 
     QGroupBox* summary = frame_at(this, QStringLiteral("Ratings Summary"), 16, 32, 585, 377);

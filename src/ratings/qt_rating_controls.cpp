@@ -27,10 +27,7 @@ QLineEdit* value_box_at(QWidget* parent, int x, int y, int width, int height) {
 }
 
 QComboBox* player_list_at(QWidget* parent, int x, int y, int width) {
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    refuse_double_quotes(list);
+    auto* list = new_choice_list(parent, "player_list");
     list->setGeometry(x, y, width, list->sizeHint().height());
     return list;
 }

@@ -87,7 +87,6 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
 
     QLabel* name_label = red_label(this, QStringLiteral("Player Name"), 84, 40);
     player_list_ = player_list_at(this, 88, 32, 121);
-    player_list_->setObjectName(QStringLiteral("player_list"));
     label_control(name_label, player_list_);
 
     QLabel* id_label = red_label(this, QStringLiteral("World Stat ID #"), 84, 72);

@@ -100,12 +100,8 @@ QCheckBox* card_mark(QWidget* parent, QRect where, std::string_view accessible_n
 }
 
 QComboBox* choice_list(QWidget* parent, QRect where, const char* object_name) {
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    auto* list = new_choice_list(parent, object_name);
     list->setGeometry(where);
-    list->setObjectName(QLatin1String(object_name));
-    refuse_double_quotes(list);
     return list;
 }
 

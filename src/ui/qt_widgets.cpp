@@ -31,6 +31,15 @@ void refuse_double_quotes(QComboBox* list) {
     }
 }
 
+QComboBox* new_choice_list(QWidget* parent, const char* object_name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(object_name));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    refuse_double_quotes(list);
+    return list;
+}
+
 namespace {
 
 constexpr const char* kHeldText = "hw_held_text";

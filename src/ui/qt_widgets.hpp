@@ -27,6 +27,10 @@ inline std::string std_text(const QString& text) {
 void refuse_double_quotes(QLineEdit* box);
 void refuse_double_quotes(QComboBox* list);
 
+// A list of names to choose from: typing only finds an entry, it never adds one, and refuses a
+// double quote like every text box.
+QComboBox* new_choice_list(QWidget* parent, const char* object_name);
+
 // Read-only and a validator hold for the keyboard alone: the accessibility interface still sets
 // a read-only box's text, and passes over the validator. A guarded box takes back the last text it
 // held by right, shown by the program or typed while it was editable, so that what it shows is
