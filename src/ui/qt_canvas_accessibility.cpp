@@ -7,37 +7,21 @@
 #include <vector>
 
 #include "ui/qt_canvas.hpp"
+#include "ui/qt_read_only_text.hpp"
 #include "ui/qt_widgets.hpp"
 
 namespace hw {
 
 namespace {
 
-// A text a reader can read but not change, spoken whole or walked by character, word or line.
-class ReadOnlyText : public QAccessibleTextInterface {
+// A described text, as it was when the canvas was drawn.
+class ReadOnlyText : public ReadOnlyAccessibleText {
   public:
     explicit ReadOnlyText(QString shown) : shown_(std::move(shown)) {}
 
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return shown_.mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(shown_.size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
   protected:
     const QString& shown() const { return shown_; }
+    QString shown_text() const override { return shown_; }
 
   private:
     QString shown_;

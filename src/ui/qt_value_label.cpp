@@ -2,19 +2,22 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/qt_read_only_text.hpp"
+
 namespace hw {
 
 namespace {
 
 // A label with an accessible name exposes only that name; this interface adds what it shows as
 // its value and its text.
-class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ValueLabelAccessible : public QAccessibleWidget, public ReadOnlyAccessibleText {
   public:
     explicit ValueLabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+    using ReadOnlyAccessibleText::text;
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
-            return shown();
+            return shown_text();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -26,33 +29,8 @@ class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInt
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QString text(int start_offset, int end_offset) const override {
-        return shown().mid(start_offset, end_offset - start_offset);
-    }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    QString attributes(int, int* start_offset, int* end_offset) const override {
-        *start_offset = 0;
-        *end_offset = characterCount();
-        return {};
-    }
-
-    // Nothing to select, no cursor, no geometry per character: the value is read as a whole.
-    void selection(int, int* start_offset, int* end_offset) const override {
-        *start_offset = 0;
-        *end_offset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-
-  private:
-    QString shown() const { return static_cast<const QLabel*>(object())->text(); }
+  protected:
+    QString shown_text() const override { return static_cast<const QLabel*>(object())->text(); }
 };
 
 QAccessibleInterface* value_label_interface(const QString&, QObject* object) {
