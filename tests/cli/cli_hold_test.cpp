@@ -2,12 +2,9 @@
 // sees no lock file; the writing commands refuse while the program holds the data directory
 // and leave every file as it was.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,41 +12,19 @@
 #include "courses/course_fixture.hpp"
 #include "datafiles/data_dir_hold.hpp"
 #include "datafiles/player_record.hpp"
+#include "support/cli_run.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace hw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CliRun;
 using test::TempDataDir;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun run_cli(const TempDataDir& data, const std::vector<std::string>& arguments) {
-    const char* cli = std::getenv("HOLTWINDER_CLI");
-    std::string line = std::string("ASAN_OPTIONS=detect_leaks=0 '") + (cli == nullptr ? "" : cli) +
-                       "' --data '" + data.dir().root.string() + "'";
-    for (const auto& argument : arguments) {
-        line += " '" + argument + "'";
-    }
-    const fs::path err_file = fs::path(data.dir().root).concat(".err");
-    line += " 2>'" + err_file.string() + "'";
-    CliRun run;
-    FILE* pipe = ::popen(line.c_str(), "r");
-    char buffer[4096];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        run.out.append(buffer, count);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(err_file, std::ios::binary);
-    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    fs::remove(err_file);
-    return run;
+CliRun run_cli(const TempDataDir& data, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--data", data.dir().root.string()});
+    return test::run_cli(arguments);
 }
 
 std::map<std::string, std::string> snapshot(const TempDataDir& data) {

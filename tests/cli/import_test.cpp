@@ -1,10 +1,8 @@
 // Rounds out to a spreadsheet and back: export, import, and the refusals in between, run through
 // holtwinder-cli itself on copies of the fixture data directory.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,6 +12,7 @@
 #include "datafiles/data_dir_hold.hpp"
 #include "datafiles/round_record.hpp"
 #include "roundentry/round_entry.hpp"
+#include "support/cli_run.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace hw {
@@ -21,43 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace texts = round_entry_texts;
+using test::CliRun;
+using test::run_cli;
 using test::TempDataDir;
 
 const fs::path kFixture = HOLTWINDER_CLI_FIXTURE;
 const std::vector<std::string> kRoundFiles = {"pl1r.txt", "pl2r.txt", "pl4r.txt"};
-
-std::string shell_quote(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// holtwinder-cli with these arguments; its output is kept in a scratch directory of its own.
-CliRun run_cli(const std::vector<std::string>& arguments) {
-    const char* cli = std::getenv("HOLTWINDER_CLI");
-    EXPECT_NE(cli, nullptr) << "HOLTWINDER_CLI names the holtwinder-cli to run";
-    static TempDataDir scratch;
-    std::string line = "ASAN_OPTIONS=detect_leaks=0 " + shell_quote(cli == nullptr ? "false" : cli);
-    for (const auto& argument : arguments) {
-        line += " " + shell_quote(argument);
-    }
-    line +=
-        " >" + shell_quote(scratch.path("out").string()) + " 2>" + shell_quote(scratch.path("err").string());
-    const int status = std::system(line.c_str());
-    CliRun run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = scratch.read("out");
-    run.err = scratch.read("err");
-    return run;
-}
 
 std::string export_of(const TempDataDir& data) {
     const CliRun run = run_cli({"--data", data.dir().root.string(), "export"});

@@ -22,6 +22,7 @@
 #include "datafiles/course_records.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/value_text.hpp"
+#include "support/cli_run.hpp"
 #include "support/temp_data_dir.hpp"
 #include "support/widget_lookup.hpp"
 
@@ -29,21 +30,8 @@ namespace hw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CliRun;
 using test::TempDataDir;
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& text) {
-    std::string result = "'";
-    for (const char c : text) {
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return result + "'";
-}
 
 // Every text of an SVG's <text> elements, in drawing order.
 std::vector<std::string> svg_texts(const fs::path& file) {
@@ -67,7 +55,8 @@ std::string single_blanks(const std::string& text) {
 
 std::string pdf_text(const fs::path& file) {
     const fs::path text_file = fs::path(file).replace_extension(".txt");
-    const std::string command = "pdftotext " + quoted(file.string()) + " " + quoted(text_file.string());
+    const std::string command =
+        "pdftotext " + test::shell_quote(file.string()) + " " + test::shell_quote(text_file.string());
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << "pdftotext (Debian's poppler-utils, a test package) could not read " << file;
         return "";
@@ -79,17 +68,9 @@ class PictureCommandTest : public ::testing::Test {
   protected:
     void SetUp() override { data.copy_from(test::kCliFixture); }
 
-    CliRun run(const std::vector<std::string>& arguments) {
-        const char* cli = std::getenv("HOLTWINDER_CLI");
-        EXPECT_NE(cli, nullptr) << "HOLTWINDER_CLI names the holtwinder-cli to run";
-        std::string line =
-            quoted(cli ? cli : "holtwinder-cli") + " --data " + quoted(data.dir().root.string());
-        for (const auto& argument : arguments) {
-            line += " " + quoted(argument);
-        }
-        line += " >" + quoted(out.path("stdout").string()) + " 2>" + quoted(out.path("stderr").string());
-        const int status = std::system(line.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.read("stdout"), out.read("stderr")};
+    CliRun run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"--data", data.dir().root.string()});
+        return test::run_cli(arguments);
     }
 
     // The picture's file in the output folder, after checking what the command printed.
