@@ -56,20 +56,7 @@ QAccessibleInterface* only_table(QWidget& window) {
 void write_improving_rounds(const TempDataDir& dir) {
     test::write_players(dir, {{"1", "Pat Doe"}});
     test::write_tee_sets(dir, {test::make_tee_set("Oak Valley", "White", test::kOakValleyPars)});
-    std::vector<RoundRecord> rounds;
-    for (int k = 0; k < 25; ++k) {
-        RoundRecord round = test::par_round(test::kOakValleyPars, "Pat Doe", "day " + std::to_string(k + 1));
-        const int over = 28 - k;
-        for (int h = 1; h <= over && h <= kHoles; ++h) {
-            test::hole_of(round, h).strokes = number_text(test::hole_of(round, h).strokes_value() + 1);
-        }
-        if (over > kHoles) {
-            test::hole_of(round, 1).strokes =
-                number_text(test::hole_of(round, 1).strokes_value() + over - kHoles);
-        }
-        rounds.push_back(round);
-    }
-    test::write_rounds(dir, "1", rounds);
+    test::write_rounds(dir, "1", test::improving_rounds());
     ASSERT_TRUE(write_current_player(dir.dir(), "Pat Doe"));
 }
 

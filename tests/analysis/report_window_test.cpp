@@ -111,20 +111,7 @@ TEST_F(ReportWindowTest, RecentFormIsColouredAgainstTheAverage) {
     TempDataDir improving;
     test::write_players(improving, {{"1", "Pat Doe"}});
     test::write_tee_sets(improving, {test::make_tee_set("Oak Valley", "White", test::kOakValleyPars)});
-    std::vector<RoundRecord> rounds;
-    for (int k = 0; k < 25; ++k) {
-        RoundRecord round = test::par_round(test::kOakValleyPars, "Pat Doe", "day " + std::to_string(k + 1));
-        const int over = 28 - k;
-        for (int h = 1; h <= over && h <= kHoles; ++h) {
-            test::hole_of(round, h).strokes = number_text(test::hole_of(round, h).strokes_value() + 1);
-        }
-        if (over > kHoles) {
-            test::hole_of(round, 1).strokes =
-                number_text(test::hole_of(round, 1).strokes_value() + over - kHoles);
-        }
-        rounds.push_back(round);
-    }
-    test::write_rounds(improving, "1", rounds);
+    test::write_rounds(improving, "1", test::improving_rounds());
     ASSERT_TRUE(write_current_player(improving.dir(), "Pat Doe"));
 
     ReportWindow window({improving.dir(), &prompter, &clock, {1024, 768}});

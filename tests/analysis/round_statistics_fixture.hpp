@@ -85,4 +85,22 @@ inline void write_rounds(const TempDataDir& data, const std::string& number,
     data.write("pl" + number + "r.txt", content);
 }
 
+// 25 rounds on Oak Valley that get better: one stroke less every round, from 28 over par, so that
+// every column of the report is filled and coloured.
+inline std::vector<RoundRecord> improving_rounds(const std::string& player = "Pat Doe") {
+    std::vector<RoundRecord> rounds;
+    for (int k = 0; k < 25; ++k) {
+        RoundRecord round = par_round(kOakValleyPars, player, "day " + std::to_string(k + 1));
+        const int over = 28 - k;
+        for (int h = 1; h <= over && h <= kHoles; ++h) {
+            hole_of(round, h).strokes = number_text(hole_of(round, h).strokes_value() + 1);
+        }
+        if (over > kHoles) {
+            hole_of(round, 1).strokes = number_text(hole_of(round, 1).strokes_value() + over - kHoles);
+        }
+        rounds.push_back(round);
+    }
+    return rounds;
+}
+
 }  // namespace hw::test
