@@ -4,7 +4,8 @@ namespace hw {
 
 namespace {
 
-// The one walk over the holes a round covers, for a stored record and for fields just read.
+// The one walk over the holes a round covers, for a stored record and for the numbers of one just
+// read.
 template <class Round, class Visit>
 void for_each_played_hole(const Round& round, const TeeSetRecord& tee_set, Visit visit) {
     const HolesPlayed played = holes_played(round);
@@ -17,24 +18,34 @@ void for_each_played_hole(const Round& round, const TeeSetRecord& tee_set, Visit
 
 template <class Round>
 RoundStatistics statistics_of(const Round& round, const TeeSetRecord& tee_set) {
-    RoundStatistics stats;
     // Counted without branching: from one hole to the next a fairway, a green or a bunker comes
     // as it comes, and every hole of every round on file passes here when players are ranked.
-    for_each_played_hole(round, tee_set, [&stats](const PlayedHole& hole) {
-        ++stats.holes;
+    // The counts are kept apart from the result until the last hole, so that they stay in
+    // registers rather than being written out after every hole.
+    int holes = 0;
+    int fairway_holes = 0;
+    int fairways_hit = 0;
+    int greens = 0;
+    int sand_holes = 0;
+    int sand_saves = 0;
+    double putts = 0;
+    double strokes = 0;
+    double par = 0;
+    for_each_played_hole(round, tee_set, [&](const PlayedHole& hole) {
+        ++holes;
         const int fairway_hole = hole.par != 3 ? 1 : 0;
-        stats.fairway_holes += fairway_hole;
-        stats.fairways_hit += fairway_hole * hole.fairway;
-        stats.greens += hole.strokes - hole.putts == hole.par - 2 ? 1 : 0;
+        fairway_holes += fairway_hole;
+        fairways_hit += fairway_hole * hole.fairway;
+        greens += hole.strokes - hole.putts == hole.par - 2 ? 1 : 0;
         const int sand_hole = hole.sand == 1 ? 1 : 0;
         const int at_par_or_better = hole.strokes <= hole.par ? 1 : 0;
-        stats.sand_holes += sand_hole;
-        stats.sand_saves += sand_hole * at_par_or_better;
-        stats.putts += hole.putts;
-        stats.strokes += hole.strokes;
-        stats.par += hole.par;
+        sand_holes += sand_hole;
+        sand_saves += sand_hole * at_par_or_better;
+        putts += hole.putts;
+        strokes += hole.strokes;
+        par += hole.par;
     });
-    return stats;
+    return {holes, fairway_holes, fairways_hit, greens, sand_holes, sand_saves, putts, strokes, par};
 }
 
 template <class Round>
@@ -59,7 +70,7 @@ const TeeSetRecord* tee_set_of(const RoundRecord& round, const TeeSetIndex& tee_
     return tee_sets.find(round.course, round.tees, Match::Last);
 }
 
-const TeeSetRecord* tee_set_of(const RoundFields& round, const TeeSetIndex& tee_sets) {
+const TeeSetRecord* tee_set_of(const RoundNumbers& round, const TeeSetIndex& tee_sets) {
     return tee_sets.find(round.course, round.tees, Match::Last);
 }
 
@@ -87,7 +98,7 @@ RoundStatistics round_statistics(const RoundRecord& round, const TeeSetRecord& t
     return statistics_of(round, tee_set);
 }
 
-RoundStatistics round_statistics(const RoundFields& round, const TeeSetRecord& tee_set) {
+RoundStatistics round_statistics(const RoundNumbers& round, const TeeSetRecord& tee_set) {
     return statistics_of(round, tee_set);
 }
 
@@ -95,7 +106,7 @@ std::optional<RoundStatistics> round_statistics(const RoundRecord& round, const 
     return statistics_with_pars_of(round, tee_sets);
 }
 
-std::optional<RoundStatistics> round_statistics(const RoundFields& round, const TeeSetIndex& tee_sets) {
+std::optional<RoundStatistics> round_statistics(const RoundNumbers& round, const TeeSetIndex& tee_sets) {
     return statistics_with_pars_of(round, tee_sets);
 }
 

@@ -27,7 +27,7 @@ std::vector<PlayedHole> played_holes(const RoundRecord& round, const TeeSetRecor
 // The tee set that supplies a round's pars: of several records with the round's course and tees
 // the last one in courses.txt wins. Nothing when no record matches.
 const TeeSetRecord* tee_set_of(const RoundRecord& round, const TeeSetIndex& tee_sets);
-const TeeSetRecord* tee_set_of(const RoundFields& round, const TeeSetIndex& tee_sets);
+const TeeSetRecord* tee_set_of(const RoundNumbers& round, const TeeSetIndex& tee_sets);
 
 // The counts of one round under the rules of the performance report, the line graphs, the player
 // ratings and the world stats file:
@@ -59,11 +59,11 @@ struct RoundStatistics {
 };
 
 RoundStatistics round_statistics(const RoundRecord& round, const TeeSetRecord& tee_set);
-RoundStatistics round_statistics(const RoundFields& round, const TeeSetRecord& tee_set);
+RoundStatistics round_statistics(const RoundNumbers& round, const TeeSetRecord& tee_set);
 
 // Nothing when no tee set matches the round's course and tees: such a round has no pars, so it
 // takes no part in any statistic (it is never computed with another round's pars).
 std::optional<RoundStatistics> round_statistics(const RoundRecord& round, const TeeSetIndex& tee_sets);
-std::optional<RoundStatistics> round_statistics(const RoundFields& round, const TeeSetIndex& tee_sets);
+std::optional<RoundStatistics> round_statistics(const RoundNumbers& round, const TeeSetIndex& tee_sets);
 
 }  // namespace hw

@@ -41,6 +41,10 @@ class RecordReader {
     void next(std::span<Field> fields);
     // Lines in the whole content: room to reserve for records of one line each.
     std::size_t line_count() const;
+    // What is left to read, and moving past some of it: for readers of one kind of record that
+    // take the form they know at a glance and leave any other to the field reader.
+    std::string_view rest() const { return content_.substr(pos_); }
+    void skip(std::size_t count) { pos_ += count; }
 
   private:
     std::string_view content_;

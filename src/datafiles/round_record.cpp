@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "datafiles/file_io.hpp"
@@ -47,6 +48,10 @@ HolesPlayed holes_played(const RoundFields& round) {
     return holes_played_by(round);
 }
 
+HolesPlayed holes_played(const RoundNumbers& round) {
+    return holes_played_by(round);
+}
+
 RoundFields next_round_fields(RecordReader& reader) {
     constexpr std::size_t kFieldsPerRound = 4 + 4 * kHoles + 2;
     std::array<Field, kFieldsPerRound> fields;
@@ -67,6 +72,158 @@ RoundFields next_round_fields(RecordReader& reader) {
     round.date = fields[kFieldsPerRound - 2].raw;
     round.comments = fields[kFieldsPerRound - 1].raw;
     return round;
+}
+
+RoundNumbers round_numbers(const RoundFields& round) {
+    RoundNumbers numbers;
+    numbers.course = round.course;
+    numbers.tees = round.tees;
+    for (std::size_t h = 0; h < numbers.holes.size(); ++h) {
+        const HoleFields& hole = round.holes[h];
+        numbers.holes[h] = {hole.fairway, hole.sand, hole.putts_value(), hole.strokes_value()};
+    }
+    return numbers;
+}
+
+namespace {
+
+// A round record in the one form this program writes it:
+//   7,"Pat Doe","Course 1","White",1,0,"2","4", ... ,0,0,"","","5/4/97","windy"
+// whole numbers bare, texts in double quotes with nothing around them, putts and strokes of at
+// most three digits, the line ended by CR LF. Each step first makes sure the longest form it
+// takes is still ahead, then checks one character after the other and stops at the first that
+// differs.
+class WrittenRound {
+  public:
+    explicit WrittenRound(std::string_view content)
+        : start_(content.data()), at_(start_), end_(start_ + content.size()) {}
+
+    // The length of the record, its line end included, with its numbers in `round`; 0 when the
+    // record is in any other form (`round` is then left part-way).
+    std::size_t read(RoundNumbers& round) {
+        std::string_view player;
+        std::string_view date;
+        std::string_view comments;
+        if (!take_whole_number() || !take_text(player) || !take_comma() || !take_text(round.course) ||
+            !take_comma() || !take_text(round.tees) || !take_comma()) {
+            return 0;
+        }
+        for (HoleNumbers& hole : round.holes) {
+            if (!take_hole(hole)) {
+                return 0;
+            }
+        }
+        if (!take_text(date) || !take_comma() || !take_text(comments) || !take_line_end()) {
+            return 0;
+        }
+        return static_cast<std::size_t>(at_ - start_);
+    }
+
+  private:
+    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+    bool room_for(std::ptrdiff_t count) const { return end_ - at_ >= count; }
+
+    // A bare whole number of up to nine digits and its comma.
+    bool take_whole_number() {
+        if (!room_for(10)) {
+            return false;
+        }
+        const char* p = at_;
+        while (is_digit(*p) && p - at_ < 9) {
+            ++p;
+        }
+        if (p == at_ || *p != ',') {
+            return false;
+        }
+        at_ = p + 1;
+        return true;
+    }
+
+    // A text in double quotes.
+    bool take_text(std::string_view& text) {
+        if (!room_for(2) || *at_ != '"') {
+            return false;
+        }
+        const char* const open = at_ + 1;
+        const auto* close = static_cast<const char*>(std::memchr(open, '"', static_cast<std::size_t>(end_ - open)));
+        if (close == nullptr) {
+            return false;
+        }
+        text = std::string_view(open, static_cast<std::size_t>(close - open));
+        at_ = close + 1;
+        return true;
+    }
+
+    bool take_comma() {
+        if (!room_for(1) || *at_ != ',') {
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+
+    // CR LF, or the end of the content.
+    bool take_line_end() {
+        if (room_for(2) && at_[0] == '\r' && at_[1] == '\n') {
+            at_ += 2;
+            return true;
+        }
+        return at_ == end_;
+    }
+
+    // Fairway and sand, one digit each, then putts and strokes: counts of up to three digits in
+    // double quotes ("" on a hole not played, which counts 0), each with its comma.
+    bool take_hole(HoleNumbers& hole) {
+        constexpr std::ptrdiff_t kLongestHole = 4 + 2 * 6;
+        if (!room_for(kLongestHole)) {
+            return false;
+        }
+        const char* p = at_;
+        if (!is_digit(p[0]) || p[1] != ',' || !is_digit(p[2]) || p[3] != ',') {
+            return false;
+        }
+        hole.fairway = p[0] - '0';
+        hole.sand = p[2] - '0';
+        p += 4;
+        if (!take_count_text(p, hole.putts) || !take_count_text(p, hole.strokes)) {
+            return false;
+        }
+        at_ = p;
+        return true;
+    }
+
+    static bool take_count_text(const char*& at, double& value) {
+        const char* p = at;
+        if (*p != '"') {
+            return false;
+        }
+        const char* const digits = ++p;
+        int count = 0;
+        while (is_digit(*p) && p - digits < 3) {
+            count = count * 10 + (*p - '0');
+            ++p;
+        }
+        if (*p != '"' || p[1] != ',') {
+            return false;
+        }
+        value = count;
+        at = p + 2;
+        return true;
+    }
+
+    const char* const start_;
+    const char* at_;
+    const char* const end_;
+};
+
+}  // namespace
+
+void next_round_numbers(RecordReader& reader, RoundNumbers& round) {
+    if (const std::size_t length = WrittenRound(reader.rest()).read(round); length != 0) {
+        reader.skip(length);
+        return;
+    }
+    round = round_numbers(next_round_fields(reader));
 }
 
 std::vector<RoundRecord> parse_rounds(std::string_view content) {

@@ -74,6 +74,35 @@ struct RoundFields {
 // The next record's 78 fields; the reader must not be at its end.
 RoundFields next_round_fields(RecordReader& reader);
 
+// What the statistics take from a round record: its course and tees (views into the file content,
+// valid while it is) and each hole's values as numbers.
+struct HoleNumbers {
+    int fairway = 0;
+    int sand = 0;
+    double putts = 0;
+    double strokes = 0;
+
+    double putts_value() const { return putts; }
+    double strokes_value() const { return strokes; }
+    bool operator==(const HoleNumbers&) const = default;
+};
+
+struct RoundNumbers {
+    std::string_view course;
+    std::string_view tees;
+    std::array<HoleNumbers, kHoles> holes{};
+
+    const HoleNumbers& hole(int h) const { return holes[static_cast<std::size_t>(h - 1)]; }
+    bool operator==(const RoundNumbers&) const = default;
+};
+
+RoundNumbers round_numbers(const RoundFields& round);
+
+// Sets `round` to the next record's numbers, the same as round_numbers(next_round_fields(reader))
+// gives, only read in one pass; the reader must not be at its end. Rankings total every round on
+// file this way, into the same RoundNumbers from one round to the next.
+void next_round_numbers(RecordReader& reader, RoundNumbers& round);
+
 // The holes a round covers: all 18, the front nine (strokes of hole 10 are 0) or the back nine
 // (strokes of hole 1 are 0; this test wins when both hold).
 struct HolesPlayed {
@@ -87,6 +116,7 @@ struct HolesPlayed {
 
 HolesPlayed holes_played(const RoundRecord& round);
 HolesPlayed holes_played(const RoundFields& round);
+HolesPlayed holes_played(const RoundNumbers& round);
 
 std::vector<RoundRecord> parse_rounds(std::string_view content);
 std::string encode_round(const RoundRecord& round);

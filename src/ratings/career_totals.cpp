@@ -38,8 +38,9 @@ RoundFileTotals totals_of_round_file(const DataDir& dir, std::string_view player
     }
     file.found = true;
     RecordReader reader(content);
+    RoundNumbers round;
     while (!reader.at_end()) {
-        const RoundFields round = next_round_fields(reader);
+        next_round_numbers(reader, round);
         ++file.rounds_on_file;
         if (const auto stats = round_statistics(round, tee_sets)) {
             file.totals.add(*stats);

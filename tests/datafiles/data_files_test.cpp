@@ -5,6 +5,7 @@
 #include "datafiles/file_io.hpp"
 #include "datafiles/flag_files.hpp"
 #include "datafiles/player_record.hpp"
+#include "datafiles/record_codec.hpp"
 #include "datafiles/round_record.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
@@ -91,6 +92,83 @@ TEST(RoundFile, NineDetection) {
     EXPECT_EQ(holes_played(round), (HolesPlayed{10, 18, 9}));
     round.holes[9].strokes = "";  // both tests hold: the back nine wins
     EXPECT_EQ(holes_played(round), (HolesPlayed{10, 18, 9}));
+}
+
+// Every round of `content` as the field reader reads it and as the quick reader of the written
+// form reads it, with where each reader stood after each round.
+struct NumbersRead {
+    std::vector<RoundNumbers> rounds;
+    std::vector<std::size_t> left;
+    bool operator==(const NumbersRead&) const = default;
+};
+
+template <class ReadOne>
+NumbersRead read_all_numbers(std::string_view content, ReadOne read_one) {
+    NumbersRead read;
+    RecordReader reader(content);
+    while (!reader.at_end()) {
+        read.rounds.push_back(read_one(reader));
+        read.left.push_back(reader.rest().size());
+    }
+    return read;
+}
+
+void expect_numbers_as_the_field_reader_reads_them(std::string_view content) {
+    const NumbersRead by_fields = read_all_numbers(
+        content, [](RecordReader& reader) { return round_numbers(next_round_fields(reader)); });
+    const NumbersRead at_a_glance = read_all_numbers(content, [](RecordReader& reader) {
+        RoundNumbers round;
+        round.holes[3].strokes = 99;  // what a reused RoundNumbers may hold from the round before
+        next_round_numbers(reader, round);
+        return round;
+    });
+    EXPECT_EQ(at_a_glance, by_fields) << content;
+}
+
+TEST(RoundFile, NumbersReadAtAGlanceAreTheFieldReadersNumbers) {
+    RoundRecord round = eighteen_holes("Pat Doe");
+    round.number = 7;
+    round.holes[2] = {0, 1, "3", "10"};
+    round.holes[5] = {0, 0, "", ""};
+    round.holes[8] = {1, 1, "12", "123"};
+    const std::string line = encode_round(round);
+    const std::string lf_only = line.substr(0, line.size() - 2) + "\n";
+    const std::string unended = line.substr(0, line.size() - 2);
+    const auto edited = [&line](std::string_view from, std::string_view to) {
+        std::string text = line;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string cases[] = {
+        line + line,
+        line + unended,
+        lf_only + line,
+        line + "\r\n" + line,                       // an empty line: a field of its own
+        edited("\"10\"", "\"1000\""),              // more digits than a count has
+        edited("\"10\"", "\"4.5\""),
+        edited("\"10\"", "\" 10\""),
+        edited("\"10\"", "10"),                     // strokes bare
+        edited("\"10\"", "\"10\"x"),               // something after the closing quote
+        edited("7,", " 7,"),
+        edited("7,", "1234567890,"),
+        edited("\"Oak Valley\"", "\"Oak\r\nValley\""),  // a line end inside a text
+        edited("1,0,\"2\"", "10,0,\"2\""),          // a two-digit fairway
+        edited("\"windy\"", "\"windy\",\"extra\""),  // a 79th field
+        edited("\"windy\"\r\n", "\"windy"),           // the last text never closed
+    };
+    for (const std::string& content : cases) {
+        expect_numbers_as_the_field_reader_reads_them(content);
+    }
+    // Any one character of two written rounds changed to one that means something to a reader.
+    const std::string two = line + line;
+    const std::string meaningful = ",\"\r\n 0159.-x";
+    for (std::size_t at = 0; at < two.size(); ++at) {
+        for (const char c : meaningful) {
+            std::string changed = two;
+            changed[at] = c;
+            expect_numbers_as_the_field_reader_reads_them(changed);
+        }
+    }
 }
 
 TEST(RoundFile, AppendNumbersOneAboveTheLastRound) {
