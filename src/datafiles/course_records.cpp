@@ -11,16 +11,18 @@ std::vector<TeeSetRecord> parse_tee_sets(std::string_view content) {
     std::vector<TeeSetRecord> tee_sets;
     RecordReader reader(content);
     tee_sets.reserve(reader.line_count());
+    std::array<Field, 5 + 2 * kHoles> fields;
     while (!reader.at_end()) {
+        reader.next(fields);
         TeeSetRecord& tee_set = tee_sets.emplace_back();
-        tee_set.number = reader.next().integer();
-        tee_set.course = reader.next().text();
-        tee_set.tees = reader.next().text();
-        tee_set.rating1 = reader.next().number();
-        tee_set.rating2 = reader.next().number();
-        for (int h = 0; h < kHoles; ++h) {
-            tee_set.yardage[static_cast<std::size_t>(h)] = reader.next().number();
-            tee_set.par[static_cast<std::size_t>(h)] = reader.next().number();
+        tee_set.number = fields[0].integer();
+        tee_set.course = fields[1].text();
+        tee_set.tees = fields[2].text();
+        tee_set.rating1 = fields[3].number();
+        tee_set.rating2 = fields[4].number();
+        for (std::size_t h = 0; h < kHoles; ++h) {
+            tee_set.yardage[h] = fields[5 + 2 * h].number();
+            tee_set.par[h] = fields[6 + 2 * h].number();
         }
     }
     return tee_sets;
@@ -198,15 +200,20 @@ TeeSetIndex::TeeSetIndex(std::vector<TeeSetRecord> tee_sets) : tee_sets_(std::mo
     for (std::size_t i = 0; i < tee_sets_.size(); ++i) {
         const TeeSetRecord& tee_set = tee_sets_[i];
         const std::uint64_t hash = key_hash(tee_set.course, tee_set.tees);
+        const auto hash_check = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             Slot& slot = slots_[at];
-            if (!slot.used) {
-                slot = {hash, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i), true};
+            if (slot.key == 0) {
+                keys_.push_back({key_texts_.size(), tee_set.course.size(), tee_set.tees.size(),
+                                 static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i)});
+                key_texts_ += tee_set.course;
+                key_texts_ += tee_set.tees;
+                slot = {hash_check, static_cast<std::uint32_t>(keys_.size())};
                 break;
             }
-            const TeeSetRecord& first = tee_sets_[slot.first];
-            if (slot.hash == hash && first.course == tee_set.course && first.tees == tee_set.tees) {
-                slot.last = static_cast<std::uint32_t>(i);
+            Key& key = keys_[slot.key - 1];
+            if (slot.hash_check == hash_check && matches(key, tee_set.course, tee_set.tees)) {
+                key.last = static_cast<std::uint32_t>(i);
                 break;
             }
         }
@@ -243,17 +250,28 @@ std::uint64_t TeeSetIndex::key_hash(std::string_view course, std::string_view te
     return mix_text(mix_text(0, course), tees);
 }
 
+bool TeeSetIndex::matches(const Key& key, std::string_view course, std::string_view tees) const {
+    const std::string_view texts(key_texts_);
+    return key.course_size == course.size() && key.tees_size == tees.size() &&
+           texts.substr(key.text_at, key.course_size) == course &&
+           texts.substr(key.text_at + key.course_size, key.tees_size) == tees;
+}
+
 const TeeSetRecord* TeeSetIndex::find(std::string_view course, std::string_view tees, Match match) const {
     if (slots_.empty()) {
         return nullptr;
     }
     const std::uint64_t hash = key_hash(course, tees);
+    const auto hash_check = static_cast<std::uint32_t>(hash >> 32);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = hash & mask; slots_[at].used; at = (at + 1) & mask) {
+    for (std::size_t at = hash & mask; slots_[at].key != 0; at = (at + 1) & mask) {
         const Slot& slot = slots_[at];
-        const TeeSetRecord& first = tee_sets_[slot.first];
-        if (slot.hash == hash && first.course == course && first.tees == tees) {
-            return &tee_sets_[match == Match::First ? slot.first : slot.last];
+        if (slot.hash_check != hash_check) {
+            continue;
+        }
+        const Key& key = keys_[slot.key - 1];
+        if (matches(key, course, tees)) {
+            return &tee_sets_[match == Match::First ? key.first : key.last];
         }
     }
     return nullptr;

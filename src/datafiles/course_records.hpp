@@ -100,18 +100,30 @@ class TeeSetIndex {
     const std::vector<TeeSetRecord>& records() const { return tee_sets_; }
 
   private:
-    // One (course, tees) key of the table: its hash and the positions of the first and the last
-    // matching record. The table is open-addressed with a power-of-two size, so that the lookup
-    // done for every round on file costs a multiply-and-shift hash and, mostly, one probe.
-    struct Slot {
-        std::uint64_t hash = 0;
+    // Each distinct (course, tees) once: where its two texts stand, one after the other, in
+    // key_texts_, and the positions of the first and the last record with it. Keys and texts lie
+    // close together, apart from the records, so that the lookup done for every round on file
+    // stays within a few cache lines.
+    struct Key {
+        std::size_t text_at = 0;
+        std::size_t course_size = 0;
+        std::size_t tees_size = 0;
         std::uint32_t first = 0;
         std::uint32_t last = 0;
-        bool used = false;
+    };
+    // The open-addressed table, of a power-of-two size: the upper half of the key's hash, which
+    // passes over other keys in the same run of slots without looking at them, and 1 + the key's
+    // position in keys_ (0 in an empty slot).
+    struct Slot {
+        std::uint32_t hash_check = 0;
+        std::uint32_t key = 0;
     };
     static std::uint64_t key_hash(std::string_view course, std::string_view tees);
+    bool matches(const Key& key, std::string_view course, std::string_view tees) const;
 
     std::vector<TeeSetRecord> tee_sets_;
+    std::vector<Key> keys_;
+    std::string key_texts_;
     std::vector<Slot> slots_;
 };
 

@@ -9,11 +9,29 @@ namespace hw {
 // one period up to the first other character; 0 when no digit is found.
 double numeric_value_of_text(std::string_view text);
 
-// The same, with the commonest text of the data files, one plain digit (putts, strokes, a flag),
-// read on the spot: every hole of every round is read through here.
+// The same, with the commonest texts of the data files, one to three plain digits (putts,
+// strokes, flags, pars, yardages), read on the spot: every hole of every round and of every tee
+// set is read through here.
 inline double numeric_value(std::string_view text) {
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
-        return text[0] - '0';
+    const auto digit = [&text](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+    switch (text.size()) {
+    case 1:
+        if (digit(0)) {
+            return text[0] - '0';
+        }
+        break;
+    case 2:
+        if (digit(0) && digit(1)) {
+            return (text[0] - '0') * 10 + (text[1] - '0');
+        }
+        break;
+    case 3:
+        if (digit(0) && digit(1) && digit(2)) {
+            return (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
+        }
+        break;
+    default:
+        break;
     }
     return numeric_value_of_text(text);
 }
