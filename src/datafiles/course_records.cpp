@@ -226,7 +226,25 @@ TeeSetIndex TeeSetIndex::load(const DataDir& dir) {
 
 namespace {
 
-// Eight characters of a text at a time, the last piece filled up with zeros.
+// The last up to seven characters of a text as one number, read in at most two loads: the first
+// and the last four characters, which overlap when there are fewer than eight, or the first,
+// middle and last one of a shorter text.
+std::uint64_t tail_piece(const char* text, std::size_t size) {
+    if (size >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + size - 4, 4);
+        return (std::uint64_t{first} << 32) | last;
+    }
+    if (size > 0) {
+        const auto byte = [text](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(text[at])}; };
+        return byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1);
+    }
+    return 0;
+}
+
+// Eight characters of a text at a time, then the rest and the length.
 std::uint64_t mix_text(std::uint64_t hash, std::string_view text) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
     std::size_t at = 0;
@@ -236,12 +254,19 @@ std::uint64_t mix_text(std::uint64_t hash, std::string_view text) {
         hash = (hash ^ piece) * kMultiplier;
         hash ^= hash >> 29;
     }
-    std::uint64_t piece = 0;
-    if (at < text.size()) {
-        std::memcpy(&piece, text.data() + at, text.size() - at);
-    }
+    const std::uint64_t piece = tail_piece(text.data() + at, text.size() - at);
     hash = (hash ^ piece ^ (static_cast<std::uint64_t>(text.size()) << 56)) * kMultiplier;
     return hash ^ (hash >> 29);
+}
+
+// Course names and tees are short: compared in place, without a call.
+bool same_text(const char* a, std::string_view b) {
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -251,10 +276,9 @@ std::uint64_t TeeSetIndex::key_hash(std::string_view course, std::string_view te
 }
 
 bool TeeSetIndex::matches(const Key& key, std::string_view course, std::string_view tees) const {
-    const std::string_view texts(key_texts_);
-    return key.course_size == course.size() && key.tees_size == tees.size() &&
-           texts.substr(key.text_at, key.course_size) == course &&
-           texts.substr(key.text_at + key.course_size, key.tees_size) == tees;
+    const char* const texts = key_texts_.data() + key.text_at;
+    return key.course_size == course.size() && key.tees_size == tees.size() && same_text(texts, course) &&
+           same_text(texts + course.size(), tees);
 }
 
 const TeeSetRecord* TeeSetIndex::find(std::string_view course, std::string_view tees, Match match) const {
