@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <future>
 
 #include "datafiles/round_record.hpp"
 #include "datafiles/value_text.hpp"
@@ -60,26 +61,28 @@ Ranks rank_player(const CareerAverages& picked, const std::vector<CareerAverages
     return ranks;
 }
 
-std::vector<CareerAverages> category_values_of(const DataDir& dir, const std::vector<PlayerRecord>& players,
-                                               const TeeSetIndex& tee_sets, std::size_t threads) {
+namespace {
+
+std::vector<CareerAverages> category_values_of(const std::vector<RoundFileTotals>& files) {
     std::vector<CareerAverages> values;
-    values.reserve(players.size());
-    for (const RoundFileTotals& file : round_file_totals(dir, players, tee_sets, threads)) {
+    values.reserve(files.size());
+    for (const RoundFileTotals& file : files) {
         values.push_back(category_values(file.totals));
     }
     return values;
 }
 
-PickedCareer picked_career(const DataDir& dir, std::string_view list_text, const TeeSetIndex& tee_sets) {
+PickedCareer nobody_picked() {
     PickedCareer picked;
-    if (character_count(list_text) <= 2) {
-        picked.message = std::string(kSelectPlayerFromList);
-        return picked;
-    }
+    picked.message = std::string(kSelectPlayerFromList);
+    return picked;
+}
+
+PickedCareer picked_career_of(std::string_view list_text, const CareerTotals& totals) {
+    PickedCareer picked;
     picked.noname = false;
-    const PlayerCareer career = player_career(dir, list_text, tee_sets);
-    if (career.totals.rounds > 0) {
-        picked.career = career_averages(career.totals);
+    if (totals.rounds > 0) {
+        picked.career = career_averages(totals);
         picked.texts = average_texts(picked.career);
     } else {
         picked.message = no_rounds_message(list_text);
@@ -87,12 +90,12 @@ PickedCareer picked_career(const DataDir& dir, std::string_view list_text, const
     return picked;
 }
 
-Standing standing_of(const DataDir& dir, const CareerAverages& picked, const TeeSetIndex& tee_sets) {
-    const std::vector<PlayerRecord> players = read_players(dir).records;
+Standing standing_among(std::size_t player_count, const CareerAverages& picked,
+                        const std::vector<CareerAverages>& everyone) {
     Standing standing;
-    standing.player_count = static_cast<int>(players.size());
+    standing.player_count = static_cast<int>(player_count);
     standing.players = text_of(standing.player_count);
-    standing.ranks = rank_player(picked, category_values_of(dir, players, tee_sets));
+    standing.ranks = rank_player(picked, everyone);
     standing.total_rating = text_of(standing.ranks.total());
     standing.rank_texts = {text_of(standing.ranks.driving_accuracy), text_of(standing.ranks.greens),
                            text_of(standing.ranks.sand), text_of(standing.ranks.putting),
@@ -100,13 +103,47 @@ Standing standing_of(const DataDir& dir, const CareerAverages& picked, const Tee
     return standing;
 }
 
-RatingsView rate_player(const DataDir& dir, std::string_view list_text) {
-    const TeeSetIndex tee_sets = TeeSetIndex::load(dir);
-    RatingsView view;
-    view.picked = picked_career(dir, list_text, tee_sets);
-    if (!view.picked.noname) {
-        view.standing = standing_of(dir, view.picked.career, tee_sets);
+}  // namespace
+
+std::vector<CareerAverages> category_values_of(const DataDir& dir, const std::vector<PlayerRecord>& players,
+                                               const TeeSetIndex& tee_sets, std::size_t threads) {
+    return category_values_of(round_file_totals(dir, players, tee_sets, threads));
+}
+
+PickedCareer picked_career(const DataDir& dir, std::string_view list_text, const TeeSetIndex& tee_sets) {
+    if (character_count(list_text) <= 2) {
+        return nobody_picked();
     }
+    return picked_career_of(list_text, player_career(dir, list_text, tee_sets).totals);
+}
+
+Standing standing_of(const DataDir& dir, const CareerAverages& picked, const TeeSetIndex& tee_sets) {
+    const std::vector<PlayerRecord> players = read_players(dir).records;
+    return standing_among(players.size(), picked, category_values_of(dir, players, tee_sets));
+}
+
+RatingsView rate_player(const DataDir& dir, std::string_view list_text) {
+    RatingsView view;
+    if (character_count(list_text) <= 2) {
+        view.picked = nobody_picked();
+        return view;
+    }
+    // The same as picked_career and then standing_of, with each file read once: courses.txt on a
+    // thread of its own while players.txt is read, and the picked player's totals taken from
+    // everyone's, those of the last record of his name.
+    auto tee_sets_loaded =
+        std::async(std::launch::async | std::launch::deferred, [&dir] { return TeeSetIndex::load(dir); });
+    const std::vector<PlayerRecord> players = read_players(dir).records;
+    const TeeSetIndex tee_sets = tee_sets_loaded.get();
+    const std::vector<RoundFileTotals> files = round_file_totals(dir, players, tee_sets);
+    CareerTotals picked_totals;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i].display_name() == list_text) {
+            picked_totals = files[i].totals;
+        }
+    }
+    view.picked = picked_career_of(list_text, picked_totals);
+    view.standing = standing_among(players.size(), view.picked.career, category_values_of(files));
     return view;
 }
 

@@ -296,6 +296,34 @@ TEST_F(ManyPlayers, EveryThreadCountTotalsAsTheRecordsDo) {
     }
 }
 
+TEST_F(ManyPlayers, RatingAPlayerIsPickingHimThenRankingHim) {
+    // A second record of Player No7's name, with another number: the last record of a name counts.
+    players.push_back(test::player("8", "Player", "No7"));
+    test::write_players(data, players);
+    const TeeSetIndex tee_sets = TeeSetIndex::load(data.dir());
+    std::vector<std::string> names = {"Nobody Here", "Pa"};
+    for (const PlayerRecord& player : players) {
+        names.push_back(player.display_name());
+    }
+    for (const std::string& name : names) {
+        const RatingsView view = rate_player(data.dir(), name);
+        const PickedCareer picked = picked_career(data.dir(), name, tee_sets);
+        EXPECT_EQ(view.picked.noname, picked.noname) << name;
+        EXPECT_EQ(view.picked.message, picked.message) << name;
+        EXPECT_EQ(view.picked.career, picked.career) << name;
+        EXPECT_EQ(view.picked.texts, picked.texts) << name;
+        if (!picked.noname) {
+            const Standing standing = standing_of(data.dir(), picked.career, tee_sets);
+            EXPECT_EQ(view.standing.players, standing.players) << name;
+            EXPECT_EQ(view.standing.ranks, standing.ranks) << name;
+            EXPECT_EQ(view.standing.total_rating, standing.total_rating) << name;
+            EXPECT_EQ(view.standing.rank_texts, standing.rank_texts) << name;
+        }
+    }
+    EXPECT_NE(rate_player(data.dir(), "Player No7").picked.career,
+              career_averages(round_file_totals(data.dir(), "7", tee_sets).totals));
+}
+
 TEST_F(ManyPlayers, AFileThatCannotBeReadHoldsNoRounds) {
     const TeeSetIndex tee_sets = TeeSetIndex::load(data.dir());
     const auto totals = round_file_totals(data.dir(), players, tee_sets, 3);
