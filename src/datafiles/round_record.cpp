@@ -1,6 +1,7 @@
 #include "datafiles/round_record.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,31 +25,11 @@ std::string no_rounds_message(std::string_view display_name) {
     return "No rounds for " + std::string(display_name) + " found";
 }
 
-namespace {
-
-template <class Round>
-HolesPlayed holes_played_by(const Round& round) {
-    HolesPlayed played;
-    if (round.hole(10).strokes_value() == 0) {
-        played = {1, 9, 9};
-    }
-    if (round.hole(1).strokes_value() == 0) {
-        played = {10, 18, 9};
-    }
-    return played;
-}
-
-}  // namespace
-
 HolesPlayed holes_played(const RoundRecord& round) {
     return holes_played_by(round);
 }
 
 HolesPlayed holes_played(const RoundFields& round) {
-    return holes_played_by(round);
-}
-
-HolesPlayed holes_played(const RoundNumbers& round) {
     return holes_played_by(round);
 }
 
@@ -171,6 +152,40 @@ class WrittenRound {
         return at_ == end_;
     }
 
+    // The commonest hole of all, one digit each: fairway, sand, putts in quotes, strokes in
+    // quotes, taken at a glance. Its twelve characters are checked eight at a time, the first
+    // eight and the last eight, against a shape with 0 at the places of the digits. Xor with the
+    // shape leaves 0 where a comma or a quote is right and a digit's value where a digit stands;
+    // such a value has nothing in its upper four bits and gains nothing there by adding 6. The
+    // shapes and the places of their digits are loaded as the text is, so this holds on any byte
+    // order.
+    static constexpr std::size_t kOneDigitHole = 12;
+    static constexpr char kDigit = '\xff';
+    static constexpr char kHoleStart[8] = {'0', ',', '0', ',', '"', '0', '"', ','};
+    static constexpr char kHoleStartDigits[8] = {kDigit, 0, kDigit, 0, 0, kDigit, 0, 0};
+    static constexpr char kHoleEnd[8] = {'"', '0', '"', ',', '"', '0', '"', ','};
+    static constexpr char kHoleEndDigits[8] = {0, kDigit, 0, 0, 0, kDigit, 0, 0};
+
+    static std::uint64_t eight_characters(const char* text) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text, sizeof word);
+        return word;
+    }
+
+    static bool has_shape(const char* text, const char* shape, const char* digit_places) {
+        constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+        const std::uint64_t digits = eight_characters(digit_places);
+        const std::uint64_t difference = eight_characters(text) ^ eight_characters(shape);
+        const std::uint64_t values = difference & digits;
+        return ((difference & ~digits) | (values & kEveryByte * 0xF0) |
+                ((values + (digits & kEveryByte * 0x06)) & kEveryByte * 0x10)) == 0;
+    }
+
+    static bool is_one_digit_hole(const char* text) {
+        return has_shape(text, kHoleStart, kHoleStartDigits) &&
+               has_shape(text + kOneDigitHole - 8, kHoleEnd, kHoleEndDigits);
+    }
+
     // Fairway and sand, one digit each, then putts and strokes: counts of up to three digits in
     // double quotes ("" on a hole not played, which counts 0), each with its comma.
     bool take_hole(HoleNumbers& hole) {
@@ -179,6 +194,11 @@ class WrittenRound {
             return false;
         }
         const char* p = at_;
+        if (is_one_digit_hole(p)) {
+            hole = {p[0] - '0', p[2] - '0', static_cast<double>(p[5] - '0'), static_cast<double>(p[9] - '0')};
+            at_ = p + kOneDigitHole;
+            return true;
+        }
         if (!is_digit(p[0]) || p[1] != ',' || !is_digit(p[2]) || p[3] != ',') {
             return false;
         }

@@ -114,9 +114,24 @@ struct HolesPlayed {
     bool operator==(const HolesPlayed&) const = default;
 };
 
+template <class Round>
+HolesPlayed holes_played_by(const Round& round) {
+    HolesPlayed played;
+    if (round.hole(10).strokes_value() == 0) {
+        played = {1, 9, 9};
+    }
+    if (round.hole(1).strokes_value() == 0) {
+        played = {10, 18, 9};
+    }
+    return played;
+}
+
 HolesPlayed holes_played(const RoundRecord& round);
 HolesPlayed holes_played(const RoundFields& round);
-HolesPlayed holes_played(const RoundNumbers& round);
+// Every round on file passes here when players are ranked: inline.
+inline HolesPlayed holes_played(const RoundNumbers& round) {
+    return holes_played_by(round);
+}
 
 std::vector<RoundRecord> parse_rounds(std::string_view content);
 std::string encode_round(const RoundRecord& round);

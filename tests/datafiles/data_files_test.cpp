@@ -159,9 +159,10 @@ TEST(RoundFile, NumbersReadAtAGlanceAreTheFieldReadersNumbers) {
     for (const std::string& content : cases) {
         expect_numbers_as_the_field_reader_reads_them(content);
     }
-    // Any one character of two written rounds changed to one that means something to a reader.
+    // Any one character of two written rounds changed to one that means something to a reader, or
+    // to one of the characters on either side of the digits.
     const std::string two = line + line;
-    const std::string meaningful = ",\"\r\n 0159.-x";
+    const std::string meaningful = ",\"\r\n 0159.-x/:";
     for (std::size_t at = 0; at < two.size(); ++at) {
         for (const char c : meaningful) {
             std::string changed = two;
