@@ -1,5 +1,6 @@
 #include "ratings/player_rating.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <future>
@@ -13,14 +14,26 @@ namespace hw {
 
 namespace {
 
+// Whether `value` is strictly better than `picked` once both are taken at 15 significant digits.
+// Taking values at 15 digits never reverses their order, and makes two values equal only when
+// they differ by less than a unit of the 15th digit of the larger, at most 1e-14 of it: values
+// further apart than 1e-13 of the larger compare as they are, without being printed and read.
+template <class Better>
+bool better_at_15_digits(double value, double picked, Better better) {
+    const double larger = std::max(std::fabs(value), std::fabs(picked));
+    if (std::fabs(value - picked) > larger * 1e-13) {
+        return better(value, picked);
+    }
+    return better(at_15_digits(value), at_15_digits(picked));
+}
+
 // 1 plus the number of values strictly better than `picked` at 15 significant digits.
 template <class Better>
 int rank_in(double picked, const std::vector<CareerAverages>& everyone, double CareerAverages::*category,
             Better better) {
-    const double mine = at_15_digits(picked);
     int rank = 1;
     for (const CareerAverages& other : everyone) {
-        if (better(at_15_digits(other.*category), mine)) {
+        if (better_at_15_digits(other.*category, picked, better)) {
             ++rank;
         }
     }

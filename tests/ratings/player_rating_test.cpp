@@ -369,6 +369,40 @@ TEST(AtFifteenDigits, RoundsAsTheFifteenDigitTextReadsBack) {
     EXPECT_TRUE(std::isinf(at_15_digits(HUGE_VAL)));
 }
 
+TEST(Ranks, ValuesCloseToEachOtherRankAsTheirFifteenDigitTexts) {
+    // Values a few units of the 15th digit apart and further, around values of several sizes,
+    // ranked against the plain rule: count whose 15-digit value is better.
+    std::vector<double> values;
+    for (const double base : {400.0 / 7, 1.7 + kPuttingMargin, 83.5, 0.001234, 100.0, 0.0}) {
+        for (int step = -40; step <= 40; ++step) {
+            values.push_back(base * (1 + step * 2.5e-15));
+            values.push_back(base + step * 1e-13);
+        }
+        values.push_back(std::nextafter(base, 1e9));
+        values.push_back(-base);
+    }
+    std::vector<CareerAverages> everyone;
+    std::vector<double> printed;
+    for (const double value : values) {
+        everyone.push_back(with(value, value, value, value, value));
+        printed.push_back(at_15_digits(value));
+    }
+    for (std::size_t p = 0; p < values.size(); ++p) {
+        const double picked = values[p];
+        Ranks expected{1, 1, 1, 1, 1};
+        for (const double other : printed) {
+            const bool higher = other > printed[p];
+            const bool lower = other < printed[p];
+            expected.driving_accuracy += higher;
+            expected.greens += higher;
+            expected.sand += higher;
+            expected.putting += lower;
+            expected.scoring += lower;
+        }
+        ASSERT_EQ(rank_player(with(picked, picked, picked, picked, picked), everyone), expected) << picked;
+    }
+}
+
 TEST(ReferenceRows, ShowTheirValuesAsGiven) {
     const auto rows = reference_rows();
     ASSERT_EQ(rows.size(), 3u);
