@@ -31,10 +31,25 @@ bool ends_field(char c) {
     return kFieldEnds[static_cast<unsigned char>(c)];
 }
 
+// The characters of a bare field that need no second look: neither a blank, which would be
+// trimmed, nor a double quote, nor the end of a field.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    plain.fill(true);
+    for (const char c : {' ', '\t', '"', ',', '\r', '\n'}) {
+        plain[static_cast<unsigned char>(c)] = false;
+    }
+    return plain;
+}();
+
+bool is_plain(char c) {
+    return kPlain[static_cast<unsigned char>(c)];
+}
+
 // Reads the field that starts at `at` and returns where the next one starts. Every data file goes
-// through here field by field, so it walks plain pointers, and the commonest fields of all, one
-// character and a comma ("4", or 0 and 1 for a fairway) or an empty text (a hole not played),
-// are taken at a glance.
+// through here field by field, so it walks plain pointers, and the commonest fields of all, a few
+// plain characters and a comma ("4", "421", or 0 and 1 for a fairway) or an empty text (a hole
+// not played), are taken at a glance.
 const char* read_field(const char* at, const char* const end, Field& field) {
     if (end - at >= 4 && at[0] == '"' && at[1] != '"' && at[2] == '"' && at[3] == ',') {
         field.raw = std::string_view(at + 1, 1);
@@ -46,10 +61,16 @@ const char* read_field(const char* at, const char* const end, Field& field) {
         field.quoted = true;
         return at + 3;
     }
-    if (end - at >= 2 && at[1] == ',' && !is_blank(at[0]) && !ends_field(at[0]) && at[0] != '"') {
-        field.raw = std::string_view(at, 1);
+    // A bare field of a few plain characters and its comma: a number, as a rule.
+    constexpr std::ptrdiff_t kShortField = 8;
+    std::ptrdiff_t length = 0;
+    while (length < kShortField && length < end - at && is_plain(at[length])) {
+        ++length;
+    }
+    if (length > 0 && length < end - at && at[length] == ',') {
+        field.raw = std::string_view(at, static_cast<std::size_t>(length));
         field.quoted = false;
-        return at + 2;
+        return at + length + 1;
     }
     while (at != end && is_blank(*at)) {
         ++at;

@@ -63,6 +63,9 @@ TEST(RecordReader, ReadsTheFieldRules) {
         // one character and a comma, quoted or not, read the same at the end of the text too
         {"\"2\",1,\"\",\"10\",\",\",\"2\"x,\"3\"", {"q:2", "b:1", "q:", "q:10", "q:,", "q:2", "q:3"}},
         {"\t,1,\" \",\"\"\",2 ,\"4\"\r\n5", {"b:", "b:1", "q: ", "q:", "b:2", "q:4", "b:5"}},
+        // bare fields of several characters: short or long, with a blank or a quote inside
+        {"421,12345678,123456789,1 2,1\"2,34 ,56\r\n789",
+         {"b:421", "b:12345678", "b:123456789", "b:1 2", "b:1\"2", "b:34", "b:56", "b:789"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(read_fields(c.content, static_cast<int>(c.fields.size())), c.fields) << c.content;
