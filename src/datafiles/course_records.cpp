@@ -226,16 +226,20 @@ TeeSetIndex TeeSetIndex::load(const DataDir& dir) {
 
 namespace {
 
+// The characters at `text` as one number of their size.
+template <class Word>
+Word word_at(const char* text) {
+    Word word = 0;
+    std::memcpy(&word, text, sizeof word);
+    return word;
+}
+
 // The last up to seven characters of a text as one number, read in at most two loads: the first
 // and the last four characters, which overlap when there are fewer than eight, or the first,
 // middle and last one of a shorter text.
 std::uint64_t tail_piece(const char* text, std::size_t size) {
     if (size >= 4) {
-        std::uint32_t first = 0;
-        std::uint32_t last = 0;
-        std::memcpy(&first, text, 4);
-        std::memcpy(&last, text + size - 4, 4);
-        return (std::uint64_t{first} << 32) | last;
+        return std::uint64_t{word_at<std::uint32_t>(text)} << 32 | word_at<std::uint32_t>(text + size - 4);
     }
     if (size > 0) {
         const auto byte = [text](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(text[at])}; };
@@ -249,9 +253,7 @@ std::uint64_t mix_text(std::uint64_t hash, std::string_view text) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t piece = 0;
-        std::memcpy(&piece, text.data() + at, 8);
-        hash = (hash ^ piece) * kMultiplier;
+        hash = (hash ^ word_at<std::uint64_t>(text.data() + at)) * kMultiplier;
         hash ^= hash >> 29;
     }
     const std::uint64_t piece = tail_piece(text.data() + at, text.size() - at);
@@ -259,9 +261,23 @@ std::uint64_t mix_text(std::uint64_t hash, std::string_view text) {
     return hash ^ (hash >> 29);
 }
 
-// Course names and tees are short: compared in place, without a call.
+// Course names and tees are short: compared in place, a word at a time, the last word overlapping
+// the one before, so that names of different lengths take the same steps.
 bool same_text(const char* a, std::string_view b) {
-    for (std::size_t i = 0; i < b.size(); ++i) {
+    const std::size_t size = b.size();
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            if (word_at<std::uint64_t>(a + at) != word_at<std::uint64_t>(b.data() + at)) {
+                return false;
+            }
+        }
+        return word_at<std::uint64_t>(a + size - 8) == word_at<std::uint64_t>(b.data() + size - 8);
+    }
+    if (size >= 4) {
+        return word_at<std::uint32_t>(a) == word_at<std::uint32_t>(b.data()) &&
+               word_at<std::uint32_t>(a + size - 4) == word_at<std::uint32_t>(b.data() + size - 4);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
         if (a[i] != b[i]) {
             return false;
         }

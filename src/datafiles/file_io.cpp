@@ -93,15 +93,17 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
 }
 
 bool read_file_into(const std::filesystem::path& path, std::string& content) {
-    content.clear();
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     // A directory or a device where a data file should be is no data file.
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        content.clear();
         return false;
     }
     // Read straight into the text, sized by the file's length; a file that grows meanwhile is
-    // read to its end all the same.
+    // read to its end all the same. The text keeps what it held until the file's bytes replace
+    // it, so that a text read file after file is not first cleared to zeros each time: only
+    // room it never had is.
     content.resize(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {

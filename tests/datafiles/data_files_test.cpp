@@ -367,14 +367,21 @@ TEST(MalformedFiles, AreReadWithoutACrash) {
 
 TEST(ReadFile, ReadsEveryByteOfFilesOfAnySize) {
     TempDataDir data;
-    for (const std::size_t size : {0, 1, 65535, 65536, 65537, 300001}) {
+    // One text read file after file, as the ratings do, holds each file and nothing of the one
+    // before, whether that was longer or shorter.
+    std::string reused;
+    for (const std::size_t size : {0, 1, 65535, 65536, 65537, 300001, 10, 70000, 0}) {
         std::string content(size, 'x');
         for (std::size_t i = 0; i < size; i += 7) {
-            content[i] = static_cast<char>('0' + i % 10);
+            content[i] = static_cast<char>('0' + (i + size) % 10);
         }
         data.write("pl1r.txt", content);
         EXPECT_EQ(read_file(data.path("pl1r.txt")), content) << size;
+        EXPECT_TRUE(read_file_into(data.path("pl1r.txt"), reused));
+        EXPECT_EQ(reused, content) << size;
     }
+    EXPECT_FALSE(read_file_into(data.path("pl2r.txt"), reused));
+    EXPECT_EQ(reused, "");
 }
 
 TEST(MalformedFiles, ADirectoryWhereADataFileShouldBeReadsAsAbsent) {
