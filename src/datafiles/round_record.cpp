@@ -181,6 +181,18 @@ class WrittenRound {
                 ((values + (digits & kEveryByte * 0x06)) & kEveryByte * 0x10)) == 0;
     }
 
+    // A digit's value as a number the statistics take, looked up rather than converted.
+    static double digit_value(char digit) {
+        static constexpr std::array<double, 256> kValues = [] {
+            std::array<double, 256> values{};
+            for (int d = 0; d <= 9; ++d) {
+                values[static_cast<std::size_t>('0' + d)] = d;
+            }
+            return values;
+        }();
+        return kValues[static_cast<unsigned char>(digit)];
+    }
+
     static bool is_one_digit_hole(const char* text) {
         return has_shape(text, kHoleStart, kHoleStartDigits) &&
                has_shape(text + kOneDigitHole - 8, kHoleEnd, kHoleEndDigits);
@@ -195,7 +207,10 @@ class WrittenRound {
         }
         const char* p = at_;
         if (is_one_digit_hole(p)) {
-            hole = {p[0] - '0', p[2] - '0', static_cast<double>(p[5] - '0'), static_cast<double>(p[9] - '0')};
+            hole.fairway = p[0] - '0';
+            hole.sand = p[2] - '0';
+            hole.putts = digit_value(p[5]);
+            hole.strokes = digit_value(p[9]);
             at_ = p + kOneDigitHole;
             return true;
         }
