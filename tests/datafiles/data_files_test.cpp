@@ -294,6 +294,8 @@ TEST(CourseFiles, TheIndexFindsWhatTheListFinds) {
     EXPECT_EQ(index.find("Royal Highland Links", "Championship", Match::Last)->number, 303);
     EXPECT_EQ(index.find("Royal Highland Linkz", "Championship", Match::Last)->number, 304);
     EXPECT_EQ(index.find("Royal Highland Link", "Championship", Match::Last), nullptr);
+    EXPECT_EQ(index.find("Royal Highlond Links", "Championship", Match::Last), nullptr);  // in the middle
+    EXPECT_EQ(index.find("Royal Highland Links", "Champion ship", Match::Last), nullptr);
     EXPECT_EQ(index.find("", "", Match::First)->number, 305);
     EXPECT_EQ(TeeSetIndex().find("ab", "c", Match::First), nullptr);
 }
