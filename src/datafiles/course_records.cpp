@@ -226,23 +226,18 @@ TeeSetIndex TeeSetIndex::load(const DataDir& dir) {
 
 namespace {
 
-// The characters at `text` as one number of their size.
-template <class Word>
-Word word_at(const char* text) {
-    Word word = 0;
-    std::memcpy(&word, text, sizeof word);
-    return word;
-}
-
 // The last up to seven characters of a text as one number, read in at most two loads: the first
 // and the last four characters, which overlap when there are fewer than eight, or the first,
 // middle and last one of a shorter text.
 std::uint64_t tail_piece(const char* text, std::size_t size) {
     if (size >= 4) {
-        return std::uint64_t{word_at<std::uint32_t>(text)} << 32 | word_at<std::uint32_t>(text + size - 4);
+        return std::uint64_t{characters_as_word<std::uint32_t>(text)} << 32 |
+               characters_as_word<std::uint32_t>(text + size - 4);
     }
     if (size > 0) {
-        const auto byte = [text](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(text[at])}; };
+        const auto byte = [text](std::size_t at) {
+            return std::uint64_t{static_cast<unsigned char>(text[at])};
+        };
         return byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1);
     }
     return 0;
@@ -253,7 +248,7 @@ std::uint64_t mix_text(std::uint64_t hash, std::string_view text) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8) {
-        hash = (hash ^ word_at<std::uint64_t>(text.data() + at)) * kMultiplier;
+        hash = (hash ^ characters_as_word<std::uint64_t>(text.data() + at)) * kMultiplier;
         hash ^= hash >> 29;
     }
     const std::uint64_t piece = tail_piece(text.data() + at, text.size() - at);
@@ -267,15 +262,18 @@ bool same_text(const char* a, std::string_view b) {
     const std::size_t size = b.size();
     if (size >= 8) {
         for (std::size_t at = 0; at + 8 < size; at += 8) {
-            if (word_at<std::uint64_t>(a + at) != word_at<std::uint64_t>(b.data() + at)) {
+            if (characters_as_word<std::uint64_t>(a + at) !=
+                characters_as_word<std::uint64_t>(b.data() + at)) {
                 return false;
             }
         }
-        return word_at<std::uint64_t>(a + size - 8) == word_at<std::uint64_t>(b.data() + size - 8);
+        return characters_as_word<std::uint64_t>(a + size - 8) ==
+               characters_as_word<std::uint64_t>(b.data() + size - 8);
     }
     if (size >= 4) {
-        return word_at<std::uint32_t>(a) == word_at<std::uint32_t>(b.data()) &&
-               word_at<std::uint32_t>(a + size - 4) == word_at<std::uint32_t>(b.data() + size - 4);
+        return characters_as_word<std::uint32_t>(a) == characters_as_word<std::uint32_t>(b.data()) &&
+               characters_as_word<std::uint32_t>(a + size - 4) ==
+                   characters_as_word<std::uint32_t>(b.data() + size - 4);
     }
     for (std::size_t i = 0; i < size; ++i) {
         if (a[i] != b[i]) {

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace hw {
+
+// The characters at `text` as one number of their size, in the machine's byte order: for looking
+// at a text several characters at a time.
+template <class Word>
+Word characters_as_word(const char* text) {
+    Word word = 0;
+    std::memcpy(&word, text, sizeof word);
+    return word;
+}
 
 // One field as read from a record file. `quoted` tells a text written in double quotes from a
 // bare value; `raw` is the field's characters without the quotes.

@@ -126,7 +126,8 @@ class WrittenRound {
             return false;
         }
         const char* const open = at_ + 1;
-        const auto* close = static_cast<const char*>(std::memchr(open, '"', static_cast<std::size_t>(end_ - open)));
+        const auto* close =
+            static_cast<const char*>(std::memchr(open, '"', static_cast<std::size_t>(end_ - open)));
         if (close == nullptr) {
             return false;
         }
@@ -166,16 +167,11 @@ class WrittenRound {
     static constexpr char kHoleEnd[8] = {'"', '0', '"', ',', '"', '0', '"', ','};
     static constexpr char kHoleEndDigits[8] = {0, kDigit, 0, 0, 0, kDigit, 0, 0};
 
-    static std::uint64_t eight_characters(const char* text) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text, sizeof word);
-        return word;
-    }
-
     static bool has_shape(const char* text, const char* shape, const char* digit_places) {
         constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-        const std::uint64_t digits = eight_characters(digit_places);
-        const std::uint64_t difference = eight_characters(text) ^ eight_characters(shape);
+        const std::uint64_t digits = characters_as_word<std::uint64_t>(digit_places);
+        const std::uint64_t difference =
+            characters_as_word<std::uint64_t>(text) ^ characters_as_word<std::uint64_t>(shape);
         const std::uint64_t values = difference & digits;
         return ((difference & ~digits) | (values & kEveryByte * 0xF0) |
                 ((values + (digits & kEveryByte * 0x06)) & kEveryByte * 0x10)) == 0;

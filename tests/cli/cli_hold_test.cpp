@@ -27,14 +27,6 @@ CliRun run_cli(const TempDataDir& data, std::vector<std::string> arguments) {
     return test::run_cli(arguments);
 }
 
-std::map<std::string, std::string> snapshot(const TempDataDir& data) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(data.dir().root)) {
-        files[entry.path().filename().string()] = data.read(entry.path().filename().string());
-    }
-    return files;
-}
-
 // Pat has played two rounds at Oak Valley.
 void season(const TempDataDir& data) {
     data.write("players.txt", encode_player({"1", "Pat", "Doe", "", "", "", "", "m"}));
@@ -77,13 +69,13 @@ TEST(CliHold, WritingCommandsRefuseWhileTheProgramHoldsTheDirectory) {
         season(data);
         {
             const DataDirHold program(data.dir());
-            const auto before = snapshot(data);
+            const auto before = data.files();
             const CliRun refused = run_cli(data, command);
             EXPECT_EQ(refused.status, 1);
             EXPECT_EQ(refused.out, "");
             EXPECT_EQ(refused.err, "Holtwinder is open on " + fs::canonical(data.dir().root).string() +
                                        ": close it, then try again\n");
-            EXPECT_EQ(snapshot(data), before);
+            EXPECT_EQ(data.files(), before);
         }
         // Once the program has ended, the same command writes, and lets go of the directory.
         const CliRun written = run_cli(data, command);

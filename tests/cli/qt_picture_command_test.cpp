@@ -255,19 +255,9 @@ TEST_F(PictureCommandTest, BadOptionsAreUsageErrors) {
 }
 
 TEST_F(PictureCommandTest, OnlyThePictureIsWritten) {
-    std::vector<std::string> before;
-    for (const auto& entry : fs::directory_iterator(data.dir().root)) {
-        before.push_back(entry.path().filename().string() + "=" +
-                         data.read(entry.path().filename().string()));
-    }
+    const auto before = data.files();
     draw("pie", "pie.svg", {"--graph", "putting"});
-    std::vector<std::string> after;
-    for (const auto& entry : fs::directory_iterator(data.dir().root)) {
-        after.push_back(entry.path().filename().string() + "=" + data.read(entry.path().filename().string()));
-    }
-    std::sort(before.begin(), before.end());
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(before, after);
+    EXPECT_EQ(data.files(), before);
     EXPECT_FALSE(out.exists("pie.svg.tmp"));
 }
 

@@ -80,16 +80,6 @@ void golfers_and_courses(const TempDataDir& data) {
 
 using Snapshot = std::map<std::string, std::string>;
 
-// Every file of the directory with its bytes.
-Snapshot snapshot(const TempDataDir& data) {
-    Snapshot files;
-    for (const auto& entry : std::filesystem::directory_iterator(data.dir().root)) {
-        const std::string name = entry.path().filename().string();
-        files[name] = data.read(name);
-    }
-    return files;
-}
-
 constexpr const char* kAbsent = "<absent>";
 
 std::string state_of(const Snapshot& files, const std::string& name) {
@@ -329,7 +319,7 @@ struct CleanRun {
 CleanRun clean_run(const Operation& operation) {
     TempDataDir data;
     golfers_and_courses(data);
-    CleanRun run{snapshot(data), {}, {}};
+    CleanRun run{data.files(), {}, {}};
     Outcome outcome;
     {
         StepWalker counter(0);
@@ -341,7 +331,7 @@ CleanRun clean_run(const Operation& operation) {
         EXPECT_TRUE(contains(outcome.messages, operation.success) ||
                     contains(outcome.status, operation.success));
     }
-    run.after = snapshot(data);
+    run.after = data.files();
     EXPECT_NE(run.after, run.before) << "the operation changed nothing";
     return run;
 }
@@ -349,7 +339,7 @@ CleanRun clean_run(const Operation& operation) {
 // What a failure at one step may leave, by the operation's kind of commit.
 void check_after_failure(const Operation& operation, const CleanRun& clean, const TempDataDir& data,
                          const Outcome& outcome) {
-    const Snapshot now = snapshot(data);
+    const Snapshot now = data.files();
     std::set<std::string> names;
     for (const Snapshot* files : {&clean.before, &clean.after, &now}) {
         for (const auto& [name, content] : *files) {
@@ -439,7 +429,7 @@ TEST(FaultWalk, EveryStepOfEveryWriteLeavesWholeFilesAndTellsTheGolfer) {
                 // The golfer tries again: the work is done exactly once, nothing stored twice.
                 const Outcome again = operation.run(data.dir());
                 EXPECT_TRUE(again.succeeded);
-                EXPECT_EQ(snapshot(data), clean.after) << "trying again did not end as a clean run";
+                EXPECT_EQ(data.files(), clean.after) << "trying again did not end as a clean run";
             }
         }
     }

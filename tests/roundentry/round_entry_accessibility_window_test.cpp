@@ -15,6 +15,7 @@
 #include "datafiles/clock.hpp"
 #include "datafiles/course_records.hpp"
 #include "datafiles/player_record.hpp"
+#include "round_entry_fixture.hpp"
 #include "roundentry/round_entry_window.hpp"
 #include "support/accessible_controls.hpp"
 #include "support/temp_data_dir.hpp"
@@ -28,17 +29,8 @@ namespace texts = round_entry_texts;
 using test::accessible_named;
 using test::heard_value;
 using Messages = std::vector<std::string>;
-
-constexpr int kPars[kHoles] = {4, 4, 5, 3, 4, 4, 3, 5, 4, 4, 5, 3, 4, 4, 4, 3, 5, 4};
-
-TeeSetRecord white_tees() {
-    TeeSetRecord record{1, "Oak Valley", "White", 70.1, 120, {}, {}};
-    for (int hole = 1; hole <= kHoles; ++hole) {
-        record.yardage[static_cast<std::size_t>(hole - 1)] = 300 + 10 * hole;
-        record.par[static_cast<std::size_t>(hole - 1)] = kPars[hole - 1];
-    }
-    return record;
-}
+using test::kPars;
+using test::white_tees;
 
 // One hole as set through the accessible interfaces, and the question it must raise.
 struct AccessibleHole {

@@ -17,6 +17,7 @@
 #include "datafiles/course_records.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/round_record.hpp"
+#include "round_entry_fixture.hpp"
 #include "roundentry/round_entry_window.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
@@ -27,8 +28,8 @@ namespace {
 namespace texts = round_entry_texts;
 using test::TempDataDir;
 using Messages = std::vector<std::string>;
-
-constexpr int kPars[kHoles] = {4, 4, 5, 3, 4, 4, 3, 5, 4, 4, 5, 3, 4, 4, 4, 3, 5, 4};
+using test::kPars;
+using test::white_tees;
 
 // How the golfer enters one hole. With `arrows` the counts are stepped from their defaults with
 // Up and Down instead of typed; with `wrong_first` a score no higher than the putts is tried first.
@@ -71,15 +72,6 @@ std::string expected_line(int number, int first_hole, const HoleKeys* holes, int
                 std::to_string(keys.putts) + "\",\"" + std::to_string(keys.strokes) + "\"";
     }
     return line + ",\"5/3/97\",\"" + comments + "\"\r\n";
-}
-
-TeeSetRecord white_tees() {
-    TeeSetRecord record{1, "Oak Valley", "White", 70.1, 120, {}, {}};
-    for (int hole = 1; hole <= kHoles; ++hole) {
-        record.yardage[static_cast<std::size_t>(hole - 1)] = 300 + 10 * hole;
-        record.par[static_cast<std::size_t>(hole - 1)] = kPars[hole - 1];
-    }
-    return record;
 }
 
 class RoundEntryWindowTest : public ::testing::Test {

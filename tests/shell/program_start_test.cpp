@@ -15,14 +15,6 @@ namespace {
 
 using test::TempDataDir;
 
-std::map<std::string, std::string> snapshot(const TempDataDir& data) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(data.dir().root)) {
-        files[entry.path().filename().string()] = data.read(entry.path().filename().string());
-    }
-    return files;
-}
-
 TEST(ProgramStart, FreeDirectoryIsTakenWithoutAWord) {
     TempDataDir data;
     RecordingPrompter prompter;
@@ -46,7 +38,7 @@ TEST(ProgramStart, HeldDirectoryHandsOverOrSaysSoOnce) {
     data.write("players.txt", "\"1\",\"Pat\",\"Doe\",\"\",\"\",\"\",\"\",\"m\"\r\n");
     data.write("current.plr", "\"Pat Doe\"\r\n");
     const DataDirHold running(data.dir());
-    const auto before = snapshot(data);
+    const auto before = data.files();
     const std::string shown_dir = std::filesystem::canonical(data.dir().root).string();
     const Case cases[] = {
         {"raised", true, {}},
@@ -68,7 +60,7 @@ TEST(ProgramStart, HeldDirectoryHandsOverOrSaysSoOnce) {
         EXPECT_FALSE(hold);
         EXPECT_EQ(prompter.texts(), c.messages);
         EXPECT_GE(knocks, 1);
-        EXPECT_EQ(snapshot(data), before);
+        EXPECT_EQ(data.files(), before);
     }
 }
 

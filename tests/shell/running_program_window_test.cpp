@@ -21,14 +21,6 @@ namespace {
 
 using test::TempDataDir;
 
-std::map<std::string, std::string> snapshot(const TempDataDir& data) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(data.dir().root)) {
-        files[entry.path().filename().string()] = data.read(entry.path().filename().string());
-    }
-    return files;
-}
-
 // The desktop program sits beside holtwinder-cli in the build.
 QString program_path() {
     const char* cli = std::getenv("HOLTWINDER_CLI");
@@ -93,14 +85,14 @@ TEST(RunningProgram, SecondStartHandsOverAndAKilledFirstIsTakenOver) {
     QProcess first;
     start_program(first, data);
     ASSERT_TRUE(comes_up(data));
-    const auto before = snapshot(data);
+    const auto before = data.files();
 
     QProcess second;
     start_program(second, data);
     ASSERT_TRUE(second.waitForFinished(10000)) << "the second program must not stay open";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(snapshot(data), before);
+    EXPECT_EQ(data.files(), before);
     EXPECT_EQ(first.state(), QProcess::Running);
 
     QProcess elsewhere;

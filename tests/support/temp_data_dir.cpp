@@ -49,4 +49,13 @@ void TempDataDir::copy_from(const std::filesystem::path& source) const {
     }
 }
 
+std::map<std::string, std::string> TempDataDir::files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.root)) {
+        const std::string name = entry.path().filename().string();
+        files[name] = read(name);
+    }
+    return files;
+}
+
 }  // namespace hw::test

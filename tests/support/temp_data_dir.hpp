@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ class TempDataDir {
     bool exists(std::string_view name) const;
     // Copies every file of another directory in (the sample data, a fixture).
     void copy_from(const std::filesystem::path& source) const;
+    // Every file of the directory by name, with its bytes: what a test compares before and after
+    // an operation that must leave the directory as it was.
+    std::map<std::string, std::string> files() const;
 
   private:
     DataDir dir_;
