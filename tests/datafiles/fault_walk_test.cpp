@@ -25,6 +25,7 @@
 #include "ratings/api_index.hpp"
 #include "ratings/world_stats.hpp"
 #include "roundentry/round_entry.hpp"
+#include "support/file_fault.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
 
@@ -33,6 +34,7 @@ namespace {
 
 using test::contact;
 using test::round_on;
+using test::StepWalker;
 using test::tee_set;
 using test::TempDataDir;
 
@@ -86,45 +88,6 @@ std::string state_of(const Snapshot& files, const std::string& name) {
     const auto found = files.find(name);
     return found == files.end() ? kAbsent : found->second;
 }
-
-// --- Making the Nth step fail ------------------------------------------------------------------
-
-const char* step_name(FileStep step) {
-    switch (step) {
-        case FileStep::Open:
-            return "open";
-        case FileStep::Write:
-            return "write";
-        case FileStep::Sync:
-            return "sync";
-        case FileStep::Rename:
-            return "rename";
-        case FileStep::Remove:
-            return "remove";
-    }
-    return "?";
-}
-
-// Counts the file steps while it is installed and refuses the one at `fail_at` (never for 0).
-// Installed for the duration of one operation; the destructor takes it away again even when an
-// assertion returns early, so that no later test runs with a failing file layer.
-class StepWalker : public FileFaultInjector {
-  public:
-    explicit StepWalker(int fail_at) : fail_at_(fail_at) { set_file_fault_injector(this); }
-    ~StepWalker() override { set_file_fault_injector(nullptr); }
-    StepWalker(const StepWalker&) = delete;
-    StepWalker& operator=(const StepWalker&) = delete;
-
-    bool should_fail(FileStep step, const std::filesystem::path& path) override {
-        steps_.push_back(std::string(step_name(step)) + " " + path.filename().string());
-        return static_cast<int>(steps_.size()) == fail_at_;
-    }
-    const std::vector<std::string>& steps() const { return steps_; }
-
-  private:
-    int fail_at_;
-    std::vector<std::string> steps_;
-};
 
 // --- The operations ----------------------------------------------------------------------------
 

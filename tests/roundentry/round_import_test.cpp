@@ -13,12 +13,14 @@
 #include "datafiles/value_text.hpp"
 #include "roundentry/round_entry.hpp"
 #include "roundentry/round_import.hpp"
+#include "support/file_fault.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
 
 namespace hw {
 namespace {
 
+using test::StepWalker;
 using test::TempDataDir;
 
 constexpr int kPars[kHoles] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 5, 3, 4, 4, 4, 3, 5, 4};
@@ -187,22 +189,6 @@ TEST(RoundImport, TheHundredRoundTrimGoesAsWhenEachRoundIsTypedIn) {
     EXPECT_EQ(prompter.texts(), std::vector<std::string>(3, std::string(kRoundsTrimmedNotice)));
 }
 
-// Counts the file steps of one run and refuses the one at `fail_at`.
-class StepWalker : public FileFaultInjector {
-  public:
-    explicit StepWalker(int fail_at) : fail_at_(fail_at) { set_file_fault_injector(this); }
-    ~StepWalker() override { set_file_fault_injector(nullptr); }
-    StepWalker(const StepWalker&) = delete;
-    StepWalker& operator=(const StepWalker&) = delete;
-
-    bool should_fail(FileStep, const std::filesystem::path&) override { return ++steps_ == fail_at_; }
-    int steps() const { return steps_; }
-
-  private:
-    int fail_at_;
-    int steps_ = 0;
-};
-
 TEST(RoundImport, AnImportStoppedPartWayLeavesWholeFilesAndASecondRunCompletesIt) {
     // Pat has 100 rounds on file, so his new ones trim; Jo starts from nothing.
     const auto on_file = season_of_rounds(100);
@@ -230,7 +216,7 @@ TEST(RoundImport, AnImportStoppedPartWayLeavesWholeFilesAndASecondRunCompletesIt
         StepWalker count(0);
         RecordingPrompter prompter;
         ASSERT_TRUE(store_import(clean.dir(), plan_import(clean.dir(), table), prompter));
-        steps = count.steps();
+        steps = static_cast<int>(count.steps().size());
     }
     const auto after = files_of(clean);
     ASSERT_GT(steps, 2);
