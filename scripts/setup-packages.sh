@@ -22,7 +22,7 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-HOLTWINDER_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+HOLTWINDER_BUILD_PACKAGES=(g++ cmake ninja-build lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libqt6svg6 libgl-dev nlohmann-json3-dev libcli11-dev libcsv-dev)
 HOLTWINDER_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev appstream desktop-file-utils
   xvfb xauth dbus at-spi2-core python3-pyatspi poppler-utils)

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analysis/trend.hpp"
-#include "shell/window_context.hpp"
 #include "ui/canvas.hpp"
+#include "ui/screen_size.hpp"
 
 namespace hw {
 

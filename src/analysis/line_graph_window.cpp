@@ -115,12 +115,7 @@ void LineGraphWindow::getcurrent() {
 }
 
 void LineGraphWindow::getplayers() {
-    player_list_->clear();
-    for (const auto& record : read_players(context_.data).records) {
-        player_list_->addItem(qt_text(record.display_name()));
-    }
-    player_list_->setCurrentIndex(-1);
-    player_list_->setEditText(qt_text(selected_));
+    fill_name_list(player_list_, display_names(read_players(context_.data).records), qt_text(selected_));
 }
 
 void LineGraphWindow::getrounds() {

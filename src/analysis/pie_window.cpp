@@ -68,13 +68,8 @@ void PieWindow::getcurrent() {
 }
 
 void PieWindow::getplayers() {
-    player_list_->clear();
     const auto players = read_players(context_.data);
-    for (const auto& record : players.records) {
-        player_list_->addItem(qt_text(record.display_name()));
-    }
-    player_list_->setCurrentIndex(-1);
-    player_list_->setEditText(qt_text(selected_));
+    fill_name_list(player_list_, display_names(players.records), qt_text(selected_));
     if (!players.found) {
         context_.prompter->notice("Error reading players.txt file ... check installation");
     }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "analysis/report.hpp"
-#include "shell/window_context.hpp"
 #include "ui/canvas.hpp"
+#include "ui/screen_size.hpp"
 
 namespace hw {
 

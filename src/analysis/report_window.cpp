@@ -90,12 +90,8 @@ void ReportWindow::getcurrent() {
 }
 
 void ReportWindow::getplayers() {
-    const QString text = player_list_->currentText();
-    for (const auto& record : read_players(context_.data).records) {
-        player_list_->addItem(qt_text(record.display_name()));
-    }
-    player_list_->setCurrentIndex(-1);
-    player_list_->setEditText(text);
+    fill_name_list(player_list_, display_names(read_players(context_.data).records),
+                   player_list_->currentText());
 }
 
 void ReportWindow::getrounds() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/round_card.hpp"
-#include "shell/window_context.hpp"
 #include "ui/canvas.hpp"
+#include "ui/screen_size.hpp"
 
 namespace hw {
 

@@ -13,6 +13,7 @@
 #include "shell/program_start.hpp"
 #include "shell/qt_running_program.hpp"
 #include "shell/splash_window.hpp"
+#include "shell/version.hpp"
 #include "shell/window_registry.hpp"
 #include "ui/qt_prompter.hpp"
 
@@ -20,7 +21,7 @@ namespace {
 
 void name_program() {
     QCoreApplication::setApplicationName(QStringLiteral("Holtwinder"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(hw::kProgramVersion));
 }
 
 QCommandLineOption data_option() {

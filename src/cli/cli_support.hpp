@@ -63,7 +63,7 @@ struct Command {
 };
 using Commands = std::vector<Command>;
 
-// Each file of commands adds its subcommands to the application (commands listed in main.cpp).
+// Each file of commands adds its subcommands to the application (commands listed in cli_app.cpp).
 void add_data_commands(CLI::App& app, Commands& commands);
 void add_card_command(CLI::App& app, Commands& commands);
 void add_graph_commands(CLI::App& app, Commands& commands);

@@ -17,8 +17,7 @@ CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget
       course_list_(new QComboBox(this)),
       status_line_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Delete Course"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* label = new QLabel(QStringLiteral("Select Course to Delete"), this);
@@ -52,12 +51,7 @@ CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget
 }
 
 void CourseDeletionWindow::fill_list() {
-    course_list_->clear();
-    for (const auto& name : deletion_list(context_.data)) {
-        course_list_->addItem(qt_text(name));
-    }
-    course_list_->setCurrentIndex(-1);
-    course_list_->setEditText(QString());
+    fill_name_list(course_list_, deletion_list(context_.data));
 }
 
 void CourseDeletionWindow::delete_picked_course() {

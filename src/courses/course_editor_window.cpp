@@ -55,14 +55,6 @@ QLineEdit* total_box(const char* name, QWidget* parent) {
     return box;
 }
 
-// A text read from the files is shown whole even where it is longer than the box takes when
-// typing, so that saving changes never cuts what was stored.
-void show_text(QLineEdit* box, const std::string& text, int longest) {
-    const QString shown = qt_text(text);
-    box->setMaxLength(std::max<int>(longest, static_cast<int>(shown.size())));
-    show_box_text(box, shown);
-}
-
 QLabel* labelled(const char* caption, QWidget* control, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label_control(label, control);
@@ -109,8 +101,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
       next_arrow_(browse_arrow(Qt::RightArrow, "Next", this)),
       save_button_(new QPushButton(QStringLiteral("SAVE COURSE"), this)) {
     setWindowTitle(QStringLiteral("New Course Form"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
     number_box_->setReadOnly(true);
     // The number and, once added, the course's name, town and state are the program's to set.

@@ -6,6 +6,15 @@
 
 namespace hw {
 
+std::vector<std::string> display_names(const std::vector<PlayerRecord>& players) {
+    std::vector<std::string> names;
+    names.reserve(players.size());
+    for (const auto& player : players) {
+        names.push_back(player.display_name());
+    }
+    return names;
+}
+
 FileRecords<PlayerRecord> read_players(const DataDir& dir) {
     FileRecords<PlayerRecord> result;
     const auto content = read_file(dir.file(kPlayersFile));

@@ -28,6 +28,9 @@ struct PlayerRecord {
     std::string display_name() const { return first_name + " " + last_name; }
 };
 
+// The display names of the players, in their order: the lists the windows choose a player from.
+std::vector<std::string> display_names(const std::vector<PlayerRecord>& players);
+
 FileRecords<PlayerRecord> read_players(const DataDir& dir);
 std::string encode_player(const PlayerRecord& player);
 

@@ -10,7 +10,6 @@
 #include "datafiles/player_record.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/value_text.hpp"
-#include "ui/prompter.hpp"
 
 namespace hw {
 
@@ -454,8 +453,8 @@ FileRecords<RoundRecord> read_archive_file(const DataDir& dir, std::string_view 
     return result;
 }
 
-std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
-                                std::vector<RoundRecord> rounds, Prompter& prompter, DeferredSync* sync) {
+std::optional<StoredRounds> store_rounds(const DataDir& dir, std::string_view player_number,
+                                         std::vector<RoundRecord> rounds, DeferredSync* sync) {
     const auto path = player_file(dir, player_number, kRoundFileSuffix);
     const auto temporary = player_file(dir, player_number, "r.tmp");
     const auto note_path = player_file(dir, player_number, kTrimNoteSuffix);
@@ -466,9 +465,10 @@ std::optional<int> store_rounds(const DataDir& dir, std::string_view player_numb
     const auto before = read_file(*path);
     auto on_file = parse_rounds(before.value_or(""));
     std::string dropped;
+    int trimmed = 0;
     for (auto& round : rounds) {
         if (on_file.size() == static_cast<std::size_t>(kMaxRoundsOnFile)) {
-            prompter.notice(kRoundsTrimmedNotice);
+            ++trimmed;
             dropped += encode_round(on_file.front());
             on_file.erase(on_file.begin());
             int number = 0;
@@ -479,7 +479,7 @@ std::optional<int> store_rounds(const DataDir& dir, std::string_view player_numb
         round.number = on_file.empty() ? 1 : on_file.back().number + 1;
         on_file.push_back(round);
     }
-    const int last_number = on_file.back().number;
+    const StoredRounds stored{on_file.back().number, trimmed};
     if (!dropped.empty()) {
         std::string content;
         for (const auto& kept : on_file) {
@@ -504,7 +504,7 @@ std::optional<int> store_rounds(const DataDir& dir, std::string_view player_numb
             }
             return std::nullopt;
         }
-        return last_number;
+        return stored;
     }
     std::string appended;
     for (const auto& round : rounds) {
@@ -522,14 +522,14 @@ std::optional<int> store_rounds(const DataDir& dir, std::string_view player_numb
         }
         return std::nullopt;
     }
-    return last_number;
+    return stored;
 }
 
-std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
-                                Prompter& prompter) {
+std::optional<StoredRounds> append_round(const DataDir& dir, std::string_view player_number,
+                                         RoundRecord round) {
     std::vector<RoundRecord> one;
     one.push_back(std::move(round));
-    return store_rounds(dir, player_number, std::move(one), prompter);
+    return store_rounds(dir, player_number, std::move(one));
 }
 
 }  // namespace hw

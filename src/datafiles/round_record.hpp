@@ -14,11 +14,9 @@
 namespace hw {
 
 class DeferredSync;
-class Prompter;
 
 inline constexpr int kHoles = 18;
 inline constexpr int kMaxRoundsOnFile = 100;
-inline constexpr std::string_view kRoundsTrimmedNotice = "100 rounds on file .. deleting first";
 
 // One hole of a round. Putts and strokes are kept as the stored texts ("" on a hole not played);
 // statistics take their numeric values.
@@ -160,19 +158,26 @@ PlayerRounds getrounds(const DataDir& dir, std::string_view display_name,
 // What every analysis says of a player without a round: "No rounds for NAME found".
 std::string no_rounds_message(std::string_view display_name);
 
+// What storing rounds did: the number given to the last round stored, and how many of the oldest
+// rounds the 100-round trim moved to the archive to make room (the caller tells the golfer).
+struct StoredRounds {
+    int last_number = 0;
+    int trimmed = 0;
+    bool operator==(const StoredRounds&) const = default;
+};
+
 // Stores a round: numbers it one above the last round on file, and when exactly 100 rounds are on
-// file first tells the user, drops the oldest and renumbers the rest 1 to 99. The dropped round
-// goes, unchanged, to the end of the player's archive file. Returns the number given, or nothing
-// when the files could not be written.
-std::optional<int> append_round(const DataDir& dir, std::string_view player_number, RoundRecord round,
-                                Prompter& prompter);
+// file drops the oldest and renumbers the rest 1 to 99. The dropped round goes, unchanged, to the
+// end of the player's archive file. Returns what was stored, or nothing when the files could not
+// be written.
+std::optional<StoredRounds> append_round(const DataDir& dir, std::string_view player_number,
+                                         RoundRecord round);
 
 // Stores several rounds of one player, each exactly as append_round would one after the other
-// (numbering, the trim with its notice, the archive), with one change of each file. Returns the
-// number given to the last one. With `sync`, a plain append leaves its sync to sync->finish().
-std::optional<int> store_rounds(const DataDir& dir, std::string_view player_number,
-                                std::vector<RoundRecord> rounds, Prompter& prompter,
-                                DeferredSync* sync = nullptr);
+// (numbering, the trim, the archive), with one change of each file. With `sync`, a plain append
+// leaves its sync to sync->finish().
+std::optional<StoredRounds> store_rounds(const DataDir& dir, std::string_view player_number,
+                                         std::vector<RoundRecord> rounds, DeferredSync* sync = nullptr);
 
 // Every round the 100-round trim dropped for this player ("pl" + number + "ra.txt"), oldest first,
 // each exactly as it was on the round file.

@@ -40,14 +40,6 @@ QLineEdit* text_box(int longest, QWidget* parent) {
     return box;
 }
 
-// A text read from the file is shown whole even where it is longer than the box takes when
-// typing, so that saving the player never cuts what was stored.
-void show_text(QLineEdit* box, const std::string& text, int longest) {
-    const QString shown = qt_text(text);
-    box->setMaxLength(std::max<int>(longest, static_cast<int>(shown.size())));
-    show_box_text(box, shown);
-}
-
 QLabel* picture(const char* resource, QWidget* parent) {
     auto* label = new QLabel(parent);
     QSvgRenderer renderer(QString::fromUtf8(resource));
@@ -80,8 +72,7 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
       save_button_(new QPushButton(QStringLiteral("OK"), this)),
       cancel_button_(new QPushButton(QStringLiteral("CANCEL"), this)) {
     setWindowTitle(QStringLiteral("New Player"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -149,7 +140,7 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
 
     connect(previous_arrow_, &QToolButton::clicked, this, [this] { browse(-1); });
     connect(next_arrow_, &QToolButton::clicked, this, [this] { browse(+1); });
-    connect(save_button_, &QPushButton::clicked, this, &PlayerEditorWindow::saveplayer);
+    connect(save_button_, &QPushButton::clicked, this, &PlayerEditorWindow::save_and_close);
     connect(cancel_button_, &QPushButton::clicked, this, &QWidget::close);
 
     // Opening: the mode the main window handed over, read once.
@@ -163,9 +154,9 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
     next_arrow_->setVisible(editing);
     setWindowTitle(editing ? QStringLiteral("Edit Player") : QStringLiteral("Create New Player"));
     save_button_->setText(editing ? QStringLiteral("Save Changes") : QStringLiteral("Save Player"));
-    getplayers();
+    show_last_number();
     if (editing) {
-        getinfo(shown_number_);
+        show_player(shown_number_);
     }
 
     keep_content_size(this);
@@ -174,7 +165,7 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
     move(place.x, place.y);
 }
 
-void PlayerEditorWindow::getplayers() {
+void PlayerEditorWindow::show_last_number() {
     last_number_ = last_player_number(read_players(context_.data).records);
     if (mode_ == PlayerEditorMode::EditPlayers) {
         shown_number_ = last_number_;
@@ -184,13 +175,13 @@ void PlayerEditorWindow::getplayers() {
     }
 }
 
-void PlayerEditorWindow::getinfo(int n) {
+void PlayerEditorWindow::show_player(int n) {
     const PlayerView view = hw::getinfo(read_players(context_.data).records, n);
     show_boxes(view.boxes);
     save_button_->setEnabled(view.found);
 }
 
-void PlayerEditorWindow::saveplayer() {
+void PlayerEditorWindow::save_and_close() {
     const PlayerSave saved =
         hw::saveplayer(context_.data, *context_.prompter, *context_.clock, mode_, boxes());
     show_boxes(saved.trimmed);
@@ -199,7 +190,7 @@ void PlayerEditorWindow::saveplayer() {
 
 void PlayerEditorWindow::browse(int step) {
     shown_number_ = browse_player(shown_number_, step, last_number_);
-    getinfo(shown_number_);
+    show_player(shown_number_);
 }
 
 PlayerRecord PlayerEditorWindow::boxes() const {

@@ -23,14 +23,14 @@ class PlayerEditorWindow : public QWidget {
     PlayerEditorMode mode() const { return mode_; }
     int shown_number() const { return shown_number_; }
 
-    // Reads players.txt for the last number and shows the new or the last player's number.
-    void getplayers();
-    // Shows player n, or the "Player Deleted" texts for a number without a record.
-    void getinfo(int n);
-    // Stores the entries (or tells why not) and closes the window.
-    void saveplayer();
-
   private:
+    // Reads players.txt for the last number and shows the new or the last player's number
+    // (the original getplayers).
+    void show_last_number();
+    // Shows player n, or the "Player Deleted" texts for a number without a record (getinfo).
+    void show_player(int n);
+    // Stores the entries (or tells why not) and closes the window (saveplayer).
+    void save_and_close();
     void browse(int step);
     PlayerRecord boxes() const;
     void show_boxes(const PlayerRecord& player);

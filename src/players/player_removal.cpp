@@ -11,12 +11,7 @@ std::vector<std::string> removal_list(const DataDir& dir, Prompter& prompter) {
     if (!players.found) {
         prompter.notice(kPlayersFileUnreadable);
     }
-    std::vector<std::string> names;
-    names.reserve(players.records.size());
-    for (const auto& player : players.records) {
-        names.push_back(player.display_name());
-    }
-    return names;
+    return display_names(players.records);
 }
 
 PlayerRemoval slideplayers(const DataDir& dir, std::string_view name) {

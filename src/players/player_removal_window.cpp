@@ -13,8 +13,7 @@ namespace hw {
 PlayerRemovalWindow::PlayerRemovalWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context), player_list_(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Remove Player"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -47,12 +46,7 @@ PlayerRemovalWindow::PlayerRemovalWindow(const WindowContext& context, QWidget* 
 }
 
 void PlayerRemovalWindow::getplayers() {
-    player_list_->clear();
-    for (const auto& name : removal_list(context_.data, *context_.prompter)) {
-        player_list_->addItem(qt_text(name));
-    }
-    player_list_->setCurrentIndex(-1);
-    player_list_->setEditText(QString());
+    fill_name_list(player_list_, removal_list(context_.data, *context_.prompter));
 }
 
 void PlayerRemovalWindow::remove_picked_player() {

@@ -30,7 +30,7 @@ QLabel* notice_at(QWidget* parent, const QString& text, int x, int y, int width,
     font.setPixelSize(10);
     notice->setFont(font);
     set_background(notice, kNoticeColour);
-    set_text_colour(notice, Qt::black);
+    set_text_colour(notice, Qt::black, WhenDisabled::SameColour);
     return notice;
 }
 
@@ -49,8 +49,7 @@ QLineEdit* api_box_at(QWidget* frame, int x, int y, int width, int height) {
 
 ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setWindowTitle(QStringLiteral("Stroke Adjustment Calculations"));
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    use_task_window_frame(this);
     set_background(this, Qt::white);
 
     QLabel* player_label = label_at(this, QStringLiteral("Player"), 40, 16, 52, 16);
@@ -98,12 +97,7 @@ ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(pa
 }
 
 void ApiWindow::getplayers() {
-    player_list_->clear();
-    for (const PlayerRecord& player : read_players(context_.data).records) {
-        player_list_->addItem(qt_text(player.display_name()));
-    }
-    player_list_->setCurrentIndex(-1);
-    player_list_->setEditText(QString());
+    fill_name_list(player_list_, display_names(read_players(context_.data).records));
 }
 
 void ApiWindow::centre_on_screen() {

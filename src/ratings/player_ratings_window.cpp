@@ -77,8 +77,7 @@ void clear(const std::array<QLineEdit*, 5>& boxes) {
 PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
     setWindowTitle(QStringLiteral("Player Ratings"));
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    use_task_window_frame(this);
 
     QLabel* select =
         label_at(this, QStringLiteral("Select Player"), 176, 8, 90, 16, Qt::AlignRight | Qt::AlignVCenter);
@@ -137,12 +136,7 @@ PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* 
 }
 
 void PlayerRatingsWindow::getplayers() {
-    player_list_->clear();
-    for (const PlayerRecord& player : read_players(context_.data).records) {
-        player_list_->addItem(qt_text(player.display_name()));
-    }
-    player_list_->setCurrentIndex(-1);
-    player_list_->setEditText(QString());
+    fill_name_list(player_list_, display_names(read_players(context_.data).records));
 }
 
 void PlayerRatingsWindow::place_on_screen() {

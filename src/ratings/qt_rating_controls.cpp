@@ -38,31 +38,12 @@ QGroupBox* frame_at(QWidget* parent, const QString& caption, int x, int y, int w
     return frame;
 }
 
-void show_text(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
 void keep_size(QWidget* window) {
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QWidget* sized = frame != nullptr ? static_cast<QWidget*>(frame) : window;
     if (!sized->isMaximized()) {
         sized->setFixedSize(sized->size());
     }
-}
-
-void set_background(QWidget* widget, QColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void set_text_colour(QWidget* widget, QColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
 }
 
 }  // namespace hw

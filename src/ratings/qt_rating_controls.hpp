@@ -22,14 +22,8 @@ QComboBox* player_list_at(QWidget* parent, int x, int y, int width);
 // A frame, with or without a caption.
 QGroupBox* frame_at(QWidget* parent, const QString& caption, int x, int y, int width, int height);
 
-// A box's text shown from its start, as a golfer reads it, also when it is longer than the box.
-void show_text(QLineEdit* box, const QString& text);
-
 // A window of fixed size: its frame in the main window's workspace (or the window itself when it
 // stands alone) keeps the size it was opened with. Called when the window is shown.
 void keep_size(QWidget* window);
-
-void set_background(QWidget* widget, QColor colour);
-void set_text_colour(QWidget* widget, QColor colour);
 
 }  // namespace hw

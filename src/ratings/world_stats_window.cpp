@@ -51,7 +51,7 @@ constexpr std::array<BoxPlace, 10> kBoxPlaces = {{
 // system font is wider than the one the form was drawn with.
 QLabel* red_label(QWidget* parent, const QString& text, int right, int y) {
     QLabel* label = label_at(parent, text, 0, y, right, 16, Qt::AlignRight | Qt::AlignVCenter);
-    set_text_colour(label, Qt::red);
+    set_text_colour(label, Qt::red, WhenDisabled::SameColour);
     return label;
 }
 
@@ -77,8 +77,7 @@ QCheckBox* progress_box(QWidget* frame, const QString& caption, int y) {
 WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
     setWindowTitle(QStringLiteral("World Stats File Preparation"));
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    use_task_window_frame(this);
     set_background(this, kGrey);
     // The form's small print: every caption fits the pixels it has always had.
     QFont small = font();
@@ -100,7 +99,7 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     remember_id_ = new QCheckBox(QStringLiteral("Remember ID"), this);
     remember_id_->move(224, 72);
     remember_id_->resize(remember_id_->sizeHint());
-    set_text_colour(remember_id_, Qt::red);
+    set_text_colour(remember_id_, Qt::red, WhenDisabled::SameColour);
 
     prepare_button_ = new QPushButton(QStringLiteral("PREPARE FILES"), this);
     prepare_button_->setGeometry(232, 104, 153, 41);
@@ -143,13 +142,8 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
 }
 
 void WorldStatsWindow::getplayers() {
-    player_list_->clear();
     const auto players = read_players(context_.data);
-    for (const PlayerRecord& player : players.records) {
-        player_list_->addItem(qt_text(player.display_name()));
-    }
-    player_list_->setCurrentIndex(-1);
-    player_list_->setEditText(QString());
+    fill_name_list(player_list_, display_names(players.records));
     if (!players.found) {
         context_.prompter->notice("Error reading players.txt file .... check installation");
     }

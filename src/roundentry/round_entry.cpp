@@ -256,7 +256,7 @@ void RoundEntry::getcourse() {
     card_loaded_ = true;
     controls_.course_and_tees = false;
     hole_counter_ = first_hole();
-    nexthole();
+    show_hole_to_enter();
 }
 
 void RoundEntry::show_hole_of_counter() {
@@ -266,7 +266,7 @@ void RoundEntry::show_hole_of_counter() {
     panel_.par = column.par;
 }
 
-void RoundEntry::nexthole() {
+void RoundEntry::show_hole_to_enter() {
     show_hole_of_counter();
     panel_.putts = "2";
     panel_.score = panel_.par;
@@ -339,7 +339,7 @@ void RoundEntry::next_hole() {
     ++hole_counter_;
     const auto go_on_below = [this](int end) {
         if (hole_counter_ < end) {
-            nexthole();
+            show_hole_to_enter();
         } else {
             empty_panel_numbers();
             controls_.enter_round = true;
@@ -377,6 +377,12 @@ RoundRecord RoundEntry::round_record() const {
     return card_record(card_, {player_, course_, tees_, date_, comments_});
 }
 
+void tell_rounds_trimmed(const StoredRounds& stored, Prompter& prompter) {
+    for (int k = 0; k < stored.trimmed; ++k) {
+        prompter.notice(kRoundsTrimmedNotice);
+    }
+}
+
 bool RoundEntry::saveround() {
     if (character_count(player_) <= 1) {
         prompter_.notice(texts::kSelectPlayer);
@@ -396,10 +402,12 @@ bool RoundEntry::saveround() {
         prompter_.notice(texts::kSelectPlayer);
         return false;
     }
-    if (!append_round(dir_, *number, round_record(), prompter_)) {
+    const auto stored = append_round(dir_, *number, round_record());
+    if (!stored) {
         prompter_.stop_notice(texts::kNotStored);
         return false;
     }
+    tell_rounds_trimmed(*stored, prompter_);
     prompter_.notice(texts::kStored);
     clearentries();
     return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datafiles/data_dir.hpp"
+#include "datafiles/round_record.hpp"
 #include "roundentry/score_card.hpp"
 
 namespace hw {
@@ -33,6 +34,11 @@ inline constexpr std::string_view kEntriesOkTitle = "Check Entries";
 inline constexpr std::string_view kStored = "Round Stored";
 inline constexpr std::string_view kNotStored = "Error writing round file ... round NOT stored";
 }  // namespace round_entry_texts
+
+// Told once for every round the 100-round trim moved to the archive, by the round entry and the
+// import alike.
+inline constexpr std::string_view kRoundsTrimmedNotice = "100 rounds on file .. deleting first";
+void tell_rounds_trimmed(const StoredRounds& stored, Prompter& prompter);
 
 // The longest comment the comments box takes, in the characters a text box counts (UTF-16 units).
 inline constexpr std::size_t kCommentLength = 50;
@@ -128,13 +134,8 @@ class RoundEntry {
     // "OK  ENTER ROUND": true when the round was stored and the window should close.
     bool saveround();
 
-    // The plain operations the events are built of.
-    void getcourse();
-    void nexthole();
-    void clearentries();
+    // The checks of the hole on the panel (`checkinput`): true when it may go on the card.
     bool checkinput();
-    void assigntocard();
-    void gettotals();
 
     // The record the card would be stored as (its number is given on storing).
     RoundRecord round_record() const;
@@ -161,6 +162,15 @@ class RoundEntry {
     bool round_complete() const;
 
   private:
+    // The steps the events are built of.
+    void getcourse();
+    // Shows the hole of the counter with the entries a golfer starts from: two putts and its par
+    // (the original nexthole).
+    void show_hole_to_enter();
+    void clearentries();
+    void assigntocard();
+    void gettotals();
+
     int first_hole() const { return back9_ ? 10 : 1; }
     // The last hole of the round chosen, or 0 when "9 Holes" names neither nine.
     int last_hole() const;

@@ -45,22 +45,6 @@ QColor shade_colour(Shade shade) {
     return qt_colour(colors::kWhite);
 }
 
-void fill_background(QWidget* widget, QColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// Text colour for enabled controls only: disabled ones keep the style's greyed text.
-void set_text_colour(QWidget* widget, QColor colour) {
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-    }
-    widget->setPalette(palette);
-}
-
 void set_box_colour(QWidget* box, QColor colour) {
     QPalette palette = box->palette();
     if (palette.color(QPalette::Base) == colour && palette.color(QPalette::Window) == colour) {
@@ -165,7 +149,7 @@ RoundEntryWindow::RoundEntryWindow(const WindowContext& context, QWidget* parent
       context_(context),
       entry_(context.data, *context.prompter, today_text(context.clock->short_date())) {
     setWindowTitle(QStringLiteral("Round Entry"));
-    fill_background(this, qt_colour(kWindowBackground));
+    set_background(this, qt_colour(kWindowBackground));
     set_text_colour(this, Qt::white);
 
     entry_.load_lists();
@@ -222,7 +206,7 @@ void RoundEntryWindow::build_choices() {
 
     auto* holes = new QGroupBox(QStringLiteral("Number of Holes "), this);
     holes->setGeometry(508, 2, 118, 92);
-    fill_background(holes, qt_colour(kEntryArea));
+    set_background(holes, qt_colour(kEntryArea));
     set_text_colour(holes, Qt::black);
     nine_holes_ = new QRadioButton(QStringLiteral("9 Holes"), holes);
     nine_holes_->setObjectName(QStringLiteral("nine_holes"));
@@ -246,7 +230,7 @@ void RoundEntryWindow::build_entry_area() {
     area->setGeometry(8, 96, 618, 140);
     area->setFrameShape(QFrame::Panel);
     area->setFrameShadow(QFrame::Raised);
-    fill_background(area, qt_colour(kEntryArea));
+    set_background(area, qt_colour(kEntryArea));
     set_text_colour(area, Qt::black);
 
     auto* current = new QGroupBox(QStringLiteral("Current Hole"), area);
@@ -313,7 +297,7 @@ void RoundEntryWindow::build_entry_area() {
 void RoundEntryWindow::build_card() {
     auto* card = new QGroupBox(QStringLiteral("Round Summary"), this);
     card->setGeometry(8, 240, 618, 200);
-    fill_background(card, qt_colour(kCardFrame));
+    set_background(card, qt_colour(kCardFrame));
     set_text_colour(card, Qt::white);
 
     QFont small = font();

@@ -330,9 +330,11 @@ bool store_import(const DataDir& dir, const ImportPlan& plan, Prompter& prompter
     }
     DeferredSync sync;
     for (const auto& player : plan.players) {
-        if (!store_rounds(dir, player.player_number, player.rounds, prompter, &sync)) {
+        const auto stored = store_rounds(dir, player.player_number, player.rounds, &sync);
+        if (!stored) {
             return false;
         }
+        tell_rounds_trimmed(*stored, prompter);
     }
     return sync.finish();
 }

@@ -20,8 +20,7 @@ constexpr int kCloseDelay = 100;
 CurrentPlayerWindow::CurrentPlayerWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context), player_list_(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Current Player"));
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    use_task_window_frame(this);
 
     player_list_->setObjectName(QStringLiteral("player_list"));
     player_list_->setEditable(true);
@@ -62,16 +61,11 @@ CurrentPlayerWindow::~CurrentPlayerWindow() {
 }
 
 void CurrentPlayerWindow::getplayers() {
-    player_list_->clear();
     const auto players = read_players(context_.data);
-    for (const auto& player : players.records) {
-        player_list_->addItem(qt_text(player.display_name()));
-    }
+    fill_name_list(player_list_, display_names(players.records));
     if (!players.found) {
         context_.prompter->notice("Players file not found .... create players first");
     }
-    player_list_->setCurrentIndex(-1);
-    player_list_->setEditText(QString());
 }
 
 void CurrentPlayerWindow::storefile() {

@@ -7,7 +7,7 @@
 
 namespace hw {
 
-// The help book of Holtwinder 1.2 is called Hw12; its HTML pages are compiled into the program
+// The help book of Holtwinder is called Hw12 (for version 1.2); its HTML pages are compiled into the program
 // under this resource folder, so the help can never go missing beside the data files.
 inline constexpr std::string_view kHelpBook = "Hw12";
 inline constexpr std::string_view kHelpRoot = "qrc:/Hw12/";

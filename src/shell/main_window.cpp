@@ -11,6 +11,7 @@
 
 #include "shell/help_topics.hpp"
 #include "shell/resolution.hpp"
+#include "shell/version.hpp"
 #include "ui/qt_widgets.hpp"
 
 namespace hw {
@@ -27,7 +28,7 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
       registry_(registry),
       strip_(new ToolbarStrip(icon_size_for_dpi(logicalDpiY()))),
       workspace_(new QMdiArea) {
-    setWindowTitle(QStringLiteral("Holtwinder 1.2"));
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
     setObjectName(QStringLiteral("MainWindow"));
 
     auto* centre = new QWidget(this);
@@ -111,15 +112,15 @@ QLineEdit* MainWindow::tip_box() const {
     return strip_->tip_box();
 }
 
-int MainWindow::checkcurrent() {
+bool MainWindow::has_current_player() {
     // An empty current.plr holds no name to read; only a picked name (two characters or more)
     // counts as a current player.
     const auto name = read_current_player(context_.data);
     if (name && !name->empty()) {
-        return 1;
+        return true;
     }
     context_.prompter->notice("Select Current Player");
-    return 0;
+    return false;
 }
 
 void MainWindow::show_tip() {
@@ -163,7 +164,7 @@ void MainWindow::open_task(TaskWindow window, std::optional<WindowMode> mode, bo
     if (!registry_.has(window)) {
         return;
     }
-    if (needs_current_player && checkcurrent() != 1) {
+    if (needs_current_player && !has_current_player()) {
         return;
     }
     if (QMdiSubWindow* sub = open_window(window)) {

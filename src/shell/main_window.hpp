@@ -18,9 +18,9 @@ class QMdiSubWindow;
 
 namespace hw {
 
-// "Holtwinder 1.2": fills the screen, holds every task window in its workspace, and carries the
-// green toolbar with its tips and the four menus. It owns no data; it only hands the editors
-// their mode through io.tmp and keeps the analyses shut while there is no current player.
+// The program's window, titled with its name and version: fills the screen, holds every task window in its
+// workspace, and carries the green toolbar with its tips and the four menus. It owns no data; it only hands
+// the editors their mode through io.tmp and keeps the analyses shut while there is no current player.
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -30,8 +30,8 @@ class MainWindow : public QMainWindow {
     // Places the window over the whole screen with the toolbar at the top; the toolbar is the
     // same in every resolution class.
     void fill_screen();
-    // 1 when current.plr can be read; otherwise "Select Current Player" and 0.
-    int checkcurrent();
+    // Whether current.plr names a player; when not, says "Select Current Player" (checkcurrent).
+    bool has_current_player();
     // One tick of the tip timer: the recorded icon's tip, over that icon's top left corner.
     void show_tip();
 

@@ -7,6 +7,7 @@
 
 #include "shell/data_location.hpp"
 #include "shell/resolution.hpp"
+#include "shell/version.hpp"
 
 namespace hw {
 
@@ -31,8 +32,8 @@ SplashWindow::SplashWindow(ScreenSize screen, QWidget* parent)
         picture_.load(QStringLiteral(":/splash.svg"));
     }
     setObjectName(QStringLiteral("Splash"));
-    setWindowTitle(QStringLiteral("Holtwinder 1.2"));
-    setAccessibleName(QStringLiteral("Holtwinder 1.2 is starting"));
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    setAccessibleName(QString::fromLatin1(kProgramTitle) + QStringLiteral(" is starting"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QSize size = picture_.isValid() ? picture_.defaultSize() : kFallbackSize;
     const Rect place = centred(screen, size.width(), size.height());

@@ -3,14 +3,9 @@
 #include "datafiles/clock.hpp"
 #include "datafiles/data_dir.hpp"
 #include "ui/prompter.hpp"
+#include "ui/screen_size.hpp"
 
 namespace hw {
-
-// The screen's size in pixels, from which every window places itself.
-struct ScreenSize {
-    int width = 1024;
-    int height = 768;
-};
 
 // What every task window is given when it is created: where the data lives, through what it
 // talks to the user, what day it is, and how large the screen is. Tests pass a temporary data

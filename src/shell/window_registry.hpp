@@ -35,8 +35,8 @@ enum class TaskWindow {
 // - its geometry (setGeometry / move / resize) as the outer rectangle of the sub-window in the
 //   workspace, frame and caption included (shell/resolution.hpp has the shared placements);
 // - setWindowState(Qt::WindowMaximized) to open maximised;
-// - setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-//   Qt::WindowCloseButtonHint) for a frame without minimise and maximise buttons.
+// - its window flags: use_task_window_frame (ui/qt_widgets.hpp) gives a frame without minimise
+//   and maximise buttons.
 // A window that closes itself (close()) takes its sub-window with it. F1 opens the help page
 // that shell/help_topics.cpp names for the window.
 class WindowRegistry {

@@ -97,7 +97,7 @@ double QtCanvas::text_height() const {
 }
 
 double QtCanvas::text_width(std::string_view text) const {
-    return QFontMetricsF(font_).horizontalAdvance(to_qstring(text));
+    return QFontMetricsF(font_).horizontalAdvance(qt_text(text));
 }
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {

@@ -7,14 +7,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/qt_text.hpp"
+
 namespace hw {
 
 QColor to_qcolor(Rgb colour) {
     return QColor(colour.r, colour.g, colour.b);
-}
-
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 namespace {
@@ -110,7 +108,7 @@ void PainterCanvas::text(double x, double y, std::string_view text, Rgb colour) 
     const PainterState state(painter_);
     painter_.setFont(font_);
     painter_.setPen(to_qcolor(colour));
-    painter_.drawText(QPointF(x, y + QFontMetricsF(font_, painter_.device()).ascent()), to_qstring(text));
+    painter_.drawText(QPointF(x, y + QFontMetricsF(font_, painter_.device()).ascent()), qt_text(text));
 }
 
 double PainterCanvas::text_height() const {
@@ -118,7 +116,7 @@ double PainterCanvas::text_height() const {
 }
 
 double PainterCanvas::text_width(std::string_view text) const {
-    return QFontMetricsF(font_, painter_.device()).horizontalAdvance(to_qstring(text));
+    return QFontMetricsF(font_, painter_.device()).horizontalAdvance(qt_text(text));
 }
 
 }  // namespace hw

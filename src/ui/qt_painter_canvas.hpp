@@ -11,7 +11,6 @@
 namespace hw {
 
 QColor to_qcolor(Rgb colour);
-QString to_qstring(std::string_view text);
 
 // A Canvas over a painter that is already painting on some device: the window's retained image, a
 // picture file (SVG, PNG, PDF) or a printer page. Texts are drawn as texts, so a vector device keeps

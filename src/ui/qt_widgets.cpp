@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 namespace hw {
@@ -70,6 +72,50 @@ void guard_box_text(QLineEdit* box) {
 void show_box_text(QLineEdit* box, const QString& text) {
     box->setProperty(kHeldText, text);
     box->setText(text);
+}
+
+void show_text(QLineEdit* box, const QString& text, int longest) {
+    if (longest > 0) {
+        box->setMaxLength(std::max<int>(longest, static_cast<int>(text.size())));
+    }
+    show_box_text(box, text);
+    box->setCursorPosition(0);
+}
+
+void fill_name_list(QComboBox* list, const std::vector<std::string>& names, const QString& shown) {
+    list->clear();
+    for (const std::string& name : names) {
+        list->addItem(qt_text(name));
+    }
+    list->setCurrentIndex(-1);
+    list->setEditText(shown);
+}
+
+void use_task_window_frame(QWidget* window, TaskFrame frame) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frame == TaskFrame::Fixed) {
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    window->setWindowFlags(flags);
+}
+
+void set_background(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void set_text_colour(QWidget* widget, QColor colour, WhenDisabled disabled) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+    }
+    if (disabled == WhenDisabled::SameColour) {
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+    }
+    widget->setPalette(palette);
 }
 
 void guard_mark(QAbstractButton* mark) {

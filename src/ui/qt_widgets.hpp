@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <Qt>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "ui/qt_text.hpp"
 
 class QAbstractButton;
 class QComboBox;
@@ -15,13 +19,6 @@ class QObject;
 class QWidget;
 
 namespace hw {
-
-inline QString qt_text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-inline std::string std_text(const QString& text) {
-    return text.toUtf8().toStdString();
-}
 
 // A double quote would end a text field early in every data file, so text boxes refuse it.
 void refuse_double_quotes(QLineEdit* box);
@@ -38,6 +35,29 @@ QComboBox* new_choice_list(QWidget* parent, const char* object_name);
 void guard_box_text(QLineEdit* box);
 // Puts the program's text into a box, guarded or not.
 void show_box_text(QLineEdit* box, const QString& text);
+// A box's text shown from its start, as a golfer reads it, also when it is longer than the box.
+// With `longest`, a text read from the files is shown whole even where it is longer than the box
+// takes when typing, so that saving never cuts what was stored.
+void show_text(QLineEdit* box, const QString& text, int longest = 0);
+inline void show_text(QLineEdit* box, std::string_view text, int longest = 0) {
+    show_text(box, qt_text(text), longest);
+}
+
+// Names to choose from (players, courses), with none picked and `shown` in the list's box.
+void fill_name_list(QComboBox* list, const std::vector<std::string>& names, const QString& shown = {});
+
+// The frame of a task window in the main window's workspace: a title and a close box, no minimise
+// or maximise buttons. A fixed frame is also held at its size, as the editors' frames are.
+enum class TaskFrame { Sized, Fixed };
+void use_task_window_frame(QWidget* window, TaskFrame frame = TaskFrame::Sized);
+
+// A control's own background colour, painted under its children.
+void set_background(QWidget* widget, QColor colour);
+
+// The colour of a control's text (and of its children's). Disabled controls keep the style's greyed
+// text unless the colour is to stay when disabled too.
+enum class WhenDisabled { Greyed, SameColour };
+void set_text_colour(QWidget* widget, QColor colour, WhenDisabled disabled = WhenDisabled::Greyed);
 
 // A mark that only shows what the program holds: the mouse cannot reach it, but the accessible
 // Toggle action flips it all the same, so it takes back the program's state.

@@ -23,6 +23,7 @@
 #include "analysis/round_analysis_window.hpp"
 #include "datafiles/clock.hpp"
 #include "datafiles/file_io.hpp"
+#include "shell/version.hpp"
 #include "support/temp_data_dir.hpp"
 #include "support/widget_lookup.hpp"
 #include "ui/qt_canvas.hpp"
@@ -224,7 +225,7 @@ TEST_F(PictureMenuTest, APictureThatCannotBeWrittenIsSaidAndACancelWritesNothing
 
 TEST_F(PictureMenuTest, APictureInTheWorkspaceIsNamedForItsOwnWindow) {
     QMainWindow main;
-    main.setWindowTitle("Holtwinder 1.2");
+    main.setWindowTitle(QString::fromLatin1(kProgramTitle));
     auto* workspace = new QMdiArea(&main);
     main.setCentralWidget(workspace);
     auto* report = new ReportWindow(context());

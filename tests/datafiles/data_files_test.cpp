@@ -8,7 +8,6 @@
 #include "datafiles/record_codec.hpp"
 #include "datafiles/round_record.hpp"
 #include "support/temp_data_dir.hpp"
-#include "ui/recording_prompter.hpp"
 
 namespace hw {
 namespace {
@@ -143,18 +142,18 @@ TEST(RoundFile, NumbersReadAtAGlanceAreTheFieldReadersNumbers) {
         line + line,
         line + unended,
         lf_only + line,
-        line + "\r\n" + line,                       // an empty line: a field of its own
-        edited("\"10\"", "\"1000\""),              // more digits than a count has
+        line + "\r\n" + line,          // an empty line: a field of its own
+        edited("\"10\"", "\"1000\""),  // more digits than a count has
         edited("\"10\"", "\"4.5\""),
         edited("\"10\"", "\" 10\""),
-        edited("\"10\"", "10"),                     // strokes bare
-        edited("\"10\"", "\"10\"x"),               // something after the closing quote
+        edited("\"10\"", "10"),       // strokes bare
+        edited("\"10\"", "\"10\"x"),  // something after the closing quote
         edited("7,", " 7,"),
         edited("7,", "1234567890,"),
         edited("\"Oak Valley\"", "\"Oak\r\nValley\""),  // a line end inside a text
-        edited("1,0,\"2\"", "10,0,\"2\""),          // a two-digit fairway
-        edited("\"windy\"", "\"windy\",\"extra\""),  // a 79th field
-        edited("\"windy\"\r\n", "\"windy"),           // the last text never closed
+        edited("1,0,\"2\"", "10,0,\"2\""),              // a two-digit fairway
+        edited("\"windy\"", "\"windy\",\"extra\""),     // a 79th field
+        edited("\"windy\"\r\n", "\"windy"),             // the last text never closed
     };
     for (const std::string& content : cases) {
         expect_numbers_as_the_field_reader_reads_them(content);
@@ -174,14 +173,12 @@ TEST(RoundFile, NumbersReadAtAGlanceAreTheFieldReadersNumbers) {
 
 TEST(RoundFile, AppendNumbersOneAboveTheLastRound) {
     TempDataDir data;
-    RecordingPrompter prompter;
-    EXPECT_EQ(append_round(data.dir(), "7", eighteen_holes("Pat Doe"), prompter), 1);
+    EXPECT_EQ(append_round(data.dir(), "7", eighteen_holes("Pat Doe")), (StoredRounds{1, 0}));
     RoundRecord with_gap = eighteen_holes("Pat Doe");
     with_gap.number = 4;
     data.write("pl7r.txt", data.read("pl7r.txt") + encode_round(with_gap));
-    EXPECT_EQ(append_round(data.dir(), "7", eighteen_holes("Pat Doe"), prompter), 5);
-    EXPECT_TRUE(prompter.messages().empty());
-    EXPECT_EQ(append_round(data.dir(), "../7", eighteen_holes("Pat Doe"), prompter), std::nullopt);
+    EXPECT_EQ(append_round(data.dir(), "7", eighteen_holes("Pat Doe")), (StoredRounds{5, 0}));
+    EXPECT_EQ(append_round(data.dir(), "../7", eighteen_holes("Pat Doe")), std::nullopt);
 }
 
 TEST(RoundFile, TheHundredAndFirstRoundTrimsAndRenumbers) {
@@ -194,11 +191,9 @@ TEST(RoundFile, TheHundredAndFirstRoundTrimsAndRenumbers) {
         content += encode_round(round);
     }
     data.write("pl7r.txt", content);
-    RecordingPrompter prompter;
     RoundRecord newest = eighteen_holes("Pat Doe");
     newest.comments = "newest";
-    EXPECT_EQ(append_round(data.dir(), "7", newest, prompter), 100);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"100 rounds on file .. deleting first"});
+    EXPECT_EQ(append_round(data.dir(), "7", newest), (StoredRounds{100, 1}));
 
     const auto rounds = read_round_file(data.dir(), "7").records;
     ASSERT_EQ(rounds.size(), 100u);
@@ -209,7 +204,7 @@ TEST(RoundFile, TheHundredAndFirstRoundTrimsAndRenumbers) {
     EXPECT_EQ(rounds.back().comments, "newest");
     EXPECT_FALSE(data.exists("pl7r.tmp"));
 
-    EXPECT_EQ(append_round(data.dir(), "7", newest, prompter), 100);  // trims again
+    EXPECT_EQ(append_round(data.dir(), "7", newest), (StoredRounds{100, 1}));  // trims again
     EXPECT_EQ(read_round_file(data.dir(), "7").records.front().comments, "round 3");
 }
 
@@ -217,9 +212,8 @@ TEST(RoundFile, GetroundsFindsTheLastPlayerOfTheNameAndCanSkipOtherNames) {
     TempDataDir data;
     ASSERT_TRUE(append_player(data.dir(), player("1", "Pat", "Doe")));
     ASSERT_TRUE(append_player(data.dir(), player("2", "Pat", "Doe")));
-    RecordingPrompter prompter;
-    ASSERT_TRUE(append_round(data.dir(), "2", eighteen_holes("Pat Doe"), prompter));
-    ASSERT_TRUE(append_round(data.dir(), "2", eighteen_holes("Patricia Doe"), prompter));
+    ASSERT_TRUE(append_round(data.dir(), "2", eighteen_holes("Pat Doe")));
+    ASSERT_TRUE(append_round(data.dir(), "2", eighteen_holes("Patricia Doe")));
 
     const auto kept = getrounds(data.dir(), "Pat Doe");
     EXPECT_EQ(kept.player_number, "2");

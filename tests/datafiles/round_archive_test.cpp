@@ -51,12 +51,10 @@ std::string renumbered(RoundRecord round, int number) {
 TEST(RoundArchive, EveryRoundBeyondTheHundredthKeepsTheOldestInTheArchive) {
     TempDataDir data;
     const auto original = season_of_100(data);
-    RecordingPrompter prompter;
     constexpr int kMore = 5;
     for (int k = 101; k <= 100 + kMore; ++k) {
-        ASSERT_EQ(append_round(data.dir(), "1", pats_round(k), prompter), kMaxRoundsOnFile);
+        ASSERT_EQ(append_round(data.dir(), "1", pats_round(k)), (StoredRounds{kMaxRoundsOnFile, 1}));
     }
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>(kMore, std::string(kRoundsTrimmedNotice)));
 
     // The first dropped round is the very line that was on file; each later one was round 1
     // of the file when it went.
@@ -86,7 +84,6 @@ TEST(RoundArchive, EveryRoundBeyondTheHundredthKeepsTheOldestInTheArchive) {
 TEST(RoundArchive, TrimCutShortIsFinishedFromItsNoteExactlyOnce) {
     TempDataDir data;
     const auto original = season_of_100(data);
-    RecordingPrompter prompter;
     {
         // Nothing after the note reaches the disk, and the note cannot be taken back either.
         struct CutAfterNote : FileFaultInjector {
@@ -97,7 +94,7 @@ TEST(RoundArchive, TrimCutShortIsFinishedFromItsNoteExactlyOnce) {
             }
         } cut;
         set_file_fault_injector(&cut);
-        const auto stored = append_round(data.dir(), "1", pats_round(101), prompter);
+        const auto stored = append_round(data.dir(), "1", pats_round(101));
         set_file_fault_injector(nullptr);
         EXPECT_FALSE(stored);
     }
@@ -110,7 +107,7 @@ TEST(RoundArchive, TrimCutShortIsFinishedFromItsNoteExactlyOnce) {
     EXPECT_EQ(data.read("pl1ra.txt"), original.front());
     EXPECT_EQ(read_round_file(data.dir(), "1").records.back().comments, "round 101");
 
-    ASSERT_EQ(append_round(data.dir(), "1", pats_round(102), prompter), kMaxRoundsOnFile);
+    ASSERT_EQ(append_round(data.dir(), "1", pats_round(102)), (StoredRounds{kMaxRoundsOnFile, 1}));
     EXPECT_EQ(data.read("pl1ra.txt"), original.front() + renumbered(pats_round(2), 1));
 }
 

@@ -23,6 +23,7 @@
 #include "datafiles/flag_files.hpp"
 #include "shell/help_window.hpp"
 #include "shell/main_window.hpp"
+#include "shell/version.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
 
@@ -123,7 +124,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, CaptionWorkspaceAndScreenFillingPlace) {
     MainWindow& main = window();
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("Holtwinder 1.2"));
+    EXPECT_EQ(main.windowTitle(), QString::fromLatin1(kProgramTitle));
     ASSERT_NE(main.workspace(), nullptr);
     EXPECT_EQ(main.toolbar()->palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_EQ(main.toolbar()->mapTo(&main, QPoint(0, 0)).y(), main.menuBar()->height());

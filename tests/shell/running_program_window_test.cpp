@@ -14,6 +14,7 @@
 
 #include "datafiles/data_dir_hold.hpp"
 #include "shell/qt_running_program.hpp"
+#include "shell/version.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace hw {
@@ -114,7 +115,7 @@ TEST(RunningProgram, VersionAndHelpFromTheCommandLine) {
     const struct {
         const char* option;
         const char* expected;
-    } cases[] = {{"--version", "Holtwinder 1.2"}, {"--help", "--data <DIR>"}};
+    } cases[] = {{"--version", kProgramTitle}, {"--help", "--data <DIR>"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         QProcess program;

@@ -1,0 +1,61 @@
+# The layers of the program point only down. A subsystem folder under src/ may include the headers
+# of its own folder and of the subsystems it is built on (the DEPENDS of its holtwinder_subsystem
+# line in the top CMakeLists.txt); its computation files include no Qt header and no window header
+# (*_window.hpp, *_widget.hpp, qt_*.hpp), of any folder. holtwinder-cli is built on every
+# computation library, its qt_ files on the drawing ones too; the program's main on everything.
+#
+# Usage: cmake -DSOURCE_DIR=<project> -P check_layers.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+file(READ ${SOURCE_DIR}/CMakeLists.txt top)
+string(REGEX MATCHALL "\nholtwinder_subsystem\\([^)]*\\)" declarations "${top}")
+set(subsystems)
+foreach(declaration IN LISTS declarations)
+  string(REGEX REPLACE "\nholtwinder_subsystem\\(([a-z_]+).*" "\\1" name "${declaration}")
+  set(deps)
+  if(declaration MATCHES "DEPENDS([^)]*)")
+    string(STRIP "${CMAKE_MATCH_1}" deps)
+    string(REGEX REPLACE "[ \t\n]+" ";" deps "${deps}")
+  endif()
+  list(APPEND subsystems ${name})
+  set(allowed_${name} ${name} ${deps})
+endforeach()
+if(NOT subsystems)
+  message(FATAL_ERROR "no holtwinder_subsystem lines found in ${SOURCE_DIR}/CMakeLists.txt")
+endif()
+set(allowed_cli cli ${subsystems})
+set(allowed_app app cli ${subsystems})
+
+set(faults)
+foreach(folder IN LISTS subsystems ITEMS cli app)
+  file(GLOB sources ${SOURCE_DIR}/src/${folder}/*.cpp ${SOURCE_DIR}/src/${folder}/*.hpp)
+  foreach(source IN LISTS sources)
+    get_filename_component(base ${source} NAME)
+    set(window_file FALSE)
+    if(base MATCHES "_window\\.(cpp|hpp)$|_widget\\.(cpp|hpp)$|^qt_" OR folder STREQUAL "app")
+      set(window_file TRUE)
+    endif()
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" header "${line}")
+      if(line MATCHES "\"([a-z_]+)/[^\"]+\"")
+        set(layer ${CMAKE_MATCH_1})
+        if(NOT layer IN_LIST allowed_${folder})
+          list(APPEND faults "src/${folder}/${base} includes ${header}: ${folder} is not built on ${layer}")
+        endif()
+      endif()
+      if(NOT window_file)
+        get_filename_component(header_base ${header} NAME)
+        if(header_base MATCHES "^Q|^qt_|_window\\.hpp$|_widget\\.hpp$")
+          list(APPEND faults "src/${folder}/${base} includes ${header}: a computation file uses no Qt and no window")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " report)
+  message(FATAL_ERROR "Headers of a higher layer included:\n  ${report}")
+endif()
