@@ -71,7 +71,7 @@ std::filesystem::path backup_named(const CliContext& context, const std::string&
         return name;
     }
     if (name.find('/') == std::string::npos) {
-        for (const std::string candidate : {name, name + ".zip"}) {
+        for (const std::string& candidate : {name, name + ".zip"}) {
             const auto snapshot = backups_folder(context.data) / candidate;
             if (std::filesystem::is_regular_file(snapshot, error)) {
                 return snapshot;
