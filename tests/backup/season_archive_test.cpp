@@ -95,9 +95,8 @@ TEST(SeasonBackup, OnlyTheSeasonsFilesGoIn) {
 std::string manifest_for(const std::vector<std::pair<std::string, std::string>>& files) {
     std::string entries;
     for (const auto& [name, content] : files) {
-        entries += std::string(entries.empty() ? "" : ",") + R"({"name": ")" + name +
-                   R"(", "size": )" + std::to_string(content.size()) + R"(, "sha256": ")" + sha256_hex(content) +
-                   R"("})";
+        entries += std::string(entries.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "size": )" +
+                   std::to_string(content.size()) + R"(, "sha256": ")" + sha256_hex(content) + R"("})";
     }
     return R"({"format": "holtwinder-season-backup", "version": "1.2", "time": "2026-12-16T12:00:00", )"
            R"("reason": "x", "players": 1, "rounds": 0, "files": [)" +
@@ -118,7 +117,8 @@ std::string a_real_backup() {
 std::string marked_encrypted(std::string bytes) {
     for (const auto& [signature, flag_offset] :
          {std::pair{std::string("PK\1\2", 4), 8}, std::pair{std::string("PK\3\4", 4), 6}}) {
-        for (std::size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 4)) {
+        for (std::size_t at = bytes.find(signature); at != std::string::npos;
+             at = bytes.find(signature, at + 4)) {
             bytes[at + static_cast<std::size_t>(flag_offset)] |= 1;
         }
     }
@@ -142,17 +142,17 @@ std::vector<HostileCase> hostile_cases() {
     }
     return {
         {"an absolute path",
-         crafted_zip({{"manifest.json", players_manifest}, {"/tmp/players.txt", kPlayers}}),
-         "absolute path"},
+         crafted_zip({{"manifest.json", players_manifest}, {"/tmp/players.txt", kPlayers}}), "absolute path"},
         {"a path out of the folder",
          crafted_zip({{"manifest.json", players_manifest}, {"../players.txt", kPlayers}}),
          "out of its folder"},
-        {"a path into a folder", crafted_zip({{"manifest.json", players_manifest}, {"sub/players.txt", kPlayers}}),
-         "no season file"},
-        {"a link", crafted_zip({{"manifest.json", players_manifest}, {"players.txt", "/etc/passwd", 0120777}}),
-         "link"},
+        {"a path into a folder",
+         crafted_zip({{"manifest.json", players_manifest}, {"sub/players.txt", kPlayers}}), "no season file"},
+        {"a link",
+         crafted_zip({{"manifest.json", players_manifest}, {"players.txt", "/etc/passwd", 0120777}}), "link"},
         {"a name that is no data file",
-         crafted_zip({{"manifest.json", players_manifest}, {"players.txt", kPlayers}, {".bashrc", "rm -rf ~"}}),
+         crafted_zip(
+             {{"manifest.json", players_manifest}, {"players.txt", kPlayers}, {".bashrc", "rm -rf ~"}}),
          "no season file"},
         {"a folder entry", crafted_zip({{"manifest.json", players_manifest}, {"pl1r.txt/", "", 040755}}),
          "no season file"},
@@ -175,7 +175,8 @@ std::vector<HostileCase> hostile_cases() {
          "does not list"},
         {"no manifest", crafted_zip({{"players.txt", kPlayers}}), "no manifest"},
         {"a manifest that is no manifest",
-         crafted_zip({{"manifest.json", "{\"files\": 3}"}, {"players.txt", kPlayers}}), "manifest cannot be read"},
+         crafted_zip({{"manifest.json", "{\"files\": 3}"}, {"players.txt", kPlayers}}),
+         "manifest cannot be read"},
         {"an entry that unpacks far beyond its size",
          crafted_zip({{"manifest.json", manifest_for({{"pl1r.txt", std::string(8 << 20, '\0')}})},
                       {"pl1r.txt", std::string(8 << 20, '\0')}}),

@@ -91,7 +91,8 @@ TEST(Snapshots, EveryDestructiveStepKeepsTheSeasonAsItWasFirst) {
         const auto snapshots = list_snapshots(data.dir());
         ASSERT_EQ(snapshots.size(), 1u);
         EXPECT_EQ(snapshots.front().reason, step.reason);
-        EXPECT_NE(snapshots.front().file.filename().string().find(" " + step.reason + ".zip"), std::string::npos);
+        EXPECT_NE(snapshots.front().file.filename().string().find(" " + step.reason + ".zip"),
+                  std::string::npos);
         const OpenedBackup snapshot = open_backup_file(snapshots.front().file);
         ASSERT_FALSE(snapshot.refusal) << *snapshot.refusal;
         EXPECT_EQ(snapshot.files, before) << "the snapshot is not the season as it was";
@@ -131,7 +132,8 @@ TEST(Snapshots, TheNewest20AreKeptAndOtherFilesInTheFolderStay) {
     data.write("backups/my own copy.zip", "mine");
     std::vector<std::string> written;
     for (int n = 0; n < 26; ++n) {
-        const Snapshot snapshot = take_snapshot(data.dir(), "step " + std::to_string(n), {2026, 12, 1 + n, 9, 30, 0});
+        const Snapshot snapshot =
+            take_snapshot(data.dir(), "step " + std::to_string(n), {2026, 12, 1 + n, 9, 30, 0});
         ASSERT_TRUE(snapshot.written()) << snapshot.problem;
         written.push_back(snapshot.file.filename().string());
     }
@@ -161,7 +163,8 @@ TEST(Snapshots, AReasonNeverLeadsTheNameOutOfTheFolder) {
                       {2026, 12, 16, 17, 40, 5});
     ASSERT_TRUE(snapshot.written()) << snapshot.problem;
     EXPECT_EQ(snapshot.file.parent_path(), backups_folder(data.dir()));
-    EXPECT_TRUE(snapshot.file.filename().string().starts_with("2026-12-16T17.40.05 before deleting course ..-..-Oak-Valley-"));
+    EXPECT_TRUE(snapshot.file.filename().string().starts_with(
+        "2026-12-16T17.40.05 before deleting course ..-..-Oak-Valley-"));
     EXPECT_LT(snapshot.file.filename().string().size(), 128u);
 }
 
