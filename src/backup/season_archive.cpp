@@ -197,7 +197,13 @@ std::optional<std::string> manifest_problem(const BackupManifest& manifest, cons
     return std::nullopt;
 }
 
-ZipArchive open_zip(std::string_view archive, ZipSource& keeper, std::string& problem) {
+ZipArchive open_zip(std::string_view archive, ZipSource& keeper, std::string& problem,
+                    int flags = ZIP_RDONLY | ZIP_CHECKCONS) {
+    // Every zip starts with a signature (libzip takes an empty file for an empty archive).
+    if (!archive.starts_with("PK")) {
+        problem = "it is not a zip file";
+        return nullptr;
+    }
     zip_error_t error;
     zip_error_init(&error);
     keeper.reset(zip_source_buffer_create(archive.data(), archive.size(), 0, &error));
@@ -206,18 +212,34 @@ ZipArchive open_zip(std::string_view archive, ZipSource& keeper, std::string& pr
         problem = "it could not be read";
         return nullptr;
     }
-    ZipArchive zip(zip_open_from_source(keeper.get(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    ZipArchive zip(zip_open_from_source(keeper.get(), flags, &error));
     if (zip) {
         // The archive took the source's reference; this one keeps it until the archive is gone.
         zip_source_keep(keeper.get());
     } else {
-        problem = zip_error_code_zip(&error) == ZIP_ER_NOZIP && archive.size() >= 4 &&
-                          archive.substr(0, 4) != std::string_view("PK\3\4", 4)
-                      ? "it is not a zip file"
-                      : "it is damaged (cut short or corrupt)";
+        problem = "it is damaged (cut short or corrupt)";
     }
     zip_error_fini(&error);
     return zip;
+}
+
+// The library takes a name held twice for a damaged archive; the golfer is told which name.
+std::optional<std::string> name_held_twice(std::string_view archive) {
+    ZipSource keeper;
+    std::string problem;
+    const ZipArchive zip = open_zip(archive, keeper, problem, ZIP_RDONLY);
+    if (!zip) {
+        return std::nullopt;
+    }
+    std::set<std::string> names;
+    const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
+    for (zip_int64_t index = 0; index < entries && static_cast<std::uint64_t>(index) < kMaxEntries; ++index) {
+        const char* name = zip_get_name(zip.get(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_RAW);
+        if (name != nullptr && !names.insert(name).second) {
+            return std::string(name);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -272,6 +294,9 @@ OpenedBackup open_backup(std::string_view archive) {
     std::string problem;
     const ZipArchive zip = open_zip(archive, keeper, problem);
     if (!zip) {
+        if (const auto twice = name_held_twice(archive)) {
+            return refused("it holds " + shown(*twice) + " twice");
+        }
         return refused(problem);
     }
     const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);

@@ -118,9 +118,18 @@ std::optional<std::string> write_archive(const DataDir& dir, const std::filesyst
     return std::nullopt;
 }
 
+std::optional<BackupTime> fixed_time;
+
 }  // namespace
 
+void fix_backup_time(std::optional<BackupTime> time) {
+    fixed_time = time;
+}
+
 BackupTime backup_time_now() {
+    if (fixed_time) {
+        return *fixed_time;
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

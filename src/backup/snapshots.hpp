@@ -21,6 +21,9 @@ struct BackupTime {
     int second = 0;
 };
 BackupTime backup_time_now();
+// Lets a test fix the time backup_time_now() gives, so that two runs of one step name the same
+// snapshot files; nothing gives the clock back. Not used by the program itself.
+void fix_backup_time(std::optional<BackupTime> time);
 // "2026-12-16T17:40:05", as the manifest and the CLI give it.
 std::string backup_time_text(const BackupTime& time);
 
