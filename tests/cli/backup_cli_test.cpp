@@ -86,7 +86,7 @@ TEST(BackupCli, ASeasonMovesAsOneFileAndTheRestoreIsUndoneFromItsSnapshot) {
 TEST(BackupCli, AHostileFileOrAMissingOneChangesNothing) {
     TempDataDir data;
     data.copy_from(kFixture);
-    const auto before = data.files();
+    const SeasonFiles before = season_of(data);
     TempDataDir elsewhere;
     elsewhere.write("rounds.zip", "player,course\nPat Doe,Oak Valley\n");
     const CliRun hostile = run_cli(data, {"restore", elsewhere.path("rounds.zip").string()});
@@ -96,7 +96,8 @@ TEST(BackupCli, AHostileFileOrAMissingOneChangesNothing) {
     const CliRun missing = run_cli(data, {"restore", "no such snapshot"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "No backup file or snapshot named no such snapshot\n");
-    EXPECT_EQ(data.files(), before);
+    EXPECT_EQ(season_of(data), before);
+    EXPECT_FALSE(data.exists(kRestoreFolder));
     EXPECT_FALSE(data.exists("backups"));
 }
 
