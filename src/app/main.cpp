@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "app/task_windows.hpp"
+#include "backup/program_backup.hpp"
+#include "backup/season_restore.hpp"
 #include "datafiles/clock.hpp"
 #include "datafiles/round_record.hpp"
 #include "shell/main_window.hpp"
@@ -99,7 +101,14 @@ int main(int argc, char** argv) {
     if (!hold) {
         return 0;
     }
-    // A round stored just before a crash is on file before any window shows the rounds.
+    // A restore cut short by a crash is finished (or, not yet decided, undone) before anything
+    // reads the season; a round stored just before a crash is on file before any window shows it.
+    if (!hw::finish_pending_restore(*data_dir)) {
+        prompter.stop_notice(
+            "A restore of the season in " + data_dir->root.string() +
+            " was cut short and could not be finished: check that the folder can be written to");
+        return 1;
+    }
     hw::finish_round_trims(*data_dir);
 
     const QSize screen_pixels = QGuiApplication::primaryScreen()->geometry().size();
@@ -118,7 +127,12 @@ int main(int argc, char** argv) {
     hw::MainWindow main_window(context, registry);
     // Message boxes sit over the main window once it exists.
     prompter = hw::QtPrompter(&main_window);
-    const hw::RunningProgramDoor door(*data_dir, &main_window);
+    hw::RunningProgramDoor door(*data_dir, &main_window);
+    // `holtwinder-cli backup` asks this program for the backup: written between two of its steps,
+    // it never holds half of a change. Behind an open message box a step may be under way.
+    door.set_request_handler([&](std::string_view line) {
+        return hw::answer_backup_request(*data_dir, line, QApplication::activeModalWidget() != nullptr);
+    });
 
     main_window.show();
     splash.close();

@@ -4,6 +4,7 @@
 #include "analysis/pie_window.hpp"
 #include "analysis/report_window.hpp"
 #include "analysis/round_analysis_window.hpp"
+#include "backup/restore_season_window.hpp"
 #include "courses/course_deletion_window.hpp"
 #include "courses/course_editor_window.hpp"
 #include "players/player_editor_window.hpp"
@@ -37,6 +38,13 @@ void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::CourseEditor, [](const WindowContext& c) { return new CourseEditorWindow(c); });
     registry.add(TaskWindow::CourseDeletion,
                  [](const WindowContext& c) { return new CourseDeletionWindow(c); });
+    registry.add_dialog(TaskWindow::SeasonBackup, [](const WindowContext& c, const DialogHost& host) {
+        back_up_season_to_chosen_file(c, host.parent);
+    });
+    registry.add_dialog(TaskWindow::SeasonRestore, [](const WindowContext& c, const DialogHost& host) {
+        RestoreSeasonWindow window(c, host.close_task_windows, host.parent);
+        window.exec();
+    });
 }
 
 }  // namespace hw

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "backup/season_restore.hpp"
+
 namespace hw::cli {
 
 void CliPrompter::notice(std::string_view text, std::string_view) {
@@ -33,7 +35,16 @@ DataDirHold hold_for_writing(const CliContext& context) {
     if (hold.state() == HoldState::Busy) {
         throw CliFailure(held_elsewhere_message(canonical_data_dir(context.data).string()));
     }
+    // A restore cut short by a crash is finished before anything else is written.
+    if (hold.held() && !finish_pending_restore(context.data)) {
+        throw CliFailure(pending_restore_message(context.data));
+    }
     return hold;
+}
+
+std::string pending_restore_message(const DataDir& data) {
+    return "A restore of " + canonical_data_dir(data).string() +
+           " was cut short and cannot be finished: " + std::string(kRestoreNote) + " cannot be read";
 }
 
 void print_json(const Json& output) {

@@ -70,6 +70,10 @@ void add_graph_commands(CLI::App& app, Commands& commands);
 void add_rating_commands(CLI::App& app, Commands& commands);
 void add_import_command(CLI::App& app, Commands& commands);
 void add_picture_command(CLI::App& app, Commands& commands);
+void add_backup_commands(CLI::App& app, Commands& commands);
+
+// What a writing command says when a restore cut short by a crash cannot be finished.
+std::string pending_restore_message(const DataDir& data);
 
 // The round `card` shows: round `number`, or the one the window opens on. A CliFailure when the
 // player has no rounds or none with that number.

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
+#include "backup/snapshots.hpp"
 #include "cli/cli_support.hpp"
 #include "datafiles/file_io.hpp"
 #include "roundentry/round_entry.hpp"
@@ -106,6 +107,15 @@ void import_rounds(const CliContext& context, const std::string& file_name, bool
         throw CliFailure("line " + std::to_string(plan.refusal->line) + ": " + plan.refusal->reason);
     }
     if (!dry_run) {
+        // A wrong spreadsheet's rounds can never be removed one by one: the season before it is kept.
+        if (plan.stored > 0) {
+            const Snapshot snapshot = take_snapshot(
+                context.data, importing_reason(std::filesystem::path(file_name).filename().string()),
+                backup_time_now());
+            if (!snapshot.written()) {
+                throw CliFailure(snapshot.problem);
+            }
+        }
         CliPrompter prompter;
         if (!store_import(context.data, plan, prompter)) {
             throw CliFailure(std::string(round_entry_texts::kNotStored));

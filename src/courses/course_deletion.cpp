@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "backup/snapshots.hpp"
 #include "datafiles/course_records.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
@@ -168,6 +169,12 @@ bool delete_course(const DataDir& dir, Prompter& prompter, std::string_view name
                              " will also be deleted, click OK to continue",
                          kDeletionWarningTitle);
     if (!prompter.ask("Really remove " + course + "?", kDeleteCourseTitle)) {
+        return false;
+    }
+    // No round goes before the season is in a snapshot the golfer can restore.
+    if (const Snapshot snapshot = take_snapshot(dir, deleting_course_reason(course), backup_time_now());
+        !snapshot.written()) {
+        prompter.notice(course + " was not deleted: " + snapshot.problem);
         return false;
     }
     const CourseDeletion deletion = delcourse(dir, name, status);

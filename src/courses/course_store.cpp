@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/value_text.hpp"
 #include "ui/prompter.hpp"
@@ -49,6 +50,10 @@ NewTeeSetSave save_new_tee_set(const DataDir& dir, Prompter& prompter, const Cou
         return NewTeeSetSave::Refused;
     }
     constexpr std::string_view kNotArchived = "Course information was not archived";
+    if (const auto problem = first_change_snapshot_problem(dir)) {
+        prompter.notice(std::string(kNotArchived) + ": " + *problem);
+        return NewTeeSetSave::NotStored;
+    }
     const int number = static_cast<int>(numeric_value(form.number));
     const auto contacts_before = current_content(dir, kContactsFile);
     const auto tee_sets_before = current_content(dir, kTeeSetsFile);
@@ -87,6 +92,10 @@ std::optional<int> save_course_changes(const DataDir& dir, Prompter& prompter, c
         return std::nullopt;
     }
     constexpr std::string_view kNotSaved = "Course changes were not saved";
+    if (const auto problem = first_change_snapshot_problem(dir)) {
+        prompter.notice(std::string(kNotSaved) + ": " + *problem);
+        return std::nullopt;
+    }
     const auto contacts_before = current_content(dir, kContactsFile);
     const auto tee_sets_before = current_content(dir, kTeeSetsFile);
     for (const auto& [name, content] :

@@ -207,6 +207,14 @@ bool create_file_if_absent(const std::filesystem::path& path) {
     return fd.get() >= 0 && fd.close_checked();
 }
 
+bool move_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return !injected_failure(FileStep::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void sync_folder(const std::filesystem::path& folder) {
+    sync_directory(folder);
+}
+
 bool remove_file(const std::filesystem::path& path) {
     if (injected_failure(FileStep::Remove, path)) {
         return false;

@@ -33,6 +33,11 @@ class DeferredSync;
 // Creates an empty file unless it exists; an existing file stays unchanged.
 [[nodiscard]] bool create_file_if_absent(const std::filesystem::path& path);
 
+// Moves a file over another in the same file system, as one step (a restore swaps its files in
+// so). Many moves into one folder reach the disk together with sync_folder().
+[[nodiscard]] bool move_file(const std::filesystem::path& from, const std::filesystem::path& to);
+void sync_folder(const std::filesystem::path& folder);
+
 // Removes a file; a file that does not exist counts as removed.
 [[nodiscard]] bool remove_file(const std::filesystem::path& path);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/value_text.hpp"
@@ -161,6 +162,10 @@ PlayerSave saveplayer(const DataDir& dir, Prompter& prompter, const Clock& clock
     if (player.first_name.empty() || player.last_name.empty() ||
         (player.sex != kMaleSex && player.sex != kFemaleSex)) {
         prompter.notice(kPlayerNamesRequired);
+        return result;
+    }
+    if (const auto problem = first_change_snapshot_problem(dir)) {
+        prompter.notice(*problem);
         return result;
     }
     result.stored = mode == PlayerEditorMode::NewPlayer ? add_player(dir, prompter, clock, player)

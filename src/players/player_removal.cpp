@@ -1,5 +1,6 @@
 #include "players/player_removal.hpp"
 
+#include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
 #include "ui/prompter.hpp"
@@ -49,6 +50,12 @@ bool remove_player(const DataDir& dir, Prompter& prompter, std::string_view name
     }
     const std::string player(name);
     if (!prompter.ask("Really remove " + player + "?", kRemovePlayerTitle)) {
+        return false;
+    }
+    // Nothing of the player goes before the season is in a snapshot the golfer can restore.
+    if (const Snapshot snapshot = take_snapshot(dir, removing_player_reason(player), backup_time_now());
+        !snapshot.written()) {
+        prompter.notice(player + " was not removed: " + snapshot.problem);
         return false;
     }
     const PlayerRemoval removal = slideplayers(dir, name);

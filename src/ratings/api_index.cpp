@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/round_statistics.hpp"
+#include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/record_codec.hpp"
@@ -239,6 +240,12 @@ ApiPick pick_api_player(const DataDir& dir, std::string_view list_text, ApiHisto
     pick.api = *computed.api;
     pick.change = change_text(pick.api, pick.last);
     pick.frame = frame_colour(pick.api, pick.last);
+    if (history == ApiHistory::Record) {
+        if (const auto problem = first_change_snapshot_problem(dir)) {
+            pick.message = *problem + ": the last API on file is unchanged";
+            return pick;
+        }
+    }
     if (history == ApiHistory::Record && !write_last_api(dir, *computed.player_number, pick.api)) {
         pick.message = "The API could not be stored in " + history_file_name(*computed.player_number) +
                        ": the last API on file is unchanged";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backup/snapshots.hpp"
 #include "datafiles/course_records.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/value_text.hpp"
@@ -400,6 +401,11 @@ bool RoundEntry::saveround() {
     const auto number = player_number_by_name(dir_, player_, Match::Last);
     if (!number) {
         prompter_.notice(texts::kSelectPlayer);
+        return false;
+    }
+    if (const auto problem = first_change_snapshot_problem(dir_)) {
+        prompter_.notice(*problem);
+        prompter_.stop_notice(texts::kNotStored);
         return false;
     }
     const auto stored = append_round(dir_, *number, round_record());

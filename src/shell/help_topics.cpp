@@ -29,16 +29,20 @@ std::string_view help_page(TaskWindow window) {
             return "api.html#basis";
         case TaskWindow::WorldStats:
             return "worldstats.html";
+        case TaskWindow::SeasonBackup:
+        case TaskWindow::SeasonRestore:
+            return "backups.html";
     }
     return kHelpIndexPage;
 }
 
-const std::array<std::string_view, 16>& help_pages() {
-    static const std::array<std::string_view, 16> pages{
+const std::array<std::string_view, 17>& help_pages() {
+    static const std::array<std::string_view, 17> pages{
         kHelpIndexPage,     "main-window.html", "current-player.html", "players.html",
         "courses.html",     "rounds.html",      "round-analysis.html", "report.html",
         "line-graphs.html", "pie-graphs.html",  "ratings.html",        "api.html",
         "worldstats.html",  "statistics.html",  "data-files.html",     "moving-rounds.html",
+        "backups.html",
     };
     return pages;
 }

@@ -18,6 +18,6 @@ inline constexpr std::string_view kHelpIndexPage = "index.html";
 std::string_view help_page(TaskWindow window);
 
 // Every page of the book, the contents page first.
-const std::array<std::string_view, 16>& help_pages();
+const std::array<std::string_view, 17>& help_pages();
 
 }  // namespace hw

@@ -98,6 +98,12 @@ void MainWindow::build_menus() {
                     open_task(item.window, item.mode, item.needs_current_player, item.hides_tip);
                 });
                 break;
+            case MenuAction::OpenDialog:
+                connect(action, &QAction::triggered, this, [this, item] {
+                    registry_.run_dialog(item.window, context_,
+                                         {this, [this] { return close_task_windows(); }});
+                });
+                break;
             case MenuAction::Exit:
                 connect(action, &QAction::triggered, this, &QWidget::close);
                 break;
@@ -279,14 +285,21 @@ void MainWindow::show_help() {
     help_->activateWindow();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+bool MainWindow::close_task_windows() {
     workspace_->closeAllSubWindows();
     for (const QMdiSubWindow* sub : workspace_->subWindowList()) {
         if (sub->isVisible()) {
-            // A window that refused to close keeps the program open.
-            event->ignore();
-            return;
+            return false;
         }
+    }
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!close_task_windows()) {
+        // A window that refused to close keeps the program open.
+        event->ignore();
+        return;
     }
     if (help_) {
         help_->close();

@@ -40,6 +40,8 @@ class MainWindow : public QMainWindow {
                    bool hides_tip);
     // Opens the help on the page of the window the user is working in.
     void show_help();
+    // Closes every task window; false when one refused to close.
+    bool close_task_windows();
 
     ToolbarStrip* toolbar() const { return strip_; }
     QLineEdit* tip_box() const;

@@ -37,7 +37,18 @@ void RunningProgramDoor::answer() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine() || socket->readLine() != kKnock) {
+            if (!socket->canReadLine()) {
+                return;
+            }
+            const QByteArray line = socket->readLine();
+            if (line != kKnock) {
+                const QByteArray request = line.endsWith('\n') ? line.chopped(1) : line;
+                if (handler_) {
+                    if (const auto answer = handler_(std::string_view(request.constData(), request.size()))) {
+                        socket->write(QByteArray::fromStdString(*answer + "\n"));
+                        socket->flush();
+                    }
+                }
                 return;
             }
             if (window_ != nullptr) {

@@ -3,6 +3,10 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "datafiles/data_dir.hpp"
 
@@ -23,6 +27,11 @@ class RunningProgramDoor : public QObject {
 
     bool is_open() const { return server_.isListening(); }
 
+    // Other requests than the knock (one line each, such as the CLI's "backup FILE") go to the
+    // handler; what it gives back is the one line of the answer.
+    using RequestHandler = std::function<std::optional<std::string>(std::string_view line)>;
+    void set_request_handler(RequestHandler handler) { handler_ = std::move(handler); }
+
   signals:
     void raised();
 
@@ -31,6 +40,7 @@ class RunningProgramDoor : public QObject {
 
     QLocalServer server_;
     QWidget* window_;
+    RequestHandler handler_;
 };
 
 // Asks the program holding the data directory to bring its main window to the front; true once

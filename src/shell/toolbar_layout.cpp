@@ -47,10 +47,12 @@ ToolbarGeometry toolbar_geometry(int icon_size) {
     return geometry;
 }
 
-const std::array<MenuItem, 10>& menu_items() {
+const std::array<MenuItem, 12>& menu_items() {
     using enum MenuAction;
-    static const std::array<MenuItem, 10> items{{
+    static const std::array<MenuItem, 12> items{{
         {"&File", "Create &Worldstats File", OpenWindow, TaskWindow::WorldStats, true, std::nullopt, true},
+        {"&File", "&Back Up Season...", OpenDialog, TaskWindow::SeasonBackup, false, std::nullopt, false},
+        {"&File", "&Restore Season...", OpenDialog, TaskWindow::SeasonRestore, false, std::nullopt, false},
         {"&File", "E&xit", Exit, TaskWindow::PlayerEditor, false, std::nullopt, false},
         {"&Player", "&New", OpenWindow, TaskWindow::PlayerEditor, false, WindowMode::NewRecord, true},
         {"&Player", "&Edit", OpenWindow, TaskWindow::PlayerEditor, false, WindowMode::EditRecords, true},

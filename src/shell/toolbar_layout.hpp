@@ -39,7 +39,7 @@ struct ToolbarGeometry {
 ToolbarGeometry toolbar_geometry(int icon_size);
 
 // What a menu item of the main window does.
-enum class MenuAction { OpenWindow, Exit, None };
+enum class MenuAction { OpenWindow, OpenDialog, Exit, None };
 
 struct MenuItem {
     std::string_view menu;  // caption with its access key ampersand
@@ -52,6 +52,6 @@ struct MenuItem {
 };
 
 // The four menus and their items, in order.
-const std::array<MenuItem, 10>& menu_items();
+const std::array<MenuItem, 12>& menu_items();
 
 }  // namespace hw

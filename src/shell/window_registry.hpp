@@ -24,6 +24,17 @@ enum class TaskWindow {
     PlayerRatings,
     StrokeCalcs,
     WorldStats,
+    // Dialogs of the File menu rather than windows of the workspace.
+    SeasonBackup,
+    SeasonRestore,
+};
+
+// What a dialog of the main window is given beside the context: its parent, and a way to close
+// every task window (a restore must not leave a window open on the season it replaces). The
+// latter is false when a window refused to close.
+struct DialogHost {
+    QWidget* parent = nullptr;
+    std::function<bool()> close_task_windows;
 };
 
 // How the main window creates each task window. Each subsystem registers its windows once at
@@ -42,9 +53,20 @@ enum class TaskWindow {
 class WindowRegistry {
   public:
     using Factory = std::function<QWidget*(const WindowContext&)>;
+    using Dialog = std::function<void(const WindowContext&, const DialogHost&)>;
 
     void add(TaskWindow window, Factory factory) { factories_[window] = std::move(factory); }
+    void add_dialog(TaskWindow window, Dialog dialog) { dialogs_[window] = std::move(dialog); }
     bool has(TaskWindow window) const { return factories_.contains(window); }
+    // Runs a dialog; false when none is registered.
+    bool run_dialog(TaskWindow window, const WindowContext& context, const DialogHost& host) const {
+        const auto it = dialogs_.find(window);
+        if (it == dialogs_.end()) {
+            return false;
+        }
+        it->second(context, host);
+        return true;
+    }
     // A new window, or nullptr when none is registered.
     QWidget* create(TaskWindow window, const WindowContext& context) const {
         const auto it = factories_.find(window);
@@ -53,6 +75,7 @@ class WindowRegistry {
 
   private:
     std::map<TaskWindow, Factory> factories_;
+    std::map<TaskWindow, Dialog> dialogs_;
 };
 
 }  // namespace hw

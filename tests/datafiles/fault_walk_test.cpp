@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "backup/snapshots.hpp"
 #include "courses/course_deletion.hpp"
 #include "courses/course_fixture.hpp"
 #include "courses/course_store.hpp"
@@ -364,6 +365,11 @@ void check_after_failure(const Operation& operation, const CleanRun& clean, cons
 }
 
 TEST(FaultWalk, EveryStepOfEveryWriteLeavesWholeFilesAndTellsTheGolfer) {
+    // Every run names its snapshot by the same time, so that the runs' steps can be compared.
+    struct FixedBackupTime {
+        FixedBackupTime() { fix_backup_time(BackupTime{2026, 12, 16, 17, 40, 5}); }
+        ~FixedBackupTime() { fix_backup_time(std::nullopt); }
+    } fixed_time;
     std::size_t positions = 0;
     const auto walked = operations();
     for (const auto& operation : walked) {

@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, ClosingThePlayerEditorBringsTheTipBack) {
 
 TEST_F(MainWindowTest, MenusAreThoseOfTheProgramWithTheirAccessKeys) {
     const std::vector<std::pair<QString, QStringList>> expected = {
-        {"&File", {"Create &Worldstats File", "E&xit"}},
+        {"&File", {"Create &Worldstats File", "&Back Up Season...", "&Restore Season...", "E&xit"}},
         {"&Player", {"&New", "&Edit", "&Remove", "&Current"}},
         {"&Course", {"&New", "&View / Edit", "&Remove"}},
         {"&Help", {"&Press <F1> for Help"}},

@@ -162,7 +162,7 @@ TEST(HelpBook, EveryWindowHasItsPageAndTheContentsReachEveryPage) {
     std::set<std::string_view> listed(help_pages().begin(), help_pages().end());
     const auto resources = compiled_resources();
     const std::string root = ":/" + std::string(kHelpBook) + "/";
-    for (int w = static_cast<int>(TaskWindow::PlayerEditor); w <= static_cast<int>(TaskWindow::WorldStats);
+    for (int w = static_cast<int>(TaskWindow::PlayerEditor); w <= static_cast<int>(TaskWindow::SeasonRestore);
          ++w) {
         const std::string_view target = help_page(static_cast<TaskWindow>(w));
         const std::string_view page = target.substr(0, target.find('#'));

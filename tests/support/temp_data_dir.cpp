@@ -51,9 +51,12 @@ void TempDataDir::copy_from(const std::filesystem::path& source) const {
 
 std::map<std::string, std::string> TempDataDir::files() const {
     std::map<std::string, std::string> files;
+    // The snapshots' folder (backups/) is no file of the season; tests look into it themselves.
     for (const auto& entry : std::filesystem::directory_iterator(dir_.root)) {
-        const std::string name = entry.path().filename().string();
-        files[name] = read(name);
+        if (entry.is_regular_file()) {
+            const std::string name = entry.path().filename().string();
+            files[name] = read(name);
+        }
     }
     return files;
 }

@@ -1,0 +1,147 @@
+#include "backup/restore_season_window.hpp"
+
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "backup/backup_prompts.hpp"
+#include "ui/qt_widgets.hpp"
+
+namespace hw {
+
+namespace {
+
+const QString kBackupFilter = QStringLiteral("Season backups (*.zip)");
+
+std::filesystem::path file_path(const QString& file) {
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setTextAlignment(alignment);
+    return item;
+}
+
+}  // namespace
+
+RestoreSeasonWindow::RestoreSeasonWindow(const WindowContext& context,
+                                         std::function<bool()> close_task_windows, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      close_task_windows_(std::move(close_task_windows)),
+      table_(new QTableWidget(0, 4, this)),
+      restore_button_(new QPushButton(QStringLiteral("&Restore"), this)) {
+    setWindowTitle(qt_text(kRestoreTitle));
+    setObjectName(QStringLiteral("RestoreSeasonWindow"));
+
+    auto* caption =
+        new QLabel(QStringLiteral("&Snapshots of the season, taken before changes (the newest %1 are kept):")
+                       .arg(static_cast<int>(kSnapshotsKept)),
+                   this);
+    label_control(caption, table_);
+    table_->setObjectName(QStringLiteral("Snapshots"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Reason"),
+                                       QStringLiteral("Players"), QStringLiteral("Rounds")});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    auto* from_file = new QPushButton(QStringLiteral("&From a file..."), this);
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    restore_button_->setObjectName(QStringLiteral("Restore"));
+    from_file->setObjectName(QStringLiteral("FromFile"));
+    close->setObjectName(QStringLiteral("Close"));
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(restore_button_, QDialogButtonBox::ActionRole);
+    buttons->addButton(from_file, QDialogButtonBox::ActionRole);
+    buttons->addButton(close, QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(table_, 1);
+    layout->addWidget(buttons);
+
+    connect(restore_button_, &QPushButton::clicked, this, [this] { restore_row(table_->currentRow()); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { restore_row(row); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this,
+            [this] { restore_button_->setEnabled(!table_->selectedItems().isEmpty()); });
+    connect(from_file, &QPushButton::clicked, this, &RestoreSeasonWindow::choose_file);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    list_snapshots();
+    resize(720, 420);
+}
+
+void RestoreSeasonWindow::list_snapshots() {
+    snapshots_ = hw::list_snapshots(context_.data);
+    table_->setRowCount(static_cast<int>(snapshots_.size()));
+    const auto number = [](const std::optional<SeasonCounts>& counts, int SeasonCounts::*field) {
+        return counts ? QString::number((*counts).*field) : QStringLiteral("?");
+    };
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const SnapshotEntry& snapshot = snapshots_[static_cast<std::size_t>(row)];
+        const auto right = Qt::AlignRight | Qt::AlignVCenter;
+        table_->setItem(row, 0, cell(qt_text(shown_time(snapshot.time))));
+        table_->setItem(row, 1, cell(qt_text(snapshot.reason)));
+        table_->setItem(row, 2, cell(number(snapshot.counts, &SeasonCounts::players), right));
+        table_->setItem(row, 3, cell(number(snapshot.counts, &SeasonCounts::rounds), right));
+    }
+    table_->resizeColumnToContents(0);
+    if (table_->rowCount() > 0) {
+        table_->selectRow(0);
+    }
+    restore_button_->setEnabled(table_->rowCount() > 0);
+}
+
+bool RestoreSeasonWindow::restore_row(int row) {
+    if (row < 0 || row >= static_cast<int>(snapshots_.size())) {
+        return false;
+    }
+    const SnapshotEntry snapshot = snapshots_[static_cast<std::size_t>(row)];
+    const bool restored = restore_from(context_.data, *context_.prompter, snapshot.file,
+                                       snapshot_description(snapshot), close_task_windows_);
+    list_snapshots();
+    return restored;
+}
+
+bool RestoreSeasonWindow::restore_file(const QString& file) {
+    const auto path = file_path(file);
+    const bool restored = restore_from(context_.data, *context_.prompter, path,
+                                       "the backup " + path.filename().string(), close_task_windows_);
+    list_snapshots();
+    return restored;
+}
+
+void RestoreSeasonWindow::choose_file() {
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Restore Season From a File"),
+                                                      QDir::homePath(), kBackupFilter);
+    if (!file.isEmpty()) {
+        restore_file(file);
+    }
+}
+
+void back_up_season_to_chosen_file(const WindowContext& context, QWidget* parent) {
+    const QString suggested = QDir::homePath() + QStringLiteral("/Holtwinder season ") +
+                              QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".zip");
+    QString file = QFileDialog::getSaveFileName(parent, qt_text(kBackUpTitle), suggested, kBackupFilter);
+    if (file.isEmpty()) {
+        return;
+    }
+    if (!file.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) {
+        file += QStringLiteral(".zip");
+    }
+    back_up_season(context.data, *context.prompter, file_path(file));
+}
+
+}  // namespace hw

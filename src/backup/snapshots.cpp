@@ -1,0 +1,234 @@
+#include "backup/snapshots.hpp"
+
+#include <algorithm>
+#include <ctime>
+
+#include "datafiles/file_io.hpp"
+
+namespace hw {
+
+namespace {
+
+constexpr std::size_t kMaxReasonBytes = 90;
+constexpr std::string_view kArchiveExtension = ".zip";
+
+std::string two_digits(int value) {
+    return std::string(1, static_cast<char>('0' + value / 10 % 10)) + static_cast<char>('0' + value % 10);
+}
+
+std::string date_text(const BackupTime& time) {
+    return std::to_string(time.year) + "-" + two_digits(time.month) + "-" + two_digits(time.day);
+}
+
+// "2026-12-16T17.40.05": a file name holds no colon on every system the season may move to.
+std::string file_time_text(const BackupTime& time) {
+    return date_text(time) + "T" + two_digits(time.hour) + "." + two_digits(time.minute) + "." +
+           two_digits(time.second);
+}
+
+constexpr std::size_t kFileTimeLength = 19;
+
+// A snapshot's name starts with its time: YYYY-MM-DDTHH.MM.SS, then a blank or "-N".
+bool is_snapshot_name(std::string_view name) {
+    if (name.size() < kFileTimeLength + kArchiveExtension.size() || !name.ends_with(kArchiveExtension)) {
+        return false;
+    }
+    constexpr std::string_view pattern = "dddd-dd-ddTdd.dd.dd";
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = name[i];
+        const bool fits = pattern[i] == 'd' ? (c >= '0' && c <= '9') : c == pattern[i];
+        if (!fits) {
+            return false;
+        }
+    }
+    return name.size() == kFileTimeLength + kArchiveExtension.size() || name[kFileTimeLength] == ' ' ||
+           name[kFileTimeLength] == '-';
+}
+
+// The reason as part of a file name: no path separators or control characters, and not so long
+// that the name passes the file system's limit (cut between whole UTF-8 characters).
+std::string reason_for_file_name(std::string_view reason) {
+    std::string text;
+    for (const char c : reason) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += (byte < 0x20 || c == '/' || c == '\\' || c == ':' || byte == 0x7f) ? '-' : c;
+    }
+    if (text.size() > kMaxReasonBytes) {
+        std::size_t cut = kMaxReasonBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        text.resize(cut);
+    }
+    return text;
+}
+
+std::vector<std::string> snapshot_names(const DataDir& dir) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(backups_folder(dir), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (is_snapshot_name(name)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A name not yet taken: a second snapshot within the same second gets "-2", "-3", ...
+std::filesystem::path free_snapshot_path(const DataDir& dir, const BackupTime& now, std::string_view reason) {
+    const std::string time = file_time_text(now);
+    const std::string tail = " " + reason_for_file_name(reason) + std::string(kArchiveExtension);
+    std::filesystem::path path = backups_folder(dir) / (time + tail);
+    for (int n = 2; std::filesystem::exists(path); ++n) {
+        path = backups_folder(dir) / (time + "-" + std::to_string(n) + tail);
+    }
+    return path;
+}
+
+// Only the program's own snapshots are counted and removed; any other file in backups/ stays.
+void rotate_snapshots(const DataDir& dir) {
+    const auto names = snapshot_names(dir);
+    if (names.size() <= kSnapshotsKept) {
+        return;
+    }
+    for (std::size_t i = 0; i + kSnapshotsKept < names.size(); ++i) {
+        // One that cannot go now goes with a later snapshot.
+        (void)remove_file(backups_folder(dir) / names[i]);
+    }
+}
+
+std::optional<std::string> write_archive(const DataDir& dir, const std::filesystem::path& file,
+                                         std::string_view reason, const BackupTime& now) {
+    SeasonFiles files;
+    if (!read_season_files(dir, files)) {
+        return "the season's files could not be read";
+    }
+    const auto archive = season_archive(files, backup_time_text(now), reason);
+    if (!archive) {
+        return "the backup could not be put together";
+    }
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    if (!replace_file(file, temporary, *archive)) {
+        return std::string("it could not be written");
+    }
+    return std::nullopt;
+}
+
+std::optional<BackupTime> fixed_time;
+
+}  // namespace
+
+void fix_backup_time(std::optional<BackupTime> time) {
+    fixed_time = time;
+}
+
+BackupTime backup_time_now() {
+    if (fixed_time) {
+        return *fixed_time;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::string backup_time_text(const BackupTime& time) {
+    return date_text(time) + "T" + two_digits(time.hour) + ":" + two_digits(time.minute) + ":" +
+           two_digits(time.second);
+}
+
+std::filesystem::path backups_folder(const DataDir& dir) {
+    return dir.file(kBackupsFolder);
+}
+
+std::string removing_player_reason(std::string_view name) {
+    return "before removing player " + std::string(name);
+}
+
+std::string deleting_course_reason(std::string_view name) {
+    return "before deleting course " + std::string(name);
+}
+
+std::string importing_reason(std::string_view file_name) {
+    return "before importing " + std::string(file_name);
+}
+
+Snapshot take_snapshot(const DataDir& dir, std::string_view reason, const BackupTime& now) {
+    Snapshot snapshot;
+    const std::filesystem::path folder = backups_folder(dir);
+    std::error_code error;
+    std::filesystem::create_directory(folder, error);
+    std::optional<std::string> problem;
+    if (error || !std::filesystem::is_directory(folder, error)) {
+        problem = "the folder could not be made";
+    } else {
+        snapshot.file = free_snapshot_path(dir, now, reason);
+        problem = write_archive(dir, snapshot.file, reason, now);
+    }
+    if (problem) {
+        snapshot.file.clear();
+        snapshot.problem = "A snapshot of the season could not be written to " + folder.string() + " (" +
+                           *problem + "), so nothing was changed";
+        return snapshot;
+    }
+    rotate_snapshots(dir);
+    return snapshot;
+}
+
+Snapshot snapshot_before_first_change(const DataDir& dir, const BackupTime& now) {
+    const std::string today = date_text(now);
+    for (const auto& name : snapshot_names(dir)) {
+        if (name.starts_with(today)) {
+            return {};
+        }
+    }
+    return take_snapshot(dir, kFirstChangeReason, now);
+}
+
+std::optional<std::string> first_change_snapshot_problem(const DataDir& dir) {
+    Snapshot snapshot = snapshot_before_first_change(dir, backup_time_now());
+    if (snapshot.written()) {
+        return std::nullopt;
+    }
+    return std::move(snapshot.problem);
+}
+
+std::optional<std::string> write_season_backup(const DataDir& dir, const std::filesystem::path& file,
+                                               std::string_view reason, const BackupTime& now) {
+    if (const auto problem = write_archive(dir, file, reason, now)) {
+        return "The season could not be backed up to " + file.string() + ": " + *problem;
+    }
+    return std::nullopt;
+}
+
+std::vector<SnapshotEntry> list_snapshots(const DataDir& dir) {
+    auto names = snapshot_names(dir);
+    std::reverse(names.begin(), names.end());
+    std::vector<SnapshotEntry> entries;
+    for (const auto& name : names) {
+        SnapshotEntry entry;
+        entry.file = backups_folder(dir) / name;
+        if (const auto manifest = read_backup_manifest(entry.file)) {
+            entry.time = manifest->time;
+            entry.reason = manifest->reason;
+            entry.counts = manifest->counts;
+        } else {
+            std::string time = name.substr(0, kFileTimeLength);
+            time[13] = ':';
+            time[16] = ':';
+            entry.time = time;
+            const std::size_t blank = name.find(' ');
+            entry.reason = blank == std::string::npos
+                               ? std::string()
+                               : name.substr(blank + 1, name.size() - blank - 1 - kArchiveExtension.size());
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace hw

@@ -1,0 +1,127 @@
+// File > "Restore Season...": the snapshots listed newest first with their time, reason, players
+// and rounds; a player removal undone from the list in one step; a "no" or a window that will not
+// close changes nothing; a backup from a file restored as well.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "backup/backup_fixture.hpp"
+#include "backup/backup_prompts.hpp"
+#include "backup/restore_season_window.hpp"
+#include "backup/season_restore.hpp"
+#include "datafiles/clock.hpp"
+#include "players/player_removal.hpp"
+#include "ui/recording_prompter.hpp"
+
+namespace hw {
+namespace {
+
+using test::TempDataDir;
+
+SeasonFiles season_of(const TempDataDir& data) {
+    SeasonFiles files;
+    EXPECT_TRUE(read_season_files(data.dir(), files));
+    return files;
+}
+
+struct RestoreWindowTest : ::testing::Test {
+    TempDataDir data;
+    RecordingPrompter prompter;
+    FixedClock clock{"5/3/97"};
+    int closes_asked = 0;
+    bool windows_close = true;
+
+    WindowContext context() { return {data.dir(), &prompter, &clock, {1280, 1024}}; }
+    std::function<bool()> closer() {
+        return [this] {
+            ++closes_asked;
+            return windows_close;
+        };
+    }
+};
+
+TEST_F(RestoreWindowTest, ListsTheSnapshotsNewestFirst) {
+    test::generated_season(data, 3);
+    ASSERT_TRUE(
+        take_snapshot(data.dir(), "before removing player Golfer1 Doe", {2026, 12, 15, 9, 5, 0}).written());
+    ASSERT_TRUE(
+        take_snapshot(data.dir(), "before deleting course Course 2", {2026, 12, 16, 17, 40, 5}).written());
+    RestoreSeasonWindow window(context(), closer());
+    const QTableWidget* table = window.snapshot_table();
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Reason");
+    EXPECT_EQ(table->item(0, 0)->text(), "2026-12-16 17:40:05");
+    EXPECT_EQ(table->item(0, 1)->text(), "before deleting course Course 2");
+    EXPECT_EQ(table->item(0, 2)->text(), "3");
+    EXPECT_EQ(table->item(0, 3)->text(), QString::number(3 * 100 + 3 + 6 + 9));
+    EXPECT_EQ(table->item(1, 1)->text(), "before removing player Golfer1 Doe");
+    EXPECT_EQ(table->currentRow(), 0);
+    EXPECT_EQ(window.windowTitle(), "Restore Season");
+}
+
+TEST_F(RestoreWindowTest, APlayerRemovalIsUndoneInOneStep) {
+    test::generated_season(data, 3);
+    const SeasonFiles before = season_of(data);
+    ASSERT_TRUE(remove_player(data.dir(), prompter, "Golfer2 Doe"));
+    ASSERT_NE(season_of(data), before);
+    prompter.clear();
+
+    RestoreSeasonWindow window(context(), closer());
+    ASSERT_EQ(window.snapshot_table()->rowCount(), 1);
+    window.snapshot_table()->selectRow(0);
+    QTest::mouseClick(window.findChild<QPushButton*>("Restore"), Qt::LeftButton);
+    EXPECT_EQ(season_of(data), before);
+    EXPECT_EQ(closes_asked, 1);
+    ASSERT_EQ(prompter.messages().size(), 2u);
+    EXPECT_EQ(prompter.messages()[0].kind, RecordingPrompter::Kind::Question);
+    EXPECT_NE(prompter.messages()[0].text.find("(before removing player Golfer2 Doe)"), std::string::npos)
+        << prompter.messages()[0].text;
+    EXPECT_NE(prompter.messages()[1].text.find("The season is back"), std::string::npos);
+    // The list now holds the "before restore" snapshot too, on top.
+    ASSERT_EQ(window.snapshot_table()->rowCount(), 2);
+    EXPECT_EQ(window.snapshot_table()->item(0, 1)->text(), "before restore");
+}
+
+TEST_F(RestoreWindowTest, ANoOrAWindowThatStaysOpenChangesNothing) {
+    test::generated_season(data, 3);
+    ASSERT_TRUE(take_snapshot(data.dir(), "x", {2026, 12, 15, 9, 5, 0}).written());
+    data.write("pl9r.txt", "");
+    const auto before = data.files();
+    RestoreSeasonWindow window(context(), closer());
+
+    prompter.script_answers({false});
+    EXPECT_FALSE(window.restore_row(0));
+    EXPECT_EQ(closes_asked, 0);
+    windows_close = false;
+    EXPECT_FALSE(window.restore_row(0));
+    EXPECT_EQ(closes_asked, 1);
+    EXPECT_NE(prompter.texts().back().find("Close the open windows first"), std::string::npos);
+    EXPECT_EQ(data.files(), before);
+    EXPECT_EQ(list_snapshots(data.dir()).size(), 1u);
+}
+
+TEST_F(RestoreWindowTest, ABackupFromAFileIsRestoredAndAHostileOneRefused) {
+    test::generated_season(data, 2);
+    TempDataDir sample;
+    sample.copy_from(test::kSampleSeason);
+    TempDataDir elsewhere;
+    ASSERT_TRUE(back_up_season(sample.dir(), prompter, elsewhere.path("sample.zip")));
+    EXPECT_NE(prompter.texts().back().find("8 players, 161 rounds"), std::string::npos)
+        << prompter.texts().back();
+
+    elsewhere.write("hostile.zip", test::crafted_zip({{"../players.txt", "x"}}));
+    const auto before = data.files();
+    RestoreSeasonWindow window(context(), closer());
+    EXPECT_FALSE(window.restore_file(QString::fromStdString(elsewhere.path("hostile.zip").string())));
+    EXPECT_EQ(prompter.messages().back().kind, RecordingPrompter::Kind::Stop);
+    EXPECT_NE(prompter.texts().back().find("Nothing was changed"), std::string::npos);
+    EXPECT_EQ(data.files(), before);
+
+    EXPECT_TRUE(window.restore_file(QString::fromStdString(elsewhere.path("sample.zip").string())));
+    EXPECT_EQ(season_of(data), season_of(sample));
+}
+
+}  // namespace
+}  // namespace hw
