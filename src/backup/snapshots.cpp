@@ -88,8 +88,27 @@ std::filesystem::path free_snapshot_path(const DataDir& dir, const BackupTime& n
     return path;
 }
 
+// A snapshot cut short by a crash leaves its temporary file; it holds nothing the golfer can
+// restore from, and goes with the next snapshot written.
+void remove_snapshots_cut_short(const DataDir& dir) {
+    constexpr std::string_view kTemporary = ".tmp";
+    std::vector<std::filesystem::path> left;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(backups_folder(dir), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.ends_with(kTemporary) && is_snapshot_name(name.substr(0, name.size() - kTemporary.size()))) {
+            left.push_back(it->path());
+        }
+    }
+    for (const auto& path : left) {
+        (void)remove_file(path);
+    }
+}
+
 // Only the program's own snapshots are counted and removed; any other file in backups/ stays.
 void rotate_snapshots(const DataDir& dir) {
+    remove_snapshots_cut_short(dir);
     const auto names = snapshot_names(dir);
     if (names.size() <= kSnapshotsKept) {
         return;

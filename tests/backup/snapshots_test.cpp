@@ -130,6 +130,9 @@ TEST(Snapshots, TheNewest20AreKeptAndOtherFilesInTheFolderStay) {
     data.copy_from(test::kSampleSeason);
     std::filesystem::create_directory(data.path("backups"));
     data.write("backups/my own copy.zip", "mine");
+    data.write("backups/my own copy.zip.tmp", "mine too");
+    // What a crash while writing a snapshot leaves behind.
+    data.write("backups/2026-11-30T09.30.00 step.zip.tmp", "cut short");
     std::vector<std::string> written;
     for (int n = 0; n < 26; ++n) {
         const Snapshot snapshot =
@@ -153,6 +156,8 @@ TEST(Snapshots, TheNewest20AreKeptAndOtherFilesInTheFolderStay) {
     ASSERT_TRUE(snapshots.back().counts.has_value());
     EXPECT_EQ(snapshots.back().counts->players, 8);
     EXPECT_EQ(data.read("backups/my own copy.zip"), "mine");
+    EXPECT_EQ(data.read("backups/my own copy.zip.tmp"), "mine too");
+    EXPECT_FALSE(data.exists("backups/2026-11-30T09.30.00 step.zip.tmp"));
 }
 
 TEST(Snapshots, AReasonNeverLeadsTheNameOutOfTheFolder) {

@@ -212,11 +212,12 @@ TEST_F(ApiData, ShortListTextPicksNobody) {
     }
 }
 
-// Fails the rename of the history file's replacement.
+// Fails the rename of the history file's replacement (and of nothing else: the day's snapshot
+// before the first change is written as usual).
 class FailRename : public FileFaultInjector {
   public:
-    bool should_fail(FileStep step, const std::filesystem::path&) override {
-        return step == FileStep::Rename;
+    bool should_fail(FileStep step, const std::filesystem::path& path) override {
+        return step == FileStep::Rename && path.filename() == "pl1api.txt";
     }
 };
 
