@@ -4,7 +4,7 @@
 #include <functional>
 #include <tuple>
 
-#include "insights/season.hpp"
+#include "datafiles/season.hpp"
 #include "roundentry/round_entry.hpp"
 
 namespace hw {

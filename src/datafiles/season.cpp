@@ -1,4 +1,4 @@
-#include "insights/season.hpp"
+#include "datafiles/season.hpp"
 
 namespace hw {
 

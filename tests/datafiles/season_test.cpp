@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "datafiles/clock.hpp"
-#include "insights/season.hpp"
+#include "datafiles/season.hpp"
 
 namespace hw {
 namespace {
@@ -44,6 +44,7 @@ TEST(Season, MonthDayYearDatesHaveTheirCalendarYear) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(season_of(c.date, c.current_year), c.season) << '"' << c.date << "\" in " << c.current_year;
+        EXPECT_EQ(has_season(c.date), c.season.has_value()) << '"' << c.date << '"';
     }
 }
 

@@ -11,4 +11,9 @@ namespace hw {
 // 12/16/26 is 2026 from 2026 on. Any other date is free text and belongs to no season.
 std::optional<int> season_of(std::string_view date, int current_year);
 
+// True when the date has a season at all: the year it is read against only decides the century.
+inline bool has_season(std::string_view date) {
+    return season_of(date, 2000).has_value();
+}
+
 }  // namespace hw
