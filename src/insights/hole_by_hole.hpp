@@ -78,6 +78,25 @@ struct HoleByHole {
 std::vector<const HistoryRound*> rounds_at(const PlayerHistory& history, std::string_view course,
                                            std::string_view tees);
 
+// What the window offers to choose from.
+// A tee set the player has rounds at, with their count. Tee sets no longer in courses.txt have no
+// pars and are not offered.
+struct TeeSetChoice {
+    std::string course;
+    std::string tees;
+    int rounds = 0;
+    bool operator==(const TeeSetChoice&) const = default;
+};
+// Most rounds first, then by course and tees in byte order: a golfer's home tees come first.
+std::vector<TeeSetChoice> tee_set_choices(const PlayerHistory& history, const TeeSetIndex& tee_sets);
+// "Oak Valley, White tees (12 rounds)".
+std::string tee_set_choice_text(const TeeSetChoice& choice);
+
+// All rounds, the last 5, 10 and 20, then each season with rounds among `rounds`, the newest first.
+std::vector<Period> period_choices(const std::vector<const HistoryRound*>& rounds, int current_year);
+// "All rounds", "Last 10", "1997".
+std::string period_choice_text(const Period& period);
+
 // The player's figures over the rounds of the period among `rounds` (those at the tee set, in file
 // order), with the tee set's pars and yards. Seasons are read against `current_year`.
 HoleByHole hole_by_hole(std::string_view display_name, const std::vector<const HistoryRound*>& rounds,
