@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/round_card.hpp"
+#include "insights/hole_by_hole.hpp"
 #include "datafiles/data_dir.hpp"
 #include "datafiles/data_dir_hold.hpp"
 #include "ui/canvas.hpp"
@@ -54,6 +55,11 @@ DataDirHold hold_for_writing(const CliContext& context);
 // The one JSON object a command prints on stdout.
 void print_json(const Json& output);
 
+// Whole numbers print without a fraction (81, not 81.0), as the command descriptions show them;
+// a figure that divides by nothing is null.
+Json number_json(double value);
+Json number_json(const std::optional<double>& value);
+
 Json colour_json(Rgb colour);
 
 // A subcommand and what it does once the whole command line is parsed.
@@ -68,8 +74,24 @@ void add_data_commands(CLI::App& app, Commands& commands);
 void add_card_command(CLI::App& app, Commands& commands);
 void add_graph_commands(CLI::App& app, Commands& commands);
 void add_rating_commands(CLI::App& app, Commands& commands);
+void add_insight_commands(CLI::App& app, Commands& commands);
 void add_import_command(CLI::App& app, Commands& commands);
 void add_picture_command(CLI::App& app, Commands& commands);
+
+// Which rounds `holes` and `picture holes` take at the tee set: --last N or --season YYYY, or all.
+struct HoleOptions {
+    std::string course;
+    std::string tees;
+    std::optional<int> last;
+    std::optional<int> season;
+
+    Period period() const;
+};
+// Adds --course, --tees (required for `holes`, checked by the caller otherwise), --last and --season.
+void add_hole_options(CLI::App& command, HoleOptions& options, bool required);
+// The analysis `holes` prints: the current year read from the system clock. A CliFailure with the
+// window's message when there is none.
+HoleByHole load_hole_by_hole(const CliContext& context, const std::string& name, const HoleOptions& options);
 
 // The round `card` shows: round `number`, or the one the window opens on. A CliFailure when the
 // player has no rounds or none with that number.

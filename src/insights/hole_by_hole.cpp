@@ -22,11 +22,8 @@ std::string Period::text() const {
 }
 
 std::optional<double> HoleFigures::average_to_par() const {
-    const auto average = average_strokes();
-    if (!average) {
-        return std::nullopt;
-    }
-    return *average - par;
+    // Sum(s - p) / n: the same fraction the ranks compare, the average strokes less the par.
+    return tally.to_par_per(1);
 }
 
 std::vector<const HistoryRound*> rounds_at(const PlayerHistory& history, std::string_view course,
