@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "analysis/round_card.hpp"
-#include "insights/hole_by_hole.hpp"
 #include "datafiles/data_dir.hpp"
 #include "datafiles/data_dir_hold.hpp"
+#include "insights/hole_by_hole.hpp"
+#include "insights/seasons_and_courses.hpp"
 #include "ui/canvas.hpp"
 #include "ui/prompter.hpp"
 
@@ -75,6 +76,7 @@ void add_card_command(CLI::App& app, Commands& commands);
 void add_graph_commands(CLI::App& app, Commands& commands);
 void add_rating_commands(CLI::App& app, Commands& commands);
 void add_insight_commands(CLI::App& app, Commands& commands);
+void add_season_commands(CLI::App& app, Commands& commands);
 void add_import_command(CLI::App& app, Commands& commands);
 void add_picture_command(CLI::App& app, Commands& commands);
 
@@ -92,6 +94,17 @@ void add_hole_options(CLI::App& command, HoleOptions& options, bool required);
 // The analysis `holes` prints: the current year read from the system clock. A CliFailure with the
 // window's message when there is none.
 HoleByHole load_hole_by_hole(const CliContext& context, const std::string& name, const HoleOptions& options);
+
+// How `seasons` and `picture seasons` group the rounds: --by season (the default) or course.
+struct SeasonOptions {
+    std::string by = "season";
+
+    GroupBy group_by() const { return by == "course" ? GroupBy::Course : GroupBy::Season; }
+};
+void add_season_options(CLI::App& command, SeasonOptions& options, bool for_picture);
+// The analysis `seasons` prints, seasons read against the system clock's year. A CliFailure with
+// the window's message when there is none.
+SeasonsAndCourses load_seasons_and_courses(const CliContext& context, const std::string& name, GroupBy by);
 
 // The round `card` shows: round `number`, or the one the window opens on. A CliFailure when the
 // player has no rounds or none with that number.

@@ -16,6 +16,7 @@
 #include "cli/cli_support.hpp"
 #include "cli/picture_job.hpp"
 #include "insights/hole_chart_drawing.hpp"
+#include "insights/seasons_drawing.hpp"
 #include "ui/picture_format.hpp"
 
 namespace hw::cli {
@@ -43,6 +44,7 @@ struct PictureOptions {
     ScreenSize screen{1280, 1024};
     std::array<bool, 5> shown{};
     HoleOptions holes;
+    SeasonOptions seasons;
 };
 
 ScreenSize parse_size(const std::string& text) {
@@ -92,6 +94,7 @@ void check_options(PictureOptions& options, const CLI::App& picture) {
     for (const char* option : {"--course", "--tees", "--last", "--season"}) {
         refuse(option, "holes");
     }
+    refuse("--by", "seasons");
     if (options.what == "holes" && (picture.count("--course") == 0 || picture.count("--tees") == 0)) {
         throw CLI::ValidationError("--course", "a holes picture takes --course and --tees");
     }
@@ -185,6 +188,17 @@ std::function<void(Canvas&)> holes_recipe(const CliContext& context, const Pictu
     return [figures, screen](Canvas& canvas) { draw_hole_by_hole_picture(canvas, figures, screen); };
 }
 
+std::function<void(Canvas&)> seasons_recipe(const CliContext& context, const PictureOptions& options) {
+    const GroupBy by = options.seasons.group_by();
+    const SeasonsAndCourses figures = load_seasons_and_courses(context, options.name, by);
+    const SeasonsAndCourses seasons =
+        by == GroupBy::Season ? figures : load_seasons_and_courses(context, options.name, GroupBy::Season);
+    const ScreenSize screen = options.screen;
+    return [figures, seasons, screen](Canvas& canvas) {
+        draw_seasons_picture(canvas, figures, seasons, screen);
+    };
+}
+
 void draw_picture(const CliContext& context, const PictureOptions& options) {
     const std::filesystem::path file(options.file);
     const auto format = picture_format_of(file);
@@ -200,6 +214,8 @@ void draw_picture(const CliContext& context, const PictureOptions& options) {
         job.recipe = trends_recipe(context, options);
     } else if (options.what == "holes") {
         job.recipe = holes_recipe(context, options);
+    } else if (options.what == "seasons") {
+        job.recipe = seasons_recipe(context, options);
     } else {
         job.recipe = pie_recipe(context, options);
     }
@@ -217,9 +233,9 @@ void draw_picture(const CliContext& context, const PictureOptions& options) {
 void add_picture_command(CLI::App& app, Commands& commands) {
     auto* picture = app.add_subcommand("picture", "what a window draws, as an SVG, PNG or PDF file");
     auto options = std::make_shared<PictureOptions>();
-    picture->add_option("WHAT", options->what, "card, report, trends, pie or holes")
+    picture->add_option("WHAT", options->what, "card, report, trends, pie, holes or seasons")
         ->required()
-        ->check(CLI::IsMember({"card", "report", "trends", "pie", "holes"}));
+        ->check(CLI::IsMember({"card", "report", "trends", "pie", "holes", "seasons"}));
     picture->add_option("NAME", options->name, "the player's display name")->required();
     picture->add_option("--out", options->file, "the picture file: .svg, .png or .pdf")->required();
     picture->add_option("--round", options->round, "card: the round number (default: as card)");
@@ -235,6 +251,7 @@ void add_picture_command(CLI::App& app, Commands& commands) {
                      "pie: overall, by-par, fairways, greens, sand or putting (default overall)")
         ->check(CLI::IsMember(std::vector<std::string>(kPieNames.begin(), kPieNames.end())));
     add_hole_options(*picture, options->holes, false);
+    add_season_options(*picture, options->seasons, true);
     picture->add_option("--size", options->size,
                         "the drawing's size in pixels, WIDTHxHEIGHT (default 1280x1024)");
     picture->callback([options, picture] { check_options(*options, *picture); });

@@ -25,6 +25,8 @@
 #include "datafiles/value_text.hpp"
 #include "insights/hole_chart_drawing.hpp"
 #include "insights/hole_table.hpp"
+#include "insights/seasons_drawing.hpp"
+#include "insights/seasons_table.hpp"
 #include "support/cli_run.hpp"
 #include "support/temp_data_dir.hpp"
 #include "support/widget_lookup.hpp"
@@ -147,6 +149,8 @@ std::vector<KindCase> kind_cases(const DataDir& dir) {
     const HoleByHole holes =
         *hole_by_hole(dir, "Pat Doe", "Oak Valley", "White", Period::all(), SystemClock().current_year())
              .figures;
+    const SeasonsAndCourses courses =
+        *seasons_and_courses(dir, "Pat Doe", GroupBy::Course, SystemClock().current_year()).figures;
     return {
         {"card", {}, {round_card(opening).caption, "Comments", "OUT", "IN", "SCORE"}},
         {"card",
@@ -162,6 +166,10 @@ std::vector<KindCase> kind_cases(const DataDir& dir) {
          {"--course", "Oak Valley", "--tees", "White"},
          {"Hole by Hole: " + hole_by_hole_title(holes), hardest_line(holes), "Fairways %", "TOTAL",
           std::string(kHoleChartTitle)}},
+        {"seasons",
+         {"--by", "course"},
+         {"Seasons and Courses: " + seasons_title(courses), "Oak Valley", "Strokes per 18", "Best 18 date",
+          std::string(kSeasonLineTitle)}},
     };
 }
 
@@ -187,7 +195,8 @@ TEST_F(PictureCommandTest, PngHasTheAskedSizeAndIsNotBlank) {
         {"report", {}},
         {"trends", {"--curves", "overall"}},
         {"pie", {"--graph", "by-par"}},
-        {"holes", {"--course", "Oak Valley", "--tees", "Blue"}}};
+        {"holes", {"--course", "Oak Valley", "--tees", "Blue"}},
+        {"seasons", {}}};
     for (const auto& [what, options] : kinds) {
         SCOPED_TRACE(what);
         std::vector<std::string> sized = options;
@@ -225,6 +234,7 @@ TEST_F(PictureCommandTest, FailuresWriteNothing) {
         {{"picture", "holes", "Sam Ito", "--course", "Oak Valley", "--tees", "White", "--out", file},
          1,
          "No rounds for Sam Ito at Oak Valley from the White tees\n"},
+        {{"picture", "seasons", "Sam Ito", "--out", file}, 1, "No rounds for Sam Ito found\n"},
         {{"picture", "card", "Pat Doe", "--round", "9", "--out", file},
          1,
          "No round number 9 for Pat Doe found\n"},
@@ -266,6 +276,8 @@ TEST_F(PictureCommandTest, BadOptionsAreUsageErrors) {
          "7"},
         {"picture", "holes", "Pat Doe", "--out", file, "--course", "Oak Valley", "--tees", "White", "--last",
          "5", "--season", "1997"},
+        {"picture", "seasons", "Pat Doe", "--out", file, "--by", "year"},
+        {"picture", "pie", "Pat Doe", "--out", file, "--by", "course"},
     };
     for (const auto& arguments : bad) {
         const CliRun result = run(arguments);
