@@ -6,6 +6,7 @@
 #include "analysis/round_analysis_window.hpp"
 #include "courses/course_deletion_window.hpp"
 #include "courses/course_editor_window.hpp"
+#include "insights/hole_by_hole_window.hpp"
 #include "players/player_editor_window.hpp"
 #include "players/player_removal_window.hpp"
 #include "ratings/api_window.hpp"
@@ -37,6 +38,7 @@ void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::CourseEditor, [](const WindowContext& c) { return new CourseEditorWindow(c); });
     registry.add(TaskWindow::CourseDeletion,
                  [](const WindowContext& c) { return new CourseDeletionWindow(c); });
+    registry.add(TaskWindow::HoleByHole, [](const WindowContext& c) { return new HoleByHoleWindow(c); });
 }
 
 }  // namespace hw

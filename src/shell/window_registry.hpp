@@ -24,7 +24,10 @@ enum class TaskWindow {
     PlayerRatings,
     StrokeCalcs,
     WorldStats,
+    HoleByHole,
 };
+// The last of them, for walking every task window.
+inline constexpr TaskWindow kLastTaskWindow = TaskWindow::HoleByHole;
 
 // How the main window creates each task window. Each subsystem registers its windows once at
 // start-up (src/app/task_windows.cpp); the main window asks the registry when an icon or a menu

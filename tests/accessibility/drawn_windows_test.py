@@ -1,5 +1,6 @@
 """Over AT-SPI, the drawn windows say what they show: the report's 48 cells with their row and
-column, a pie's title and legends, the line graphs' title and curves."""
+column, a pie's title and legends, the line graphs' title and curves, Hole by Hole's table cells
+with their hole and column and its chart bar by bar."""
 
 import sys
 import time
@@ -89,7 +90,41 @@ def line_graph_case(app):
     check("Scoring: first 76, last 86, lowest 74, highest 86" in texts_under(window), "the Scoring curve")
 
 
-CASES = {"report": report_case, "line": line_graph_case, "pie": pie_case}
+HOLE_COLUMNS = ["Hole", "Par", "Yards", "Played", "Average", "To par", "Best", "Putts", "Fairways %", "GIR %",
+                "Up & down %", "Sand saves", "Sand save %", "3-putts", "Eagles", "Birdies", "Pars", "Bogeys",
+                "Doubles", "Rank"]
+
+
+def holes_case(app):
+    open_task(app, "Hole by Hole")
+    window = window_named(app, "Hole by Hole")
+    table = find(window, role=pyatspi.ROLE_TABLE, name="Hole by hole table")
+    grid = table.queryTable()
+    wait_for(lambda: grid.nRows == 21, "the 18 holes and OUT, IN, TOTAL", on_timeout=lambda: grid.nRows)
+    check(grid.nColumns == len(HOLE_COLUMNS), "the table has %d columns" % grid.nColumns)
+    for column, heading in enumerate(HOLE_COLUMNS):
+        check(grid.getColumnDescription(column) == heading,
+              "column %d is %r" % (column, grid.getColumnDescription(column)))
+    # The fixture's Pat Doe at Oak Valley's White tees: round 1 (18 holes) and round 5 (the back nine).
+    seventh = grid.getAccessibleAt(6, 5)
+    check(seventh.getRole() == pyatspi.ROLE_TABLE_CELL, "the cell's role is %s" % seventh.getRole())
+    check(seventh.name == "Hole 7, To par: -1.00", "hole 7's To par is named %r" % seventh.name)
+    check(text_of(seventh) == "-1.00", "hole 7's To par shows %r" % text_of(seventh))
+    check(grid.getAccessibleAt(12, 3).name == "Hole 13, Played: 2", grid.getAccessibleAt(12, 3).name)
+    total = grid.getAccessibleAt(20, 4)
+    check(total.name.startswith("TOTAL, Average: "), "the total is named %r" % total.name)
+    hardest = [grid.getAccessibleAt(row, 19).name for row in range(18)]
+    check(sum(1 for name in hardest if name.endswith("(hardest)")) == 3, "three hardest holes: %r" % hardest)
+    expected = [lambda l: l == "Average to par per hole",
+                lambda l: l == "Hole 1, par 4: average 4.00, level par",
+                lambda l: l == "Hole 7, par 3: average 2.00, 1.00 under par",
+                lambda l: l.startswith("Hole 18, par 4: average "),
+                lambda l: l.startswith("Hardest: ")]
+    wait_for(lambda: in_order(texts_under(window), expected), "the hole chart bar by bar",
+             on_timeout=lambda: texts_under(window))
+
+
+CASES = {"report": report_case, "line": line_graph_case, "pie": pie_case, "holes": holes_case}
 
 
 def main():
