@@ -7,6 +7,7 @@
 #include "courses/course_deletion_window.hpp"
 #include "courses/course_editor_window.hpp"
 #include "insights/hole_by_hole_window.hpp"
+#include "insights/seasons_and_courses_window.hpp"
 #include "players/player_editor_window.hpp"
 #include "players/player_removal_window.hpp"
 #include "ratings/api_window.hpp"
@@ -39,6 +40,8 @@ void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::CourseDeletion,
                  [](const WindowContext& c) { return new CourseDeletionWindow(c); });
     registry.add(TaskWindow::HoleByHole, [](const WindowContext& c) { return new HoleByHoleWindow(c); });
+    registry.add(TaskWindow::SeasonsAndCourses,
+                 [](const WindowContext& c) { return new SeasonsAndCoursesWindow(c); });
 }
 
 }  // namespace hw

@@ -33,6 +33,8 @@ std::string_view help_page(TaskWindow window) {
             return "worldstats.html";
         case TaskWindow::HoleByHole:
             return "hole-by-hole.html";
+        case TaskWindow::SeasonsAndCourses:
+            return "seasons-and-courses.html";
     }
     return kHelpIndexPage;
 }
@@ -56,6 +58,7 @@ std::span<const std::string_view> help_pages() {
         "data-files.html",
         "moving-rounds.html",
         "hole-by-hole.html",
+        "seasons-and-courses.html",
     });
     return pages;
 }

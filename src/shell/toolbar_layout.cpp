@@ -21,6 +21,8 @@ std::span<const ToolbarIcon> toolbar_icons() {
         {9, "Rankings", 14.0, true, TaskWindow::PlayerRatings, std::nullopt, ":/icons/rankings.svg"},
         {10, "Worldstats", 15.5, true, TaskWindow::WorldStats, std::nullopt, ":/icons/worldstats.svg"},
         {11, "Hole by Hole", 17.0, true, TaskWindow::HoleByHole, std::nullopt, ":/icons/hole-by-hole.svg"},
+        {12, "Seasons and Courses", 18.5, true, TaskWindow::SeasonsAndCourses, std::nullopt,
+         ":/icons/seasons-and-courses.svg"},
     });
     return icons;
 }
@@ -63,6 +65,8 @@ std::span<const MenuItem> menu_items() {
          true},
         {"&Course", "&Remove", OpenWindow, TaskWindow::CourseDeletion, false, std::nullopt, false},
         {"&Statistics", "&Hole by Hole", OpenWindow, TaskWindow::HoleByHole, true, std::nullopt, true},
+        {"&Statistics", "&Seasons and Courses", OpenWindow, TaskWindow::SeasonsAndCourses, true, std::nullopt,
+         true},
         {"&Help", "&Press <F1> for Help", None, TaskWindow::PlayerEditor, false, std::nullopt, false},
     });
     return items;

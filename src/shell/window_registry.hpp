@@ -25,9 +25,10 @@ enum class TaskWindow {
     StrokeCalcs,
     WorldStats,
     HoleByHole,
+    SeasonsAndCourses,
 };
 // The last of them, for walking every task window.
-inline constexpr TaskWindow kLastTaskWindow = TaskWindow::HoleByHole;
+inline constexpr TaskWindow kLastTaskWindow = TaskWindow::SeasonsAndCourses;
 
 // How the main window creates each task window. Each subsystem registers its windows once at
 // start-up (src/app/task_windows.cpp); the main window asks the registry when an icon or a menu
