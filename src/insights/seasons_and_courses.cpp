@@ -55,65 +55,58 @@ const GroupFigure& group_figure(std::string_view key) {
 
 namespace {
 
-// One round's part in its groups.
-struct RoundPart {
-    HoleTally tally;
-    int holes_played = 0;
-    double strokes = 0;
-};
-
-RoundPart round_part(const RoundNumbers& round, const TeeSetRecord& tee_set) {
-    RoundPart part;
-    const HolesPlayed played = holes_played(round);
-    part.holes_played = played.count;
-    for (int h = played.first_hole; h <= played.last_hole; ++h) {
-        const HoleNumbers& hole = round.hole(h);
-        part.tally.add(PlayedHole{h, hole.fairway, hole.sand, hole.putts, hole.strokes, tee_set.par_of(h)});
-        part.strokes += hole.strokes;
-    }
-    return part;
-}
-
-void add_round(RoundGroup& group, const RoundPart& part, std::string_view date) {
-    ++group.rounds;
-    group.tally.add(part.tally);
-    if (part.holes_played != kHoles) {
-        ++group.rounds_9;
-        return;
-    }
-    ++group.rounds_18;
-    // Of equal best rounds the first in file order keeps its date.
-    if (!group.best_18 || part.strokes < *group.best_18) {
-        group.best_18 = part.strokes;
+// Of equal best rounds the first in file order keeps its date.
+void keep_best(RoundGroup& group, double strokes, std::string_view date) {
+    if (!group.best_18 || strokes < *group.best_18) {
+        group.best_18 = strokes;
         group.best_18_date = date;
     }
 }
 
-// The group of this name, made at the end when there is none yet.
-RoundGroup& group_named(std::vector<RoundGroup>& groups, std::string_view name) {
+// Counts a round in its group and pools its holes there, each with the par of the round's own tee
+// set. Its strokes when it is an 18-hole round.
+std::optional<double> add_round(RoundGroup& group, const RoundNumbers& round, const TeeSetRecord& tee_set) {
+    const HolesPlayed played = holes_played(round);
+    double strokes = 0;
+    for (int h = played.first_hole; h <= played.last_hole; ++h) {
+        const HoleNumbers& hole = round.hole(h);
+        group.tally.add(PlayedHole{h, hole.fairway, hole.sand, hole.putts, hole.strokes, tee_set.par_of(h)});
+        strokes += hole.strokes;
+    }
+    ++group.rounds;
+    if (played.count != kHoles) {
+        ++group.rounds_9;
+        return std::nullopt;
+    }
+    ++group.rounds_18;
+    keep_best(group, strokes, round.date);
+    return strokes;
+}
+
+// Where the group of this name stands, made at the end when there is none yet.
+std::size_t group_named(std::vector<RoundGroup>& groups, std::string_view name) {
     const auto found = std::find_if(groups.begin(), groups.end(),
                                     [&](const RoundGroup& group) { return group.name == name; });
     if (found != groups.end()) {
-        return *found;
+        return static_cast<std::size_t>(found - groups.begin());
     }
-    RoundGroup& group = groups.emplace_back();
-    group.name = name;
-    return group;
+    groups.emplace_back().name = name;
+    return groups.size() - 1;
 }
 
-RoundGroup& season_group(std::vector<RoundGroup>& groups, std::optional<int> season) {
+std::size_t season_group(std::vector<RoundGroup>& groups, std::optional<int> season) {
     if (!season) {
         return group_named(groups, kUndatedGroup);
     }
     const auto found = std::find_if(groups.begin(), groups.end(),
                                     [&](const RoundGroup& group) { return group.season == season; });
     if (found != groups.end()) {
-        return *found;
+        return static_cast<std::size_t>(found - groups.begin());
     }
     RoundGroup& group = groups.emplace_back();
     group.name = std::to_string(*season);
     group.season = season;
-    return group;
+    return groups.size() - 1;
 }
 
 // Seasons oldest first with "undated" after them; courses with most rounds first, ties by name.
@@ -148,19 +141,42 @@ SeasonsAndCourses seasons_and_courses(std::string_view display_name, const Playe
     figures.by = by;
     RoundGroup all;
     all.name = kAllGroup;
+    // A golfer plays the same tees and the same season many rounds running: the last tee set and
+    // group found are tried first.
+    const RoundNumbers* last_round = nullptr;
+    const TeeSetRecord* tee_set = nullptr;
+    std::size_t group = 0;
     for (const HistoryRound& history_round : history.rounds()) {
         const RoundNumbers& round = history_round.numbers;
-        const TeeSetRecord* tee_set = tee_set_of(round, tee_sets);
+        if (last_round == nullptr || round.course != last_round->course || round.tees != last_round->tees) {
+            tee_set = tee_set_of(round, tee_sets);
+        }
         if (tee_set == nullptr) {
             ++figures.rounds_without_tee_set;
+            last_round = &round;
             continue;
         }
-        const RoundPart part = round_part(round, *tee_set);
-        RoundGroup& group = by == GroupBy::Season
-                                ? season_group(figures.groups, season_of(round.date, current_year))
-                                : group_named(figures.groups, round.course);
-        add_round(group, part, round.date);
-        add_round(all, part, round.date);
+        if (by == GroupBy::Season) {
+            const std::optional<int> season = season_of(round.date, current_year);
+            if (group >= figures.groups.size() || figures.groups[group].season != season ||
+                (!season && figures.groups[group].name != kUndatedGroup)) {
+                group = season_group(figures.groups, season);
+            }
+        } else if (last_round == nullptr || round.course != last_round->course ||
+                   group >= figures.groups.size()) {
+            group = group_named(figures.groups, round.course);
+        }
+        last_round = &round;
+        if (const auto strokes = add_round(figures.groups[group], round, *tee_set)) {
+            keep_best(all, *strokes, round.date);
+        }
+    }
+    // The whole is the sum of its groups, whatever their order.
+    for (const RoundGroup& part : figures.groups) {
+        all.rounds += part.rounds;
+        all.rounds_18 += part.rounds_18;
+        all.rounds_9 += part.rounds_9;
+        all.tally.add(part.tally);
     }
     order_groups(figures.groups, by);
     figures.groups.push_back(std::move(all));
