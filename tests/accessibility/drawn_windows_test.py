@@ -1,6 +1,7 @@
 """Over AT-SPI, the drawn windows say what they show: the report's 48 cells with their row and
 column, a pie's title and legends, the line graphs' title and curves, Hole by Hole's table cells
-with their hole and column and its chart bar by bar."""
+with their hole and column and its chart bar by bar, Seasons and Courses' figures with their season
+and mark and its line season by season."""
 
 import sys
 import time
@@ -124,7 +125,37 @@ def holes_case(app):
              on_timeout=lambda: texts_under(window))
 
 
-CASES = {"report": report_case, "line": line_graph_case, "pie": pie_case, "holes": holes_case}
+def seasons_case(app):
+    """On the generated history of thirty seasons (tests/cli/history_fixture)."""
+    open_task(app, "Seasons and Courses")
+    window = window_named(app, "Seasons and Courses")
+    table = find(window, role=pyatspi.ROLE_TABLE, name="Seasons and courses table")
+    grid = table.queryTable()
+    wait_for(lambda: grid.nColumns == 33, "31 seasons, Undated and All", on_timeout=lambda: grid.nColumns)
+    check([grid.getColumnDescription(c) for c in (0, 1, 30, 31, 32)] == ["1996", "1997", "2026", "Undated", "All"],
+          "the columns are %r" % [grid.getColumnDescription(c) for c in range(grid.nColumns)])
+    check(grid.getRowDescription(9) == "Putts per 18", "row 9 is %r" % grid.getRowDescription(9))
+    putts = grid.getAccessibleAt(9, 1)
+    check(putts.getRole() == pyatspi.ROLE_TABLE_CELL, "the cell's role is %s" % putts.getRole())
+    check(putts.name == "1997, Putts per 18: 30.00, better than 1996", "1997's putts are named %r" % putts.name)
+    check(text_of(putts) == "30.00", "1997's putts show %r" % text_of(putts))
+    check(grid.getAccessibleAt(9, 0).name == "1996, Putts per 18: 32.22", grid.getAccessibleAt(9, 0).name)
+    expected = [lambda l: l == "Strokes per 18 by season",
+                lambda l: l == "1996: 86.22 strokes per 18",
+                lambda l: l == "1997: 88.86 strokes per 18, worse than 1996",
+                lambda l: l == "2026: 84.75 strokes per 18, worse than 2025"]
+    wait_for(lambda: in_order(texts_under(window), expected), "the season line point by point",
+             on_timeout=lambda: texts_under(window))
+    do_action(find(window, role=pyatspi.ROLE_RADIO_BUTTON, name="By course"),
+              wanted=("Toggle", "toggle", "Press", "press", "Click", "click"))
+    wait_for(lambda: grid.nColumns == 3, "Oak Valley, Pine Hills and All", on_timeout=lambda: grid.nColumns)
+    check([grid.getColumnDescription(c) for c in range(3)] == ["Oak Valley", "Pine Hills", "All"],
+          "the courses are %r" % [grid.getColumnDescription(c) for c in range(3)])
+    check(grid.getAccessibleAt(0, 2).name == "All, Rounds: 124", grid.getAccessibleAt(0, 2).name)
+
+
+CASES = {"report": report_case, "line": line_graph_case, "pie": pie_case, "holes": holes_case,
+         "seasons": seasons_case}
 
 
 def main():
