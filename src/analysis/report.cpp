@@ -77,47 +77,8 @@ std::string_view report_colour_meaning(Rgb colour) {
     return "";
 }
 
-namespace {
-
-// The decimal text of a number rounded to two places, half away from zero. Rounding the
-// 15-digit text rather than the binary value keeps 82.125 at 82.13.
-std::string two_places(double value) {
-    std::string text = number_text(value);
-    const bool negative = text.starts_with('-');
-    if (negative) {
-        text.erase(0, 1);
-    }
-    const std::size_t period = text.find('.');
-    std::string whole = period == std::string::npos ? text : text.substr(0, period);
-    std::string fraction = period == std::string::npos ? "" : text.substr(period + 1);
-    const bool round_up = fraction.size() > 2 && fraction[2] >= '5';
-    fraction.resize(2, '0');
-    std::string digits = whole + fraction;
-    if (round_up) {
-        std::size_t i = digits.size();
-        while (i > 0) {
-            --i;
-            if (digits[i] == '9') {
-                digits[i] = '0';
-            } else {
-                ++digits[i];
-                break;
-            }
-            if (i == 0) {
-                digits.insert(digits.begin(), '1');
-            }
-        }
-    }
-    whole = digits.substr(0, digits.size() - 2);
-    fraction = digits.substr(digits.size() - 2);
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    return (negative && !zero ? "-" : "") + whole + "." + fraction;
-}
-
-}  // namespace
-
 std::string score_label(double score) {
-    std::string text = two_places(score);
+    std::string text = decimal_places(score, 2);
     const bool negative = text.starts_with('-');
     const std::size_t digits_before = text.find('.') - (negative ? 1 : 0);
     if (digits_before < 2) {

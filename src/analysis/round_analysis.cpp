@@ -1,5 +1,6 @@
 #include "analysis/round_analysis.hpp"
 
+#include "analysis/hole_outcome.hpp"
 #include "datafiles/value_text.hpp"
 
 namespace hw {
@@ -24,16 +25,19 @@ DetailTallies tally_round(const RoundRecord& round, const std::array<double, kHo
     t.holes = played.count;
     for (int h = played.first_hole; h <= played.last_hole; ++h) {
         const HoleEntry& entry = round.hole(h);
-        const double putts = entry.putts_value();
-        const double strokes = entry.strokes_value();
-        const double par = pars[static_cast<std::size_t>(h - 1)];
-        const double to_par = strokes - par;
-        const bool fairway = entry.fairway == 1;
-        const bool green = strokes - putts <= par - 2;
+        const PlayedHole hole{h, entry.fairway, entry.sand, entry.putts_value(), entry.strokes_value(),
+                              pars[static_cast<std::size_t>(h - 1)]};
+        const HoleOutcome outcome = hole_outcome(hole);
+        const double putts = hole.putts;
+        const double strokes = hole.strokes;
+        const double par = hole.par;
+        const double to_par = outcome.to_par;
+        const bool green = outcome.green_in_regulation;
 
         (h <= 9 ? t.out_putts : t.in_putts) += putts;
 
-        if (fairway) {
+        // Hitting or missing splits every hole by its mark as entered, a par 3 with a mark included.
+        if (entry.fairway == 1) {
             ++t.fairway_hit_holes;
             t.fairway_hit_to_par += to_par;
         } else {
@@ -47,11 +51,8 @@ DetailTallies tally_round(const RoundRecord& round, const std::array<double, kHo
         } else {
             ++t.missed_gir_holes;
             t.missed_gir_to_par += to_par;
-            // A chip-in (no putt) after a missed green is an up and down as well.
-            if (putts <= 1) {
-                ++t.up_and_downs;
-            }
         }
+        t.up_and_downs += outcome.up_and_down ? 1 : 0;
 
         if (par == 3) {
             t.par3_gir += green ? 1 : 0;
@@ -59,23 +60,21 @@ DetailTallies tally_round(const RoundRecord& round, const std::array<double, kHo
             t.par3_putts += putts;
         } else if (par == 4) {
             ++t.par4_holes;
-            t.par4_fairways += fairway ? 1 : 0;
+            t.par4_fairways += outcome.fairway_hit ? 1 : 0;
             t.par4_gir += green ? 1 : 0;
             t.par4_strokes += strokes;
             t.par4_putts += putts;
         } else if (par == 5) {
             ++t.par5_holes;
-            t.par5_fairways += fairway ? 1 : 0;
+            t.par5_fairways += outcome.fairway_hit ? 1 : 0;
             t.par5_gir += green ? 1 : 0;
             t.par5_strokes += strokes;
             t.par5_putts += putts;
-        } else {
-            continue;  // a par 6 takes part in no per-par tally and is no sand hole
         }
 
-        if (entry.sand == 1) {
+        if (outcome.sand_hole) {
             ++t.sand_holes;
-            t.sand_saves += strokes <= par ? 1 : 0;
+            t.sand_saves += outcome.sand_save ? 1 : 0;
             t.sand_to_par += to_par;
             t.sand_putts += putts;
         }

@@ -7,6 +7,8 @@
 #include "backup/restore_season_window.hpp"
 #include "courses/course_deletion_window.hpp"
 #include "courses/course_editor_window.hpp"
+#include "insights/hole_by_hole_window.hpp"
+#include "insights/seasons_and_courses_window.hpp"
 #include "players/player_editor_window.hpp"
 #include "players/player_removal_window.hpp"
 #include "ratings/api_window.hpp"
@@ -38,6 +40,9 @@ void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::CourseEditor, [](const WindowContext& c) { return new CourseEditorWindow(c); });
     registry.add(TaskWindow::CourseDeletion,
                  [](const WindowContext& c) { return new CourseDeletionWindow(c); });
+    registry.add(TaskWindow::HoleByHole, [](const WindowContext& c) { return new HoleByHoleWindow(c); });
+    registry.add(TaskWindow::SeasonsAndCourses,
+                 [](const WindowContext& c) { return new SeasonsAndCoursesWindow(c); });
     registry.add_dialog(TaskWindow::SeasonBackup, [](const WindowContext& c, const DialogHost& host) {
         back_up_season_to_chosen_file(c, host.parent);
     });

@@ -27,6 +27,8 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
     add_card_command(app, commands);
     add_graph_commands(app, commands);
     add_rating_commands(app, commands);
+    add_insight_commands(app, commands);
+    add_season_commands(app, commands);
     add_import_command(app, commands);
     add_picture_command(app, commands);
     add_backup_commands(app, commands);

@@ -1,5 +1,7 @@
 #include "cli/cli_support.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 
@@ -50,6 +52,17 @@ std::string pending_restore_message(const DataDir& data) {
 void print_json(const Json& output) {
     // Texts from the data files may hold bytes that are not UTF-8; they are replaced, not fatal.
     std::cout << output.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+Json number_json(double value) {
+    if (std::trunc(value) == value && std::fabs(value) < 1e15) {
+        return static_cast<std::int64_t>(value);
+    }
+    return value;
+}
+
+Json number_json(const std::optional<double>& value) {
+    return value ? number_json(*value) : Json(nullptr);
 }
 
 Json colour_json(Rgb colour) {

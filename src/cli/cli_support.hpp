@@ -10,6 +10,8 @@
 #include "analysis/round_card.hpp"
 #include "datafiles/data_dir.hpp"
 #include "datafiles/data_dir_hold.hpp"
+#include "insights/hole_by_hole.hpp"
+#include "insights/seasons_and_courses.hpp"
 #include "ui/canvas.hpp"
 #include "ui/prompter.hpp"
 
@@ -54,6 +56,11 @@ DataDirHold hold_for_writing(const CliContext& context);
 // The one JSON object a command prints on stdout.
 void print_json(const Json& output);
 
+// Whole numbers print without a fraction (81, not 81.0), as the command descriptions show them;
+// a figure that divides by nothing is null.
+Json number_json(double value);
+Json number_json(const std::optional<double>& value);
+
 Json colour_json(Rgb colour);
 
 // A subcommand and what it does once the whole command line is parsed.
@@ -68,12 +75,40 @@ void add_data_commands(CLI::App& app, Commands& commands);
 void add_card_command(CLI::App& app, Commands& commands);
 void add_graph_commands(CLI::App& app, Commands& commands);
 void add_rating_commands(CLI::App& app, Commands& commands);
+void add_insight_commands(CLI::App& app, Commands& commands);
+void add_season_commands(CLI::App& app, Commands& commands);
 void add_import_command(CLI::App& app, Commands& commands);
 void add_picture_command(CLI::App& app, Commands& commands);
 void add_backup_commands(CLI::App& app, Commands& commands);
 
 // What a writing command says when a restore cut short by a crash cannot be finished.
 std::string pending_restore_message(const DataDir& data);
+
+// Which rounds `holes` and `picture holes` take at the tee set: --last N or --season YYYY, or all.
+struct HoleOptions {
+    std::string course;
+    std::string tees;
+    std::optional<int> last;
+    std::optional<int> season;
+
+    Period period() const;
+};
+// Adds --course, --tees (required for `holes`, checked by the caller otherwise), --last and --season.
+void add_hole_options(CLI::App& command, HoleOptions& options, bool required);
+// The analysis `holes` prints: the current year read from the system clock. A CliFailure with the
+// window's message when there is none.
+HoleByHole load_hole_by_hole(const CliContext& context, const std::string& name, const HoleOptions& options);
+
+// How `seasons` and `picture seasons` group the rounds: --by season (the default) or course.
+struct SeasonOptions {
+    std::string by = "season";
+
+    GroupBy group_by() const { return by == "course" ? GroupBy::Course : GroupBy::Season; }
+};
+void add_season_options(CLI::App& command, SeasonOptions& options, bool for_picture);
+// The analysis `seasons` prints, seasons read against the system clock's year. A CliFailure with
+// the window's message when there is none.
+SeasonsAndCourses load_seasons_and_courses(const CliContext& context, const std::string& name, GroupBy by);
 
 // The round `card` shows: round `number`, or the one the window opens on. A CliFailure when the
 // player has no rounds or none with that number.

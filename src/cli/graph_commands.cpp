@@ -1,8 +1,6 @@
 // report, trends and pie: the performance report, the line graphs' statistics and the pie
 // graphs' totals, computed by the very functions the windows call.
 #include <CLI/CLI.hpp>
-#include <cmath>
-#include <cstdint>
 #include <memory>
 
 #include "analysis/pie_figures.hpp"
@@ -14,14 +12,6 @@
 namespace hw::cli {
 
 namespace {
-
-// Whole numbers print without a fraction (81, not 81.0), as the command descriptions show them.
-Json number_json(double value) {
-    if (std::trunc(value) == value && std::fabs(value) < 1e15) {
-        return static_cast<std::int64_t>(value);
-    }
-    return value;
-}
 
 template <class Values>
 Json numbers_json(const Values& values) {

@@ -121,7 +121,10 @@ void import_rounds(const CliContext& context, const std::string& file_name, bool
             throw CliFailure(std::string(round_entry_texts::kNotStored));
         }
     }
-    print_json({{"stored", plan.stored}, {"skipped", plan.skipped}, {"dry_run", dry_run}});
+    print_json({{"stored", plan.stored},
+                {"skipped", plan.skipped},
+                {"undated", plan.undated},
+                {"dry_run", dry_run}});
 }
 
 }  // namespace

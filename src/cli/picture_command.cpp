@@ -15,6 +15,8 @@
 #include "analysis/trend.hpp"
 #include "cli/cli_support.hpp"
 #include "cli/picture_job.hpp"
+#include "insights/hole_chart_drawing.hpp"
+#include "insights/seasons_drawing.hpp"
 #include "ui/picture_format.hpp"
 
 namespace hw::cli {
@@ -41,6 +43,8 @@ struct PictureOptions {
     std::string size = "1280x1024";
     ScreenSize screen{1280, 1024};
     std::array<bool, 5> shown{};
+    HoleOptions holes;
+    SeasonOptions seasons;
 };
 
 ScreenSize parse_size(const std::string& text) {
@@ -87,6 +91,13 @@ void check_options(PictureOptions& options, const CLI::App& picture) {
     refuse("--view", "card");
     refuse("--curves", "trends");
     refuse("--graph", "pie");
+    for (const char* option : {"--course", "--tees", "--last", "--season"}) {
+        refuse(option, "holes");
+    }
+    refuse("--by", "seasons");
+    if (options.what == "holes" && (picture.count("--course") == 0 || picture.count("--tees") == 0)) {
+        throw CLI::ValidationError("--course", "a holes picture takes --course and --tees");
+    }
     options.screen = parse_size(options.size);
     options.shown = parse_curves(options.curves);
 }
@@ -171,6 +182,23 @@ std::function<void(Canvas&)> pie_recipe(const CliContext& context, const Picture
     };
 }
 
+std::function<void(Canvas&)> holes_recipe(const CliContext& context, const PictureOptions& options) {
+    const HoleByHole figures = load_hole_by_hole(context, options.name, options.holes);
+    const ScreenSize screen = options.screen;
+    return [figures, screen](Canvas& canvas) { draw_hole_by_hole_picture(canvas, figures, screen); };
+}
+
+std::function<void(Canvas&)> seasons_recipe(const CliContext& context, const PictureOptions& options) {
+    const GroupBy by = options.seasons.group_by();
+    const SeasonsAndCourses figures = load_seasons_and_courses(context, options.name, by);
+    const SeasonsAndCourses seasons =
+        by == GroupBy::Season ? figures : load_seasons_and_courses(context, options.name, GroupBy::Season);
+    const ScreenSize screen = options.screen;
+    return [figures, seasons, screen](Canvas& canvas) {
+        draw_seasons_picture(canvas, figures, seasons, screen);
+    };
+}
+
 void draw_picture(const CliContext& context, const PictureOptions& options) {
     const std::filesystem::path file(options.file);
     const auto format = picture_format_of(file);
@@ -184,6 +212,10 @@ void draw_picture(const CliContext& context, const PictureOptions& options) {
         job.recipe = report_recipe(context, options);
     } else if (options.what == "trends") {
         job.recipe = trends_recipe(context, options);
+    } else if (options.what == "holes") {
+        job.recipe = holes_recipe(context, options);
+    } else if (options.what == "seasons") {
+        job.recipe = seasons_recipe(context, options);
     } else {
         job.recipe = pie_recipe(context, options);
     }
@@ -201,9 +233,9 @@ void draw_picture(const CliContext& context, const PictureOptions& options) {
 void add_picture_command(CLI::App& app, Commands& commands) {
     auto* picture = app.add_subcommand("picture", "what a window draws, as an SVG, PNG or PDF file");
     auto options = std::make_shared<PictureOptions>();
-    picture->add_option("WHAT", options->what, "card, report, trends or pie")
+    picture->add_option("WHAT", options->what, "card, report, trends, pie, holes or seasons")
         ->required()
-        ->check(CLI::IsMember({"card", "report", "trends", "pie"}));
+        ->check(CLI::IsMember({"card", "report", "trends", "pie", "holes", "seasons"}));
     picture->add_option("NAME", options->name, "the player's display name")->required();
     picture->add_option("--out", options->file, "the picture file: .svg, .png or .pdf")->required();
     picture->add_option("--round", options->round, "card: the round number (default: as card)");
@@ -218,6 +250,8 @@ void add_picture_command(CLI::App& app, Commands& commands) {
         ->add_option("--graph", options->graph,
                      "pie: overall, by-par, fairways, greens, sand or putting (default overall)")
         ->check(CLI::IsMember(std::vector<std::string>(kPieNames.begin(), kPieNames.end())));
+    add_hole_options(*picture, options->holes, false);
+    add_season_options(*picture, options->seasons, true);
     picture->add_option("--size", options->size,
                         "the drawing's size in pixels, WIDTHxHEIGHT (default 1280x1024)");
     picture->callback([options, picture] { check_options(*options, *picture); });

@@ -1,5 +1,7 @@
 #include "datafiles/player_record.hpp"
 
+#include <algorithm>
+
 #include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/value_text.hpp"
@@ -11,6 +13,21 @@ std::vector<std::string> display_names(const std::vector<PlayerRecord>& players)
     names.reserve(players.size());
     for (const auto& player : players) {
         names.push_back(player.display_name());
+    }
+    return names;
+}
+
+std::vector<std::string> names_current_first(const std::vector<PlayerRecord>& players,
+                                             std::string_view current) {
+    std::vector<std::string> names;
+    if (!current.empty()) {
+        names.emplace_back(current);
+    }
+    for (const auto& player : players) {
+        std::string name = player.display_name();
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(std::move(name));
+        }
     }
     return names;
 }

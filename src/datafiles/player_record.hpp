@@ -30,6 +30,10 @@ struct PlayerRecord {
 
 // The display names of the players, in their order: the lists the windows choose a player from.
 std::vector<std::string> display_names(const std::vector<PlayerRecord>& players);
+// The display names with the current player's first and each name once: the lists of the
+// analyses that open on the current player.
+std::vector<std::string> names_current_first(const std::vector<PlayerRecord>& players,
+                                             std::string_view current);
 
 FileRecords<PlayerRecord> read_players(const DataDir& dir);
 std::string encode_player(const PlayerRecord& player);

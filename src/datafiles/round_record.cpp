@@ -58,6 +58,7 @@ RoundNumbers round_numbers(const RoundFields& round) {
     RoundNumbers numbers;
     numbers.course = round.course;
     numbers.tees = round.tees;
+    numbers.date = round.date;
     for (std::size_t h = 0; h < numbers.holes.size(); ++h) {
         const HoleFields& hole = round.holes[h];
         numbers.holes[h] = {hole.fairway, hole.sand, hole.putts_value(), hole.strokes_value()};
@@ -82,7 +83,6 @@ class WrittenRound {
     // record is in any other form (`round` is then left part-way).
     std::size_t read(RoundNumbers& round) {
         std::string_view player;
-        std::string_view date;
         std::string_view comments;
         if (!take_whole_number() || !take_text(player) || !take_comma() || !take_text(round.course) ||
             !take_comma() || !take_text(round.tees) || !take_comma()) {
@@ -93,7 +93,7 @@ class WrittenRound {
                 return 0;
             }
         }
-        if (!take_text(date) || !take_comma() || !take_text(comments) || !take_line_end()) {
+        if (!take_text(round.date) || !take_comma() || !take_text(comments) || !take_line_end()) {
             return 0;
         }
         return static_cast<std::size_t>(at_ - start_);
@@ -438,18 +438,23 @@ void finish_round_trims(const DataDir& dir) {
     }
 }
 
-FileRecords<RoundRecord> read_archive_file(const DataDir& dir, std::string_view player_number) {
-    FileRecords<RoundRecord> result;
+bool read_archive_file_content(const DataDir& dir, std::string_view player_number, std::string& content) {
     const auto path = player_file(dir, player_number, kArchiveSuffix);
     if (!path) {
-        return result;
+        content.clear();
+        return false;
     }
-    const auto content = read_file(*path);
-    if (!content) {
+    return read_file_into(*path, content);
+}
+
+FileRecords<RoundRecord> read_archive_file(const DataDir& dir, std::string_view player_number) {
+    FileRecords<RoundRecord> result;
+    std::string content;
+    if (!read_archive_file_content(dir, player_number, content)) {
         return result;
     }
     result.found = true;
-    result.records = parse_rounds(*content);
+    result.records = parse_rounds(content);
     return result;
 }
 

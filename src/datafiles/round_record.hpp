@@ -72,8 +72,8 @@ struct RoundFields {
 // The next record's 78 fields; the reader must not be at its end.
 RoundFields next_round_fields(RecordReader& reader);
 
-// What the statistics take from a round record: its course and tees (views into the file content,
-// valid while it is) and each hole's values as numbers.
+// What the statistics take from a round record: its course, tees and date (views into the file
+// content, valid while it is) and each hole's values as numbers.
 struct HoleNumbers {
     int fairway = 0;
     int sand = 0;
@@ -88,6 +88,7 @@ struct HoleNumbers {
 struct RoundNumbers {
     std::string_view course;
     std::string_view tees;
+    std::string_view date;
     std::array<HoleNumbers, kHoles> holes{};
 
     const HoleNumbers& hole(int h) const { return holes[static_cast<std::size_t>(h - 1)]; }
@@ -182,6 +183,8 @@ std::optional<StoredRounds> store_rounds(const DataDir& dir, std::string_view pl
 // Every round the 100-round trim dropped for this player ("pl" + number + "ra.txt"), oldest first,
 // each exactly as it was on the round file.
 FileRecords<RoundRecord> read_archive_file(const DataDir& dir, std::string_view player_number);
+// The archive's content into `content`, reusing its room; false when there is no archive to read.
+bool read_archive_file_content(const DataDir& dir, std::string_view player_number, std::string& content);
 
 // The per-player files the round file and its archive use. A trim is first written down whole in
 // its note, so that a trim cut short (a crash, a full disk) is finished from the note later: the

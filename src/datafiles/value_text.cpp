@@ -110,6 +110,42 @@ std::string cut(double value, std::size_t n) {
     return number_text(value).substr(0, n);
 }
 
+std::string decimal_places(double value, int places) {
+    std::string text = number_text(value);
+    const bool negative = text.starts_with('-');
+    if (negative) {
+        text.erase(0, 1);
+    }
+    const auto wanted = static_cast<std::size_t>(places);
+    const std::size_t period = text.find('.');
+    const std::string whole = period == std::string::npos ? text : text.substr(0, period);
+    std::string fraction = period == std::string::npos ? "" : text.substr(period + 1);
+    const bool round_up = fraction.size() > wanted && fraction[wanted] >= '5';
+    fraction.resize(wanted, '0');
+    std::string digits = whole + fraction;
+    if (round_up) {
+        std::size_t i = digits.size();
+        while (i > 0) {
+            --i;
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0) {
+                digits.insert(digits.begin(), '1');
+            }
+        }
+    }
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    std::string result = negative && !zero ? "-" : "";
+    result += digits.substr(0, digits.size() - wanted);
+    if (wanted > 0) {
+        result += "." + digits.substr(digits.size() - wanted);
+    }
+    return result;
+}
+
 std::string printed_number(double value) {
     return signed_text(value) + " ";
 }

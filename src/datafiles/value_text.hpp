@@ -47,6 +47,11 @@ std::string signed_text(double value);
 // The first n characters of the text of a number. Cuts, never rounds.
 std::string cut(double value, std::size_t n);
 
+// A number with exactly `places` digits after the period (none: no period), rounded half away
+// from zero on its 15-digit text, so that 82.125 gives 82.13 with two places: "82.13", "-0.50",
+// "3". Minus zero is "0.00".
+std::string decimal_places(double value, int places);
+
 // How a number is printed on a drawing surface: its signed text and one blank.
 std::string printed_number(double value);
 

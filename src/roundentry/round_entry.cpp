@@ -5,6 +5,7 @@
 #include "backup/snapshots.hpp"
 #include "datafiles/course_records.hpp"
 #include "datafiles/player_record.hpp"
+#include "datafiles/season.hpp"
 #include "datafiles/value_text.hpp"
 #include "ui/prompter.hpp"
 
@@ -385,6 +386,7 @@ void tell_rounds_trimmed(const StoredRounds& stored, Prompter& prompter) {
 }
 
 bool RoundEntry::saveround() {
+    back_to_date_ = false;
     if (character_count(player_) <= 1) {
         prompter_.notice(texts::kSelectPlayer);
         return false;
@@ -401,6 +403,12 @@ bool RoundEntry::saveround() {
     const auto number = player_number_by_name(dir_, player_, Match::Last);
     if (!number) {
         prompter_.notice(texts::kSelectPlayer);
+        return false;
+    }
+    // The date stays free text, but a golfer who typed 31/02/25 should know the round will be in
+    // no season before it is stored for good.
+    if (!has_season(date_) && !prompter_.ask(texts::kNoSeason, texts::kNoSeasonTitle)) {
+        back_to_date_ = true;
         return false;
     }
     if (const auto problem = first_change_snapshot_problem(dir_)) {

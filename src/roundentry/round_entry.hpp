@@ -31,6 +31,9 @@ inline constexpr std::string_view kCheckEntry = "Check entry";
 inline constexpr std::string_view kReview = "Review entries ... rounds are NOT removable, check totals";
 inline constexpr std::string_view kEntriesOk = "Entries OK ?";
 inline constexpr std::string_view kEntriesOkTitle = "Check Entries";
+inline constexpr std::string_view kNoSeason =
+    "This date is not month/day/year: the round will count in no season. Store it anyway?";
+inline constexpr std::string_view kNoSeasonTitle = "Check Date";
 inline constexpr std::string_view kStored = "Round Stored";
 inline constexpr std::string_view kNotStored = "Error writing round file ... round NOT stored";
 }  // namespace round_entry_texts
@@ -133,6 +136,9 @@ class RoundEntry {
     void back_up();
     // "OK  ENTER ROUND": true when the round was stored and the window should close.
     bool saveround();
+    // True after saveround when the golfer chose to change a date that has no season rather than
+    // store the round with it: the date box is where to go on.
+    bool back_to_date() const { return back_to_date_; }
 
     // The checks of the hole on the panel (`checkinput`): true when it may go on the card.
     bool checkinput();
@@ -195,6 +201,7 @@ class RoundEntry {
     int hole_counter_ = 1;
     bool accepted_ = false;
     bool card_loaded_ = false;
+    bool back_to_date_ = false;
     HolePanel panel_;
     ScoreCard card_;
     EntryControls controls_;

@@ -442,6 +442,9 @@ void RoundEntryWindow::connect_events() {
         refresh();
         if (stored) {
             close();
+        } else if (entry_.back_to_date()) {
+            date_->setFocus(Qt::OtherFocusReason);
+            date_->lineEdit()->selectAll();
         }
     });
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);

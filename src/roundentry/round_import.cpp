@@ -8,6 +8,7 @@
 #include "datafiles/course_records.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
+#include "datafiles/season.hpp"
 #include "datafiles/value_text.hpp"
 #include "roundentry/round_entry.hpp"
 #include "ui/prompter.hpp"
@@ -297,6 +298,8 @@ bool ImportPlanner::take_row(int line, const std::vector<std::string>& cells) {
     if (first) {
         plan.players.push_back({player_number, {}});
     }
+    // Stored as the sheet has it; the summary tells how many will count in no season.
+    plan.undated += has_season(record.date) ? 0 : 1;
     plan.players[position->second].rounds.push_back(std::move(record));
     ++plan.stored;
     return true;

@@ -40,6 +40,7 @@ struct ImportPlan {
     std::vector<PlayerImport> players;     // in the order the table first names them
     int stored = 0;
     int skipped = 0;  // rows equal to a round on file, or to an earlier row of the table
+    int undated = 0;  // rounds to store whose date belongs to no season
 };
 
 // Checks every row as the round entry checks a round typed in, and makes each into the record it

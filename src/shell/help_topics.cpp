@@ -1,5 +1,7 @@
 #include "shell/help_topics.hpp"
 
+#include <array>
+
 namespace hw {
 
 std::string_view help_page(TaskWindow window) {
@@ -32,18 +34,24 @@ std::string_view help_page(TaskWindow window) {
         case TaskWindow::SeasonBackup:
         case TaskWindow::SeasonRestore:
             return "backups.html";
+        case TaskWindow::HoleByHole:
+            return "hole-by-hole.html";
+        case TaskWindow::SeasonsAndCourses:
+            return "seasons-and-courses.html";
     }
     return kHelpIndexPage;
 }
 
-const std::array<std::string_view, 17>& help_pages() {
-    static const std::array<std::string_view, 17> pages{
-        kHelpIndexPage,     "main-window.html", "current-player.html", "players.html",
-        "courses.html",     "rounds.html",      "round-analysis.html", "report.html",
-        "line-graphs.html", "pie-graphs.html",  "ratings.html",        "api.html",
-        "worldstats.html",  "statistics.html",  "data-files.html",     "moving-rounds.html",
+std::span<const std::string_view> help_pages() {
+    static const auto pages = std::to_array<std::string_view>({
+        kHelpIndexPage,        "main-window.html",  "current-player.html",
+        "players.html",        "courses.html",      "rounds.html",
+        "round-analysis.html", "report.html",       "line-graphs.html",
+        "pie-graphs.html",     "ratings.html",      "api.html",
+        "worldstats.html",     "statistics.html",   "data-files.html",
+        "moving-rounds.html",  "hole-by-hole.html", "seasons-and-courses.html",
         "backups.html",
-    };
+    });
     return pages;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
 
 #include "shell/window_registry.hpp"
@@ -18,6 +18,6 @@ inline constexpr std::string_view kHelpIndexPage = "index.html";
 std::string_view help_page(TaskWindow window);
 
 // Every page of the book, the contents page first.
-const std::array<std::string_view, 17>& help_pages();
+std::span<const std::string_view> help_pages();
 
 }  // namespace hw

@@ -5,10 +5,11 @@
 
 namespace hw {
 
-const std::array<ToolbarIcon, 10>& toolbar_icons() {
+std::span<const ToolbarIcon> toolbar_icons() {
     // The gaps are half an icon, except a whole icon after "Add Round" and after "Pie Graphs",
-    // which splits the strip into entering, graphs, and the analyses.
-    static const std::array<ToolbarIcon, 10> icons{{
+    // which splits the strip into entering, graphs, and the analyses; the analyses of a whole
+    // history follow Worldstats.
+    static const auto icons = std::to_array<ToolbarIcon>({
         {1, "Players", 1.0, false, TaskWindow::PlayerEditor, WindowMode::NewRecord, ":/icons/players.svg"},
         {2, "Courses", 2.5, false, TaskWindow::CourseEditor, WindowMode::NewRecord, ":/icons/courses.svg"},
         {3, "Add Round", 4.0, true, TaskWindow::RoundEntry, std::nullopt, ":/icons/add-round.svg"},
@@ -19,7 +20,10 @@ const std::array<ToolbarIcon, 10>& toolbar_icons() {
         {8, "Report", 12.5, true, TaskWindow::PerformanceReport, std::nullopt, ":/icons/report.svg"},
         {9, "Rankings", 14.0, true, TaskWindow::PlayerRatings, std::nullopt, ":/icons/rankings.svg"},
         {10, "Worldstats", 15.5, true, TaskWindow::WorldStats, std::nullopt, ":/icons/worldstats.svg"},
-    }};
+        {11, "Hole by Hole", 17.0, true, TaskWindow::HoleByHole, std::nullopt, ":/icons/hole-by-hole.svg"},
+        {12, "Seasons and Courses", 18.5, true, TaskWindow::SeasonsAndCourses, std::nullopt,
+         ":/icons/seasons-and-courses.svg"},
+    });
     return icons;
 }
 
@@ -40,16 +44,16 @@ ToolbarGeometry toolbar_geometry(int icon_size) {
     ToolbarGeometry geometry;
     geometry.icon_size = icon_size;
     geometry.strip_height = static_cast<int>(std::lround(1.1 * icon_size));
-    for (std::size_t i = 0; i < toolbar_icons().size(); ++i) {
-        const int left = static_cast<int>(std::lround(toolbar_icons()[i].left * icon_size));
-        geometry.icons[i] = {left, 0, icon_size, icon_size};
+    for (const ToolbarIcon& icon : toolbar_icons()) {
+        const int left = static_cast<int>(std::lround(icon.left * icon_size));
+        geometry.icons.push_back({left, 0, icon_size, icon_size});
     }
     return geometry;
 }
 
-const std::array<MenuItem, 12>& menu_items() {
+std::span<const MenuItem> menu_items() {
     using enum MenuAction;
-    static const std::array<MenuItem, 12> items{{
+    static const auto items = std::to_array<MenuItem>({
         {"&File", "Create &Worldstats File", OpenWindow, TaskWindow::WorldStats, true, std::nullopt, true},
         {"&File", "&Back Up Season...", OpenDialog, TaskWindow::SeasonBackup, false, std::nullopt, false},
         {"&File", "&Restore Season...", OpenDialog, TaskWindow::SeasonRestore, false, std::nullopt, false},
@@ -62,8 +66,11 @@ const std::array<MenuItem, 12>& menu_items() {
         {"&Course", "&View / Edit", OpenWindow, TaskWindow::CourseEditor, false, WindowMode::EditRecords,
          true},
         {"&Course", "&Remove", OpenWindow, TaskWindow::CourseDeletion, false, std::nullopt, false},
+        {"&Statistics", "&Hole by Hole", OpenWindow, TaskWindow::HoleByHole, true, std::nullopt, true},
+        {"&Statistics", "&Seasons and Courses", OpenWindow, TaskWindow::SeasonsAndCourses, true, std::nullopt,
+         true},
         {"&Help", "&Press <F1> for Help", None, TaskWindow::PlayerEditor, false, std::nullopt, false},
-    }};
+    });
     return items;
 }
 

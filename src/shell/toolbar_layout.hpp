@@ -2,7 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "datafiles/flag_files.hpp"
 #include "shell/resolution.hpp"
@@ -12,7 +14,7 @@ namespace hw {
 
 // One picture on the main window's green strip, named by the text of its tip.
 struct ToolbarIcon {
-    int kind = 0;          // 1 to 10; what the tip timer remembers
+    int kind = 0;          // 1 and up; what the tip timer remembers
     std::string_view tip;  // tip text, also the name a screen reader gives the icon
     double left = 0;       // left edge in icon sizes
     bool needs_current_player = false;
@@ -21,8 +23,8 @@ struct ToolbarIcon {
     std::string_view picture;        // resource path of the SVG
 };
 
-// The ten icons, left to right.
-const std::array<ToolbarIcon, 10>& toolbar_icons();
+// The icons, left to right: the ten of the program's first version, then the added analyses.
+std::span<const ToolbarIcon> toolbar_icons();
 // The icon of a kind, or nullptr for a kind no icon has.
 const ToolbarIcon* toolbar_icon_of_kind(int kind);
 
@@ -34,7 +36,7 @@ int icon_size_for_dpi(double dots_per_inch);
 struct ToolbarGeometry {
     int icon_size = 0;
     int strip_height = 0;
-    std::array<Rect, 10> icons{};
+    std::vector<Rect> icons;
 };
 ToolbarGeometry toolbar_geometry(int icon_size);
 
@@ -51,7 +53,7 @@ struct MenuItem {
     bool hides_tip = false;  // the tip goes away when the window opens
 };
 
-// The four menus and their items, in order.
-const std::array<MenuItem, 12>& menu_items();
+// The menus and their items, in order.
+std::span<const MenuItem> menu_items();
 
 }  // namespace hw

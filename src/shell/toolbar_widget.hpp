@@ -35,7 +35,7 @@ class ToolbarIconButton : public QAbstractButton {
     QSvgRenderer picture_;
 };
 
-// The dark green strip across the top of the main window with its ten icons and the yellow tip
+// The dark green strip across the top of the main window with its icons and the yellow tip
 // box. It only reports where the pointer is and which icon was chosen; the main window decides.
 class ToolbarStrip : public QWidget {
     Q_OBJECT

@@ -24,10 +24,14 @@ enum class TaskWindow {
     PlayerRatings,
     StrokeCalcs,
     WorldStats,
+    HoleByHole,
+    SeasonsAndCourses,
     // Dialogs of the File menu rather than windows of the workspace.
     SeasonBackup,
     SeasonRestore,
 };
+// The last of them, for walking every task window.
+inline constexpr TaskWindow kLastTaskWindow = TaskWindow::SeasonRestore;
 
 // What a dialog of the main window is given beside the context: its parent, and a way to close
 // every task window (a restore must not leave a window open on the season it replaces). The

@@ -57,27 +57,88 @@ QString ask_picture_file(QWidget* parent, const QString& suggested) {
     return file;
 }
 
+QString ask_table_file(QWidget* parent, const QString& suggested) {
+    QString folder = settings().value(kFolderKey).toString();
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    QString file =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Export Table"), folder + "/" + suggested,
+                                     QStringLiteral("CSV table (*.csv)"));
+    if (file.isEmpty()) {
+        return {};
+    }
+    if (!file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+        file += QStringLiteral(".csv");
+    }
+    settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+    return file;
+}
+
 bool ask_printer(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 // The task window the surface belongs to: its title names the picture, not the main window's.
-QString task_title(const CanvasWidget& surface) {
-    const QWidget* task = surface.parentWidget() != nullptr ? surface.parentWidget() : &surface;
-    return task->windowTitle().simplified();
+const QWidget& task_of(const CanvasWidget& surface) {
+    if (const QWidget* task = surface.parentWidget()) {
+        return *task;
+    }
+    return surface;
 }
 
-QString suggested_name(const CanvasWidget& surface) {
-    QString name = task_title(surface);
+QString task_title(const QWidget& task) {
+    return task.windowTitle().simplified();
+}
+
+QString suggested_name(const QWidget& task) {
+    QString name = task_title(task);
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     return (name.isEmpty() ? QStringLiteral("Holtwinder") : name) + QStringLiteral(".svg");
+}
+
+void save_picture(const QWidget& task, QWidget* dialog_parent, QSize size, const PicturePainter& paint,
+                  Prompter& prompter) {
+    const QString file = picture_dialogs().picture_file(dialog_parent, suggested_name(task));
+    if (file.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path path = file.toStdString();
+    if (!write_picture(path, size, paint)) {
+        prompter.notice(picture_not_written_message(path));
+    }
+}
+
+void print_picture(const QWidget& task, QWidget* dialog_parent, QSize size, const PicturePainter& paint,
+                   Prompter& prompter) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(size.width() >= size.height() ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+    printer.setDocName(task_title(task));
+    if (!picture_dialogs().choose_printer(printer, dialog_parent)) {
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        prompter.notice("The window could not be printed ... check the printer");
+        return;
+    }
+    // The picture as large as the page allows, its proportions kept. The drawing's texts reach the
+    // printer (or its PDF file) as texts; Qt prints the controls on it as pixels.
+    const QRect page = painter.viewport();
+    const QSize fitted = size.scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), fitted.width(), fitted.height());
+    painter.setWindow(QRect(QPoint(0, 0), size));
+    painter.fillRect(painter.window(), Qt::white);
+    paint(painter);
+    painter.end();
 }
 
 }  // namespace
 
 PictureDialogs& picture_dialogs() {
-    static PictureDialogs dialogs{ask_picture_file, ask_printer};
+    static PictureDialogs dialogs{ask_picture_file, ask_printer, ask_table_file};
     return dialogs;
 }
 
@@ -100,39 +161,19 @@ PicturePainter surface_picture(const CanvasWidget& surface) {
 }
 
 void save_surface_picture(const CanvasWidget& surface, Prompter& prompter) {
-    const QString file = picture_dialogs().picture_file(surface.window(), suggested_name(surface));
-    if (file.isEmpty()) {
-        return;
-    }
-    const std::filesystem::path path = file.toStdString();
-    if (!write_picture(path, surface.size(), surface_picture(surface))) {
-        prompter.notice(picture_not_written_message(path));
-    }
+    save_picture(task_of(surface), surface.window(), surface.size(), surface_picture(surface), prompter);
 }
 
 void print_surface_picture(const CanvasWidget& surface, Prompter& prompter) {
-    QPrinter printer(QPrinter::HighResolution);
-    const QSize size = surface.size();
-    printer.setPageOrientation(size.width() >= size.height() ? QPageLayout::Landscape
-                                                             : QPageLayout::Portrait);
-    printer.setDocName(task_title(surface));
-    if (!picture_dialogs().choose_printer(printer, surface.window())) {
-        return;
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        prompter.notice("The window could not be printed ... check the printer");
-        return;
-    }
-    // The picture as large as the page allows, its proportions kept. The drawing's texts reach the
-    // printer (or its PDF file) as texts; Qt prints the controls on it as pixels.
-    const QRect page = painter.viewport();
-    const QSize fitted = size.scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), fitted.width(), fitted.height());
-    painter.setWindow(QRect(QPoint(0, 0), size));
-    painter.fillRect(painter.window(), Qt::white);
-    surface_picture(surface)(painter);
-    painter.end();
+    print_picture(task_of(surface), surface.window(), surface.size(), surface_picture(surface), prompter);
+}
+
+void save_recipe_picture(QWidget* window, QSize size, const PicturePainter& paint, Prompter& prompter) {
+    save_picture(*window, window->window(), size, paint, prompter);
+}
+
+void print_recipe_picture(QWidget* window, QSize size, const PicturePainter& paint, Prompter& prompter) {
+    print_picture(*window, window->window(), size, paint, prompter);
 }
 
 QAction* add_save_picture_action(QMenu* file, QAction* before, const CanvasWidget* surface,

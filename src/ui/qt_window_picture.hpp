@@ -23,6 +23,8 @@ struct PictureDialogs {
     std::function<QString(QWidget* parent, const QString& suggested)> picture_file;
     // True once a printer is chosen and set up.
     std::function<bool(QPrinter& printer, QWidget* parent)> choose_printer;
+    // The file chosen for an exported table (CSV), or empty when the golfer cancelled.
+    std::function<QString(QWidget* parent, const QString& suggested)> table_file;
 };
 PictureDialogs& picture_dialogs();
 
@@ -35,6 +37,11 @@ PicturePainter surface_picture(const CanvasWidget& surface);
 void save_surface_picture(const CanvasWidget& surface, Prompter& prompter);
 // File > Print...: the picture of the surface on a printer page, as large as the page allows.
 void print_surface_picture(const CanvasWidget& surface, Prompter& prompter);
+
+// The same for a window whose picture is drawn by a recipe at a size of its own rather than shown
+// on one surface: `window`'s title names the picture.
+void save_recipe_picture(QWidget* window, QSize size, const PicturePainter& paint, Prompter& prompter);
+void print_recipe_picture(QWidget* window, QSize size, const PicturePainter& paint, Prompter& prompter);
 
 // The picture items of a window's File menu, before `before` (E&xit).
 QAction* add_save_picture_action(QMenu* file, QAction* before, const CanvasWidget* surface,

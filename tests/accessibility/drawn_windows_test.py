@@ -1,5 +1,7 @@
 """Over AT-SPI, the drawn windows say what they show: the report's 48 cells with their row and
-column, a pie's title and legends, the line graphs' title and curves."""
+column, a pie's title and legends, the line graphs' title and curves, Hole by Hole's table cells
+with their hole and column and its chart bar by bar, Seasons and Courses' figures with their season
+and mark and its line season by season."""
 
 import sys
 import time
@@ -89,7 +91,71 @@ def line_graph_case(app):
     check("Scoring: first 76, last 86, lowest 74, highest 86" in texts_under(window), "the Scoring curve")
 
 
-CASES = {"report": report_case, "line": line_graph_case, "pie": pie_case}
+HOLE_COLUMNS = ["Hole", "Par", "Yards", "Played", "Average", "To par", "Best", "Putts", "Fairways %", "GIR %",
+                "Up & down %", "Sand saves", "Sand save %", "3-putts", "Eagles", "Birdies", "Pars", "Bogeys",
+                "Doubles", "Rank"]
+
+
+def holes_case(app):
+    open_task(app, "Hole by Hole")
+    window = window_named(app, "Hole by Hole")
+    table = find(window, role=pyatspi.ROLE_TABLE, name="Hole by hole table")
+    grid = table.queryTable()
+    wait_for(lambda: grid.nRows == 21, "the 18 holes and OUT, IN, TOTAL", on_timeout=lambda: grid.nRows)
+    check(grid.nColumns == len(HOLE_COLUMNS), "the table has %d columns" % grid.nColumns)
+    for column, heading in enumerate(HOLE_COLUMNS):
+        check(grid.getColumnDescription(column) == heading,
+              "column %d is %r" % (column, grid.getColumnDescription(column)))
+    # The fixture's Pat Doe at Oak Valley's White tees: round 1 (18 holes) and round 5 (the back nine).
+    seventh = grid.getAccessibleAt(6, 5)
+    check(seventh.getRole() == pyatspi.ROLE_TABLE_CELL, "the cell's role is %s" % seventh.getRole())
+    check(seventh.name == "Hole 7, To par: -1.00", "hole 7's To par is named %r" % seventh.name)
+    check(text_of(seventh) == "-1.00", "hole 7's To par shows %r" % text_of(seventh))
+    check(grid.getAccessibleAt(12, 3).name == "Hole 13, Played: 2", grid.getAccessibleAt(12, 3).name)
+    total = grid.getAccessibleAt(20, 4)
+    check(total.name.startswith("TOTAL, Average: "), "the total is named %r" % total.name)
+    hardest = [grid.getAccessibleAt(row, 19).name for row in range(18)]
+    check(sum(1 for name in hardest if name.endswith("(hardest)")) == 3, "three hardest holes: %r" % hardest)
+    expected = [lambda l: l == "Average to par per hole",
+                lambda l: l == "Hole 1, par 4: average 4.00, level par",
+                lambda l: l == "Hole 7, par 3: average 2.00, 1.00 under par",
+                lambda l: l.startswith("Hole 18, par 4: average "),
+                lambda l: l.startswith("Hardest: ")]
+    wait_for(lambda: in_order(texts_under(window), expected), "the hole chart bar by bar",
+             on_timeout=lambda: texts_under(window))
+
+
+def seasons_case(app):
+    """On the generated history of thirty seasons (tests/cli/history_fixture)."""
+    open_task(app, "Seasons and Courses")
+    window = window_named(app, "Seasons and Courses")
+    table = find(window, role=pyatspi.ROLE_TABLE, name="Seasons and courses table")
+    grid = table.queryTable()
+    wait_for(lambda: grid.nColumns == 33, "31 seasons, Undated and All", on_timeout=lambda: grid.nColumns)
+    check([grid.getColumnDescription(c) for c in (0, 1, 30, 31, 32)] == ["1996", "1997", "2026", "Undated", "All"],
+          "the columns are %r" % [grid.getColumnDescription(c) for c in range(grid.nColumns)])
+    check(grid.getRowDescription(9) == "Putts per 18", "row 9 is %r" % grid.getRowDescription(9))
+    putts = grid.getAccessibleAt(9, 1)
+    check(putts.getRole() == pyatspi.ROLE_TABLE_CELL, "the cell's role is %s" % putts.getRole())
+    check(putts.name == "1997, Putts per 18: 30.00, better than 1996", "1997's putts are named %r" % putts.name)
+    check(text_of(putts) == "30.00", "1997's putts show %r" % text_of(putts))
+    check(grid.getAccessibleAt(9, 0).name == "1996, Putts per 18: 32.22", grid.getAccessibleAt(9, 0).name)
+    expected = [lambda l: l == "Strokes per 18 by season",
+                lambda l: l == "1996: 86.22 strokes per 18",
+                lambda l: l == "1997: 88.86 strokes per 18, worse than 1996",
+                lambda l: l == "2026: 84.75 strokes per 18, worse than 2025"]
+    wait_for(lambda: in_order(texts_under(window), expected), "the season line point by point",
+             on_timeout=lambda: texts_under(window))
+    do_action(find(window, role=pyatspi.ROLE_RADIO_BUTTON, name="By course"),
+              wanted=("Toggle", "toggle", "Press", "press", "Click", "click"))
+    wait_for(lambda: grid.nColumns == 3, "Oak Valley, Pine Hills and All", on_timeout=lambda: grid.nColumns)
+    check([grid.getColumnDescription(c) for c in range(3)] == ["Oak Valley", "Pine Hills", "All"],
+          "the courses are %r" % [grid.getColumnDescription(c) for c in range(3)])
+    check(grid.getAccessibleAt(0, 2).name == "All, Rounds: 124", grid.getAccessibleAt(0, 2).name)
+
+
+CASES = {"report": report_case, "line": line_graph_case, "pie": pie_case, "holes": holes_case,
+         "seasons": seasons_case}
 
 
 def main():

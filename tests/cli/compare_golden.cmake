@@ -4,7 +4,13 @@
 #   CASE.out        expected stdout            CASE.err  expected stderr (optional)
 #   CASE.rc         expected exit status (optional, default 0)
 #   CASE.files      names of written files to compare with CASE.files.d/<name> (optional)
+#   CASE.fixture    the name of another fixture folder beside FIXTURE to run on (optional)
 # With HOLTWINDER_UPDATE_GOLDEN=1 in the environment the references are rewritten instead.
+if(EXISTS "${CASE}.fixture")
+  file(STRINGS "${CASE}.fixture" fixture_name LIMIT_COUNT 1)
+  get_filename_component(fixtures "${FIXTURE}" DIRECTORY)
+  set(FIXTURE "${fixtures}/${fixture_name}")
+endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(COPY "${FIXTURE}/" DESTINATION "${WORK}")

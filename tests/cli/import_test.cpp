@@ -72,7 +72,7 @@ TEST(Import, ExportImportExportGivesTheSameRoundsAndASecondImportStoresNothing) 
     copy_without_rounds(copy);
     CliRun run = import_into(copy, exported);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "{\"stored\":6,\"skipped\":0,\"dry_run\":false}\n");
+    EXPECT_EQ(run.out, "{\"stored\":6,\"skipped\":0,\"undated\":0,\"dry_run\":false}\n");
     EXPECT_EQ(run.err, "");
 
     // Every round as the round entry stores it. The fixture was written by hand with two things
@@ -105,7 +105,7 @@ TEST(Import, ExportImportExportGivesTheSameRoundsAndASecondImportStoresNothing) 
         const auto before = round_files(*data);
         run = import_into(*data, exported);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":6,\"dry_run\":false}\n");
+        EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":6,\"undated\":0,\"dry_run\":false}\n");
         EXPECT_EQ(round_files(*data), before);
     }
 }
@@ -128,7 +128,7 @@ TEST(Import, ArchivedRoundsGoBackToTheArchive) {
     }
     CliRun run = import_into(season, csv);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "{\"stored\":103,\"skipped\":0,\"dry_run\":false}\n");
+    EXPECT_EQ(run.out, "{\"stored\":103,\"skipped\":0,\"undated\":0,\"dry_run\":false}\n");
     EXPECT_EQ(run.err,
               "100 rounds on file .. deleting first\n100 rounds on file .. deleting first\n"
               "100 rounds on file .. deleting first\n");
@@ -154,7 +154,7 @@ TEST(Import, ArchivedRoundsGoBackToTheArchive) {
     }
     EXPECT_EQ(export_of(copy), with_archive);
     run = import_into(copy, with_archive);
-    EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":103,\"dry_run\":false}\n");
+    EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":103,\"undated\":0,\"dry_run\":false}\n");
     EXPECT_EQ(copy.read("pl4ra.txt"), season.read("pl4ra.txt"));
 }
 
@@ -176,7 +176,7 @@ TEST(Import, ColumnsAreFoundByNameInAnyOrder) {
     data.copy_from(kFixture);
     const CliRun run = import_into(data, header + "\r\n" + front_nine + "\r\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":0,\"dry_run\":false}\n");
+    EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":0,\"undated\":0,\"dry_run\":false}\n");
 
     std::string expected = "1,\"Sam Ito\",\"Oak Valley\",\"White\",1,0,\"2\",\"5\"";
     for (int h = 2; h <= kHoles; ++h) {
@@ -275,12 +275,12 @@ TEST(Import, WhatTheRoundEntryAcceptsIsStored) {
     row += ",\"\"";
     CliRun run = import_into(data, header + "\r\n" + row + "\r\n", {"--dry-run"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":0,\"dry_run\":true}\n");
+    EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":0,\"undated\":0,\"dry_run\":true}\n");
     EXPECT_EQ(data.read("pl4r.txt"), "");
 
     run = import_into(data, header + "\r\n" + row + "\r\n" + row + "\r\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":1,\"dry_run\":false}\n");
+    EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":1,\"undated\":0,\"dry_run\":false}\n");
     std::string expected =
         "1,\"Sam Ito\",\"Oak "
         "Valley\",\"White\",1,0,\"0\",\"2\",0,0,\"2\",\"4\",0,0,\"0\",\"1\",0,1,\"3\",\"15\"";
@@ -289,6 +289,36 @@ TEST(Import, WhatTheRoundEntryAcceptsIsStored) {
     }
     expected += ",\"8/1/97\",\"chip-ins\"\r\n";
     EXPECT_EQ(data.read("pl4r.txt"), expected);
+}
+
+// Dates stay free text: rows whose date has no season are stored as they are, and counted apart.
+TEST(Import, RowsWhoseDateHasNoSeasonAreStoredAndCounted) {
+    TempDataDir data;
+    data.copy_from(kFixture);
+    const std::string exported = export_of(data);
+    const std::string header = exported.substr(0, exported.find("\r\n"));
+    std::string csv = header + "\r\n";
+    for (const char* date : {"31/02/25", "8/1/97", "June 5th", "12/16/2026"}) {
+        csv += "\"Sam Ito\",\"\",\"" + std::string(date) + "\",\"Oak Valley\",\"White\",\"\",\"\",\"\",\"\"";
+        for (int h = 1; h <= kHoles; ++h) {
+            csv += ",\"4\",\"2\",\"0\",\"0\"";
+        }
+        csv += ",\"\"\r\n";
+    }
+    CliRun run = import_into(data, csv, {"--dry-run"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"stored\":4,\"skipped\":0,\"undated\":2,\"dry_run\":true}\n");
+    run = import_into(data, csv);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"stored\":4,\"skipped\":0,\"undated\":2,\"dry_run\":false}\n");
+    EXPECT_EQ(run.err, "") << "no question on the command line";
+    const auto rounds = parse_rounds(data.read("pl4r.txt"));
+    ASSERT_EQ(rounds.size(), 4u);
+    EXPECT_EQ(rounds[0].date, "31/02/25");
+    EXPECT_EQ(rounds[2].date, "June 5th");
+    run = import_into(data, csv);
+    EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":4,\"undated\":0,\"dry_run\":false}\n")
+        << "skipped rows are not counted";
 }
 
 TEST(Import, RefusedWhileTheProgramHoldsTheFolder) {

@@ -19,9 +19,14 @@
 #include "analysis/round_analysis.hpp"
 #include "analysis/round_card.hpp"
 #include "analysis/round_statistics_fixture.hpp"
+#include "datafiles/clock.hpp"
 #include "datafiles/course_records.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/value_text.hpp"
+#include "insights/hole_chart_drawing.hpp"
+#include "insights/hole_table.hpp"
+#include "insights/seasons_drawing.hpp"
+#include "insights/seasons_table.hpp"
 #include "support/cli_run.hpp"
 #include "support/temp_data_dir.hpp"
 #include "support/widget_lookup.hpp"
@@ -141,6 +146,11 @@ std::vector<KindCase> kind_cases(const DataDir& dir) {
     const auto putting_view = detail_views(first.record, *first.pars)[3];
     const PieFigures figures = pie_figures(*pie_summary(dir, "Pat Doe"));
     const auto overall = six_legend_texts(kScoringLabels, *figures.overall);
+    const HoleByHole holes =
+        *hole_by_hole(dir, "Pat Doe", "Oak Valley", "White", Period::all(), SystemClock().current_year())
+             .figures;
+    const SeasonsAndCourses courses =
+        *seasons_and_courses(dir, "Pat Doe", GroupBy::Course, SystemClock().current_year()).figures;
     return {
         {"card", {}, {round_card(opening).caption, "Comments", "OUT", "IN", "SCORE"}},
         {"card",
@@ -152,6 +162,14 @@ std::vector<KindCase> kind_cases(const DataDir& dir) {
          {"Scoring details for Pat Doe,  4 rounds found", "5/3/97"}},
         {"pie", {}, {overall.front(), overall.back(), "Eagles"}},
         {"pie", {"--graph", "sand"}, {two_part_texts("Saves ", "Miss ", figures.sand).success}},
+        {"holes",
+         {"--course", "Oak Valley", "--tees", "White"},
+         {"Hole by Hole: " + hole_by_hole_title(holes), hardest_line(holes), "Fairways %", "TOTAL",
+          std::string(kHoleChartTitle)}},
+        {"seasons",
+         {"--by", "course"},
+         {"Seasons and Courses: " + seasons_title(courses), "Oak Valley", "Strokes per 18", "Best 18 date",
+          std::string(kSeasonLineTitle)}},
     };
 }
 
@@ -176,7 +194,9 @@ TEST_F(PictureCommandTest, PngHasTheAskedSizeAndIsNotBlank) {
         {"card", {"--view", "6"}},
         {"report", {}},
         {"trends", {"--curves", "overall"}},
-        {"pie", {"--graph", "by-par"}}};
+        {"pie", {"--graph", "by-par"}},
+        {"holes", {"--course", "Oak Valley", "--tees", "Blue"}},
+        {"seasons", {}}};
     for (const auto& [what, options] : kinds) {
         SCOPED_TRACE(what);
         std::vector<std::string> sized = options;
@@ -211,6 +231,10 @@ TEST_F(PictureCommandTest, FailuresWriteNothing) {
          " 0 rounds for Sam Ito found\nInsufficient rounds to graph for Sam Ito select another player from "
          "top "
          "menu\n"},
+        {{"picture", "holes", "Sam Ito", "--course", "Oak Valley", "--tees", "White", "--out", file},
+         1,
+         "No rounds for Sam Ito at Oak Valley from the White tees\n"},
+        {{"picture", "seasons", "Sam Ito", "--out", file}, 1, "No rounds for Sam Ito found\n"},
         {{"picture", "card", "Pat Doe", "--round", "9", "--out", file},
          1,
          "No round number 9 for Pat Doe found\n"},
@@ -245,6 +269,15 @@ TEST_F(PictureCommandTest, BadOptionsAreUsageErrors) {
         {"picture", "pie", "Pat Doe", "--out", file, "--graph", "eagles"},
         {"picture", "scorecard", "Pat Doe", "--out", file},
         {"picture", "report", "Pat Doe"},
+        {"picture", "holes", "Pat Doe", "--out", file},
+        {"picture", "holes", "Pat Doe", "--out", file, "--course", "Oak Valley"},
+        {"picture", "report", "Pat Doe", "--out", file, "--course", "Oak Valley", "--tees", "White"},
+        {"picture", "holes", "Pat Doe", "--out", file, "--course", "Oak Valley", "--tees", "White", "--last",
+         "7"},
+        {"picture", "holes", "Pat Doe", "--out", file, "--course", "Oak Valley", "--tees", "White", "--last",
+         "5", "--season", "1997"},
+        {"picture", "seasons", "Pat Doe", "--out", file, "--by", "year"},
+        {"picture", "pie", "Pat Doe", "--out", file, "--by", "course"},
     };
     for (const auto& arguments : bad) {
         const CliRun result = run(arguments);

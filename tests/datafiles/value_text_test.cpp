@@ -60,6 +60,23 @@ TEST(NumberText, CutNeverRounds) {
     EXPECT_EQ(printed_number(-0.25), "-.25 ");
 }
 
+TEST(NumberText, DecimalPlacesRoundHalfAwayFromZeroOnTheDecimalText) {
+    struct Case {
+        double value;
+        int places;
+        const char* text;
+    };
+    const Case cases[] = {
+        {82.125, 2, "82.13"},  // a half goes up, where printf would round it to even
+        {-0.5, 2, "-0.50"},   {2.5, 0, "3"},     {-2.5, 0, "-3"},     {-0.004, 2, "0.00"},
+        {99.95, 1, "100.0"},  {100.0 / 3, 1, "33.3"}, {200.0 / 3, 1, "66.7"}, {0, 2, "0.00"},
+        {1.0 / 3, 2, "0.33"}, {9.999, 2, "10.00"}, {72, 2, "72.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decimal_places(c.value, c.places), c.text) << c.value << " to " << c.places;
+    }
+}
+
 TEST(TextHelpers, TrimAndDigits) {
     EXPECT_EQ(trim_blanks("  Pat \t"), "Pat");
     EXPECT_EQ(trim_blanks("   "), "");

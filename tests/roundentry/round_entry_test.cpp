@@ -630,6 +630,51 @@ TEST(Saveround, AsksInOrderAndStoresOnlyOnYes) {
     }
 }
 
+// A date that has no season is stored only when the golfer says so, asked once, last.
+TEST(Saveround, ADateWithoutASeasonIsStoredOnlyOnYes) {
+    const std::string review(texts::kReview);
+    const std::string entries_ok(texts::kEntriesOk);
+    const std::string no_season(texts::kNoSeason);
+    const std::string stored(texts::kStored);
+    const struct {
+        const char* date;
+        bool entries_ok_answer;
+        bool no_season_answer;
+        Messages messages;
+        bool stored;
+    } cases[] = {
+        {"31/02/25", true, true, {review, entries_ok, no_season, stored}, true},
+        {"June 5th", true, false, {review, entries_ok, no_season}, false},
+        {"", true, false, {review, entries_ok, no_season}, false},
+        {"12/16/2026", true, false, {review, entries_ok, stored}, true},
+        {"5/3/97", true, false, {review, entries_ok, stored}, true},
+        {"June 5th", false, true, {review, entries_ok}, false},  // No to the entries: nothing more asked
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.start_eighteen();
+        f.par_out();
+        f.entry.set_date(c.date);
+        f.prompter.clear();
+        f.prompter.script_answers({c.entries_ok_answer, c.no_season_answer});
+        EXPECT_EQ(f.entry.saveround(), c.stored) << c.date;
+        EXPECT_EQ(f.prompter.texts(), c.messages) << c.date;
+        if (c.messages.size() > 2 && c.messages[2] == no_season) {
+            EXPECT_EQ(f.prompter.messages()[2].kind, Kind::Question);
+            EXPECT_EQ(f.prompter.messages()[2].title, texts::kNoSeasonTitle);
+        }
+        EXPECT_EQ(f.entry.back_to_date(), c.messages.size() == 3 && !c.stored) << c.date;
+        if (c.stored) {
+            const auto rounds = parse_rounds(f.round_file());
+            ASSERT_EQ(rounds.size(), 1u) << c.date;
+            EXPECT_EQ(rounds[0].date, c.date);
+        } else {
+            EXPECT_EQ(f.round_file(), "<absent>") << c.date;
+            EXPECT_EQ(f.entry.date(), c.date) << "the date waits to be changed";
+        }
+    }
+}
+
 TEST(Saveround, TheRecordHoldsTheCardAsShown) {
     Fixture f;
     f.start_nine(true, false);

@@ -369,6 +369,37 @@ TEST_F(RoundEntryWindowTest, EntersAFrontNineAndStoresItsEmptyBackNine) {
               expected_line(1, 1, kEighteen, kHoles, "windy") + expected_line(2, 1, kFrontNine, 9, ""));
 }
 
+TEST_F(RoundEntryWindowTest, ADateWithoutASeasonSendsTheGolferBackToTheDateBox) {
+    open();
+    show();
+    choose_by_keyboard("");
+    key(Qt::Key_Space);  // "9 Holes"
+    tab_to(find<QCheckBox>("front9"));
+    key(Qt::Key_Space);
+    tab_to(find<QCheckBox>("fairway_hit"));
+    for (int hole = 1; hole <= 9; ++hole) {
+        enter_hole(kFrontNine[hole - 1], kPars[hole - 1]);
+    }
+    auto* date = find<QComboBox>("date");
+    date->setEditText(QStringLiteral("31/02/25"));
+    prompter.clear();
+    prompter.script_answers({true, false});
+    find<QPushButton>("enter_round")->click();
+    EXPECT_EQ(prompter.texts(), (Messages{std::string(texts::kReview), std::string(texts::kEntriesOk),
+                                          std::string(texts::kNoSeason)}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(data.exists("pl1r.txt"));
+    EXPECT_EQ(focused(), date) << "No returns to the date box";
+    EXPECT_EQ(date->lineEdit()->selectedText(), "31/02/25");
+
+    type("5/3/97");
+    prompter.clear();
+    find<QPushButton>("enter_round")->click();
+    EXPECT_EQ(prompter.texts(), (Messages{std::string(texts::kReview), std::string(texts::kEntriesOk),
+                                          std::string(texts::kStored)}));
+    EXPECT_EQ(data.read("pl1r.txt"), expected_line(1, 1, kFrontNine, 9, ""));
+}
+
 TEST_F(RoundEntryWindowTest, TheHundredAndFirstRoundDropsTheOldestAndRenumbers) {
     std::string before;
     for (int number = 1; number <= 100; ++number) {

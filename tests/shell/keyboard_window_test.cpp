@@ -24,6 +24,8 @@
 #include "courses/course_editor_window.hpp"
 #include "datafiles/clock.hpp"
 #include "datafiles/flag_files.hpp"
+#include "insights/hole_by_hole_window.hpp"
+#include "insights/seasons_and_courses_window.hpp"
 #include "players/player_editor_window.hpp"
 #include "players/player_removal_window.hpp"
 #include "ratings/api_window.hpp"
@@ -267,6 +269,14 @@ const WindowCase kWindows[] = {
      std::nullopt,
      {"Player Name", "World Stat ID #", "PREPARE FILES", "CANCEL", "Name", "Country (3)", "State/Prov (2)",
       "# of rounds", "ZRK API", "Fairways %", "Greens %", "Sand %", "Putting", "Scoring Avg."}},
+    {"HoleByHole",
+     opener<HoleByHoleWindow>(),
+     std::nullopt,
+     {"Player:", "Course and tees:", "Period:", "Hole by hole table", "Hole chart"}},
+    {"SeasonsAndCourses",
+     opener<SeasonsAndCoursesWindow>(),
+     std::nullopt,
+     {"Player:", "By season", "By course", "Seasons and courses table", "Season line"}},
     {"Help",
      [](const WindowContext& context) { return new HelpWindow(context.screen); },
      std::nullopt,

@@ -58,7 +58,7 @@ const std::initializer_list<TaskWindow> kAllWindows = {
     TaskWindow::CourseEditor,  TaskWindow::CourseDeletion,    TaskWindow::RoundEntry,
     TaskWindow::RoundAnalysis, TaskWindow::PerformanceReport, TaskWindow::LineGraphs,
     TaskWindow::PieGraphs,     TaskWindow::PlayerRatings,     TaskWindow::StrokeCalcs,
-    TaskWindow::WorldStats};
+    TaskWindow::WorldStats,    TaskWindow::HoleByHole,        TaskWindow::SeasonsAndCourses};
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -210,7 +210,8 @@ TEST_F(NarrowAndWideScreens, ToolbarIsTheSameInEveryResolutionClass) {
     EXPECT_EQ(strip_heights[0], strip_heights[1]);
     const int s = layouts[0][0].height();
     EXPECT_EQ(strip_heights[0], qRound(1.1 * s));
-    const double lefts[] = {1, 2.5, 4, 6, 7.5, 9.5, 11, 12.5, 14, 15.5};
+    const double lefts[] = {1, 2.5, 4, 6, 7.5, 9.5, 11, 12.5, 14, 15.5, 17, 18.5};
+    ASSERT_EQ(layouts[0].size(), std::size(lefts));
     for (std::size_t i = 0; i < layouts[0].size(); ++i) {
         EXPECT_EQ(layouts[0][i], QRect(qRound(lefts[i] * s), 0, s, s)) << "icon " << i;
     }
@@ -228,14 +229,20 @@ TEST_F(MainWindowTest, AnalysesStayShutWithoutACurrentPlayer) {
     EXPECT_TRUE(main.workspace()->subWindowList().isEmpty());
     EXPECT_TRUE(main.tip_box()->isVisible()) << "a refused click leaves the tip as it was";
 
-    for (const char* tip :
-         {"Add Round", "Line Graphs", "Pie Graphs", "Stroke Calcs.", "Report", "Rankings", "Worldstats"}) {
+    for (const char* tip : {"Add Round", "Line Graphs", "Pie Graphs", "Stroke Calcs.", "Report", "Rankings",
+                            "Worldstats", "Hole by Hole", "Seasons and Courses"}) {
         prompter.clear();
         QTest::mouseClick(icon(tip), Qt::LeftButton);
         EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"}) << tip;
     }
     prompter.clear();
     menu_item("&File", "Create &Worldstats File")->trigger();
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
+    prompter.clear();
+    menu_item("&Statistics", "&Hole by Hole")->trigger();
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
+    prompter.clear();
+    menu_item("&Statistics", "&Seasons and Courses")->trigger();
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
     EXPECT_TRUE(main.workspace()->subWindowList().isEmpty());
 
@@ -253,10 +260,12 @@ TEST_F(MainWindowTest, WithACurrentPlayerTheIconsOpenTheirWindows) {
         const char* tip;
         TaskWindow window;
     };
-    const Case cases[] = {{"Add Round", TaskWindow::RoundEntry},   {"Line Graphs", TaskWindow::LineGraphs},
-                          {"Pie Graphs", TaskWindow::PieGraphs},   {"Stroke Calcs.", TaskWindow::StrokeCalcs},
-                          {"Analysis", TaskWindow::RoundAnalysis}, {"Report", TaskWindow::PerformanceReport},
-                          {"Rankings", TaskWindow::PlayerRatings}, {"Worldstats", TaskWindow::WorldStats}};
+    const Case cases[] = {
+        {"Add Round", TaskWindow::RoundEntry},    {"Line Graphs", TaskWindow::LineGraphs},
+        {"Pie Graphs", TaskWindow::PieGraphs},    {"Stroke Calcs.", TaskWindow::StrokeCalcs},
+        {"Analysis", TaskWindow::RoundAnalysis},  {"Report", TaskWindow::PerformanceReport},
+        {"Rankings", TaskWindow::PlayerRatings},  {"Worldstats", TaskWindow::WorldStats},
+        {"Hole by Hole", TaskWindow::HoleByHole}, {"Seasons and Courses", TaskWindow::SeasonsAndCourses}};
     for (const auto& c : cases) {
         point_at(icon(c.tip), {4, 4});
         QTest::qWait(300);
@@ -360,6 +369,7 @@ TEST_F(MainWindowTest, MenusAreThoseOfTheProgramWithTheirAccessKeys) {
         {"&File", {"Create &Worldstats File", "&Back Up Season...", "&Restore Season...", "E&xit"}},
         {"&Player", {"&New", "&Edit", "&Remove", "&Current"}},
         {"&Course", {"&New", "&View / Edit", "&Remove"}},
+        {"&Statistics", {"&Hole by Hole", "&Seasons and Courses"}},
         {"&Help", {"&Press <F1> for Help"}},
     };
     std::vector<std::pair<QString, QStringList>> actual;

@@ -67,15 +67,19 @@ TEST(Toolbar, IconsStandAtTheirLeftEdgesInTipOrder) {
         bool needs_current_player;
     };
     const Expected expected[] = {
-        {"Players", 1, 32, false},     {"Courses", 2, 80, false},    {"Add Round", 3, 128, true},
-        {"Line Graphs", 5, 192, true}, {"Pie Graphs", 4, 240, true}, {"Stroke Calcs.", 6, 304, true},
-        {"Analysis", 7, 352, true},    {"Report", 8, 400, true},     {"Rankings", 9, 448, true},
-        {"Worldstats", 10, 496, true},
+        {"Players", 1, 32, false},       {"Courses", 2, 80, false},
+        {"Add Round", 3, 128, true},     {"Line Graphs", 5, 192, true},
+        {"Pie Graphs", 4, 240, true},    {"Stroke Calcs.", 6, 304, true},
+        {"Analysis", 7, 352, true},      {"Report", 8, 400, true},
+        {"Rankings", 9, 448, true},      {"Worldstats", 10, 496, true},
+        {"Hole by Hole", 11, 544, true}, {"Seasons and Courses", 12, 592, true},
     };
     const int s = icon_size_for_dpi(96);
     ASSERT_EQ(s, 32);
     const ToolbarGeometry plan = toolbar_geometry(s);
     EXPECT_EQ(plan.strip_height, 35);
+    ASSERT_EQ(toolbar_icons().size(), std::size(expected));
+    ASSERT_EQ(plan.icons.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const ToolbarIcon& icon = toolbar_icons()[i];
         EXPECT_EQ(icon.tip, expected[i].tip);
@@ -85,7 +89,7 @@ TEST(Toolbar, IconsStandAtTheirLeftEdgesInTipOrder) {
         EXPECT_EQ(toolbar_icon_of_kind(icon.kind), &icon);
     }
     EXPECT_EQ(toolbar_icon_of_kind(0), nullptr);
-    EXPECT_EQ(toolbar_icon_of_kind(11), nullptr);
+    EXPECT_EQ(toolbar_icon_of_kind(13), nullptr);
 }
 
 TEST(Toolbar, IconSizeIsAThirdOfAnInch) {
@@ -162,8 +166,7 @@ TEST(HelpBook, EveryWindowHasItsPageAndTheContentsReachEveryPage) {
     std::set<std::string_view> listed(help_pages().begin(), help_pages().end());
     const auto resources = compiled_resources();
     const std::string root = ":/" + std::string(kHelpBook) + "/";
-    for (int w = static_cast<int>(TaskWindow::PlayerEditor); w <= static_cast<int>(TaskWindow::SeasonRestore);
-         ++w) {
+    for (int w = static_cast<int>(TaskWindow::PlayerEditor); w <= static_cast<int>(kLastTaskWindow); ++w) {
         const std::string_view target = help_page(static_cast<TaskWindow>(w));
         const std::string_view page = target.substr(0, target.find('#'));
         ASSERT_TRUE(listed.contains(page)) << "window " << w << ": " << target;

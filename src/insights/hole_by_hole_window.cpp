@@ -1,0 +1,287 @@
+#include "insights/hole_by_hole_window.hpp"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "datafiles/file_io.hpp"
+#include "datafiles/flag_files.hpp"
+#include "datafiles/player_record.hpp"
+#include "insights/hole_chart_drawing.hpp"
+#include "insights/hole_table.hpp"
+#include "insights/qt_hole_table_model.hpp"
+#include "ui/qt_canvas.hpp"
+#include "ui/qt_picture_export.hpp"
+#include "ui/qt_widgets.hpp"
+#include "ui/qt_window_picture.hpp"
+
+namespace hw {
+
+namespace {
+
+constexpr std::string_view kSelectCurrentPlayer = "Select Current Player from Main Window";
+
+// A list to pick from; typing finds an entry and never adds one.
+QComboBox* new_pick_list(QWidget* parent, const char* object_name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(object_name));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list;
+}
+
+// A label with its access key standing before the list it names.
+void add_labelled(QHBoxLayout* row, const char* caption, QComboBox* list) {
+    auto* label = new QLabel(QString::fromUtf8(caption), list->parentWidget());
+    label_control(label, list);
+    row->addWidget(label);
+    row->addWidget(list);
+    row->addSpacing(12);
+}
+
+}  // namespace
+
+HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
+    setWindowTitle(qt_text(kHoleByHoleTitle));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menus = new QMenuBar(this);
+    layout->setMenuBar(menus);
+
+    auto* choices = new QHBoxLayout;
+    player_list_ = new_pick_list(this, "player_list");
+    tee_set_list_ = new_pick_list(this, "tee_set_list");
+    period_list_ = new_pick_list(this, "period_list");
+    add_labelled(choices, "&Player:", player_list_);
+    add_labelled(choices, "&Course and tees:", tee_set_list_);
+    add_labelled(choices, "Peri&od:", period_list_);
+    choices->addStretch(1);
+    layout->addLayout(choices);
+
+    title_line_ = new QLabel(this);
+    title_line_->setObjectName(QStringLiteral("title_line"));
+    QFont title_font = title_line_->font();
+    title_font.setBold(true);
+    title_line_->setFont(title_font);
+    title_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(title_line_);
+
+    model_ = new HoleTableModel(this);
+    sorted_ = new HoleSortModel(this);
+    sorted_->setSourceModel(model_);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("hole_table"));
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(kHoleColumn, Qt::AscendingOrder);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab leaves the table for the next control; the arrow keys walk its cells.
+    table_->setTabKeyNavigation(false);
+    name_control(table_, kHoleTableName);
+    layout->addWidget(table_, 3);
+
+    chart_ = new CanvasWidget(this);
+    chart_->setObjectName(QStringLiteral("hole_chart"));
+    chart_->setMinimumHeight(context_.screen.height / 4);
+    chart_->setFocusPolicy(Qt::StrongFocus);
+    name_control(chart_, "Hole chart");
+    chart_->installEventFilter(this);
+    layout->addWidget(chart_, 2);
+
+    build_menus(menus);
+
+    setGeometry(0, 0, context_.screen.width, context_.screen.height);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    connect(player_list_, &QComboBox::currentIndexChanged, this, &HoleByHoleWindow::show_player);
+    connect(tee_set_list_, &QComboBox::currentIndexChanged, this, &HoleByHoleWindow::show_tee_set);
+    connect(period_list_, &QComboBox::currentIndexChanged, this, &HoleByHoleWindow::show_period);
+
+    getcurrent();
+    getplayers();
+    show_player();
+    if (!figures_ && !current_player_.empty()) {
+        context_.prompter->notice(title_line_->text().toStdString());
+    }
+}
+
+HoleByHoleWindow::~HoleByHoleWindow() = default;
+
+void HoleByHoleWindow::build_menus(QMenuBar* menus) {
+    QMenu* file = menus->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Save Picture..."), this, [this] {
+        if (figures_) {
+            const HoleByHole figures = *figures_;
+            const ScreenSize size = context_.screen;
+            save_recipe_picture(
+                this, QSize(size.width, size.height),
+                recipe_picture(
+                    [figures, size](Canvas& canvas) { draw_hole_by_hole_picture(canvas, figures, size); },
+                    chart_->canvas().font()),
+                *context_.prompter);
+        }
+    });
+    file->addAction(QStringLiteral("&Print..."), this, [this] {
+        if (figures_) {
+            const HoleByHole figures = *figures_;
+            const ScreenSize size = context_.screen;
+            print_recipe_picture(
+                this, QSize(size.width, size.height),
+                recipe_picture(
+                    [figures, size](Canvas& canvas) { draw_hole_by_hole_picture(canvas, figures, size); },
+                    chart_->canvas().font()),
+                *context_.prompter);
+        }
+    });
+    file->addAction(QStringLiteral("&Export Table..."), this, &HoleByHoleWindow::export_table);
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    // Shown only when the menus do not fit; a screen reader still needs its name.
+    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
+        name_control(more, "More menus");
+    }
+}
+
+int HoleByHoleWindow::current_year() const {
+    return context_.clock != nullptr ? context_.clock->current_year() : SystemClock().current_year();
+}
+
+void HoleByHoleWindow::getcurrent() {
+    if (const auto name = read_current_player(context_.data); name && !name->empty()) {
+        current_player_ = *name;
+    } else {
+        context_.prompter->notice(kSelectCurrentPlayer);
+    }
+}
+
+void HoleByHoleWindow::getplayers() {
+    const QSignalBlocker quiet(player_list_);
+    fill_name_list(player_list_, names_current_first(read_players(context_.data).records, current_player_));
+    player_list_->setCurrentIndex(player_list_->count() > 0 ? 0 : -1);
+}
+
+void HoleByHoleWindow::show_nothing(const std::string& why) {
+    figures_.reset();
+    model_->show_table({});
+    title_line_->setText(qt_text(why));
+    chart_->canvas().clear();
+    chart_->update();
+}
+
+void HoleByHoleWindow::show_player() {
+    const std::string name = std_text(player_list_->currentText());
+    rounds_.clear();
+    history_ = PlayerHistory::read(context_.data, name);
+    tee_sets_ = TeeSetIndex::load(context_.data);
+    tee_set_choices_ = history_ ? tee_set_choices(*history_, tee_sets_) : std::vector<TeeSetChoice>{};
+    {
+        const QSignalBlocker quiet(tee_set_list_);
+        tee_set_list_->clear();
+        for (const TeeSetChoice& choice : tee_set_choices_) {
+            tee_set_list_->addItem(qt_text(tee_set_choice_text(choice)));
+        }
+        tee_set_list_->setCurrentIndex(tee_set_choices_.empty() ? -1 : 0);
+    }
+    if (tee_set_choices_.empty()) {
+        const QSignalBlocker quiet(period_list_);
+        period_list_->clear();
+        show_nothing(no_rounds_message(name));
+        return;
+    }
+    show_tee_set();
+}
+
+void HoleByHoleWindow::show_tee_set() {
+    const int index = tee_set_list_->currentIndex();
+    if (!history_ || index < 0 || index >= static_cast<int>(tee_set_choices_.size())) {
+        return;
+    }
+    const TeeSetChoice& choice = tee_set_choices_[static_cast<std::size_t>(index)];
+    rounds_ = rounds_at(*history_, choice.course, choice.tees);
+    const std::optional<Period> before =
+        periods_.empty() || period_list_->currentIndex() < 0
+            ? std::nullopt
+            : std::optional<Period>(periods_[static_cast<std::size_t>(period_list_->currentIndex())]);
+    periods_ = period_choices(rounds_, current_year());
+    {
+        const QSignalBlocker quiet(period_list_);
+        period_list_->clear();
+        int chosen = 0;
+        for (std::size_t i = 0; i < periods_.size(); ++i) {
+            period_list_->addItem(qt_text(period_choice_text(periods_[i])));
+            if (before && periods_[i] == *before) {
+                chosen = static_cast<int>(i);
+            }
+        }
+        period_list_->setCurrentIndex(chosen);
+    }
+    show_period();
+}
+
+void HoleByHoleWindow::show_period() {
+    const int tee_index = tee_set_list_->currentIndex();
+    const int period_index = period_list_->currentIndex();
+    if (!history_ || tee_index < 0 || period_index < 0 || period_index >= static_cast<int>(periods_.size())) {
+        return;
+    }
+    const TeeSetChoice& choice = tee_set_choices_[static_cast<std::size_t>(tee_index)];
+    const TeeSetRecord* tee_set = tee_sets_.find(choice.course, choice.tees, Match::Last);
+    if (tee_set == nullptr) {
+        return;
+    }
+    figures_ = hole_by_hole(std_text(player_list_->currentText()), rounds_, *tee_set,
+                            periods_[static_cast<std::size_t>(period_index)], current_year());
+    model_->show_table(hole_table(*figures_));
+    title_line_->setText(qt_text(hole_by_hole_title(*figures_)));
+    draw_chart();
+}
+
+void HoleByHoleWindow::draw_chart() {
+    QtCanvas& canvas = chart_->canvas();
+    canvas.clear();
+    if (figures_) {
+        const double line = canvas.text_height();
+        draw_hole_chart(canvas, *figures_,
+                        {line, line / 2, chart_->width() - line, chart_->height() - line / 2});
+    }
+    chart_->update();
+}
+
+bool HoleByHoleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chart_ && event->type() == QEvent::Resize) {
+        // The chart fills the room it is given: drawn again at each new size, once the canvas has it.
+        chart_->canvas().resize(chart_->size());
+        draw_chart();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HoleByHoleWindow::export_table() {
+    if (!figures_) {
+        return;
+    }
+    const QString file = picture_dialogs().table_file(window(), qt_text(kHoleByHoleTitle) + ".csv");
+    if (file.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path path = file.toStdString();
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    if (!replace_file(path, temporary, hole_table_csv(model_->table()))) {
+        context_.prompter->notice(path.string() + " cannot be written ... check the folder");
+    }
+}
+
+}  // namespace hw

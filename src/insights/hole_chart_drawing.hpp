@@ -1,0 +1,42 @@
+#pragma once
+
+#include "insights/hole_by_hole.hpp"
+#include "ui/screen_size.hpp"
+#include "ui/canvas.hpp"
+
+namespace hw {
+
+inline constexpr std::string_view kHoleChartTitle = "Average to par per hole";
+inline constexpr std::string_view kHoleTableName = "Hole by hole table";
+inline constexpr Rgb kHoleChartGrid{200, 200, 200};
+
+// A hole's bar: green below half a stroke over par, blue up to one stroke, red above.
+Rgb hole_bar_colour(double average_to_par);
+
+// Where the chart goes: its title at the top, the hole numbers and the Hardest line at the bottom.
+struct HoleChartBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// The scale of the bars in strokes to par: from `low` (0 or below) to `high` (at least 1.5),
+// both on a half stroke, so that every bar and the zero line fit.
+struct HoleChartScale {
+    double low = 0;
+    double high = 1.5;
+};
+HoleChartScale hole_chart_scale(const HoleByHole& figures);
+
+// The chart: its title, a line every half stroke labelled at the left, the zero line, one bar per
+// played hole from zero to its average to par (above the line for over par), the hole numbers
+// under the bars, and the Hardest line under them. Said in words as the title, each hole's bar
+// and the Hardest line.
+void draw_hole_chart(Canvas& canvas, const HoleByHole& figures, const HoleChartBox& box);
+
+// The whole picture of the analysis, for the printer, a picture file and `picture holes`: the
+// title, the table with its column heads (the three hardest holes in red) and the chart below.
+void draw_hole_by_hole_picture(Canvas& canvas, const HoleByHole& figures, ScreenSize size);
+
+}  // namespace hw

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "insights/hole_by_hole.hpp"
+
+namespace hw {
+
+// The columns of the hole table, as the window, the picture and the exported table head them.
+inline constexpr std::array<std::string_view, 20> kHoleTableColumns = {
+    "Hole",   "Par",        "Yards", "Played",      "Average",    "To par",      "Best",
+    "Putts",  "Fairways %", "GIR %", "Up & down %", "Sand saves", "Sand save %", "3-putts",
+    "Eagles", "Birdies",    "Pars",  "Bogeys",      "Doubles",    "Rank"};
+enum HoleColumn : std::size_t {
+    kHoleColumn,
+    kParColumn,
+    kYardsColumn,
+    kPlayedColumn,
+    kAverageColumn,
+    kToParColumn,
+    kBestColumn,
+    kPuttsColumn,
+    kFairwaysColumn,
+    kGirColumn,
+    kUpAndDownColumn,
+    kSandSavesColumn,
+    kSandSavePercentColumn,
+    kThreePuttsColumn,
+    kEaglesColumn,
+    kBirdiesColumn,
+    kParsColumn,
+    kBogeysColumn,
+    kDoublesColumn,
+    kRankColumn,
+};
+inline constexpr std::size_t kHoleTableColumnCount = kHoleTableColumns.size();
+
+// One cell: the text shown (percentages with one decimal, averages with two, counts whole, "-"
+// for a figure that divides by nothing, empty where a row has no such figure) and the number it
+// sorts by (nothing for "-" and for an empty cell).
+struct HoleTableCell {
+    std::string text;
+    std::optional<double> value;
+    bool operator==(const HoleTableCell&) const = default;
+};
+
+struct HoleTableRow {
+    std::string name;  // "Hole 7", "OUT", "IN", "TOTAL": how a reader names the row
+    std::array<HoleTableCell, kHoleTableColumnCount> cells;
+    bool hardest = false;  // one of the three hardest holes
+    bool total = false;    // OUT, IN or TOTAL
+};
+
+// The 18 holes in order, then OUT, IN and TOTAL.
+struct HoleTable {
+    std::vector<HoleTableRow> rows;
+};
+
+HoleTable hole_table(const HoleByHole& figures);
+
+// A cell as a screen reader says it: "Hole 7, To par: +1.45"; the Hole cell of each of the three
+// hardest holes ends in ", hardest", as their Rank cell shows "1 (hardest)".
+std::string hole_cell_name(const HoleTableRow& row, std::size_t column);
+
+// The table as CSV: the column heads, then one line per row, every cell as shown.
+std::string hole_table_csv(const HoleTable& table);
+
+// An average to par as shown: two decimals, "+" over par ("+1.45", "-0.33", "0.00").
+std::string to_par_text(double to_par);
+
+// "Pat Doe at Oak Valley from the White tees, all 12 rounds" (", last 10 rounds", ", 1997 season,
+// 7 rounds").
+std::string hole_by_hole_title(const HoleByHole& figures);
+
+// "Hardest: 7 (+1.45), 12 (+1.20), 3 (+1.05)".
+std::string hardest_line(const HoleByHole& figures);
+
+// A hole's bar in words: "Hole 7, par 4: average 5.45, 1.45 over par, hardest" ("0.33 under par",
+// "level par"; "Hole 12, par 4: not played").
+std::string hole_bar_description(const HoleFigures& hole);
+
+}  // namespace hw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QPixmap>
+#include <array>
+
+#include "insights/seasons_table.hpp"
+
+namespace hw {
+
+// The Seasons and Courses table for a QTableView: a row per figure headed by its caption, a column
+// per group headed by its name. Each cell shows its figure, and a season's mark as a coloured
+// arrow beside it; a screen reader hears the cell with its group, its figure and its mark in words
+// ("1999, Putts per 18: 31.20, better than 1998").
+class SeasonsTableModel : public QAbstractTableModel {
+  public:
+    explicit SeasonsTableModel(QObject* parent = nullptr);
+
+    void show_table(SeasonsTable table);
+    const SeasonsTable& table() const { return table_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    SeasonsTable table_;
+    std::array<QPixmap, 3> arrows_;  // better, worse, the same
+};
+
+}  // namespace hw

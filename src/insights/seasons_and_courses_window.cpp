@@ -1,0 +1,261 @@
+#include "insights/seasons_and_courses_window.hpp"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "analysis/round_card.hpp"
+#include "datafiles/clock.hpp"
+#include "datafiles/file_io.hpp"
+#include "datafiles/flag_files.hpp"
+#include "datafiles/player_record.hpp"
+#include "insights/qt_seasons_table_model.hpp"
+#include "insights/seasons_drawing.hpp"
+#include "insights/seasons_table.hpp"
+#include "ui/qt_canvas.hpp"
+#include "ui/qt_picture_export.hpp"
+#include "ui/qt_widgets.hpp"
+#include "ui/qt_window_picture.hpp"
+
+namespace hw {
+
+namespace {
+
+QString colour_name(Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b).name();
+}
+
+// The legend under a table with marks, each arrow in its colour.
+QString legend_text() {
+    const auto arrow = [](Mark mark) {
+        return QStringLiteral("<span style=\"color:%1\">%2</span>")
+            .arg(colour_name(mark_colour(mark)), qt_text(mark_arrow(mark)));
+    };
+    return arrow(Mark::Better) + QStringLiteral(" better than the season before, ") + arrow(Mark::Worse) +
+           QStringLiteral(" worse, ") + arrow(Mark::Same) + QStringLiteral(" the same");
+}
+
+}  // namespace
+
+SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
+    setWindowTitle(qt_text(kSeasonsAndCoursesTitle));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menus = new QMenuBar(this);
+    layout->setMenuBar(menus);
+
+    auto* choices = new QHBoxLayout;
+    player_list_ = new QComboBox(this);
+    player_list_->setObjectName(QStringLiteral("player_list"));
+    player_list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* player_label = new QLabel(QStringLiteral("&Player:"), this);
+    label_control(player_label, player_list_);
+    choices->addWidget(player_label);
+    choices->addWidget(player_list_);
+    choices->addSpacing(24);
+    by_season_ = new QRadioButton(QStringLiteral("By &season"), this);
+    by_season_->setObjectName(QStringLiteral("by_season"));
+    by_course_ = new QRadioButton(QStringLiteral("By &course"), this);
+    by_course_->setObjectName(QStringLiteral("by_course"));
+    auto* grouping = new QButtonGroup(this);
+    grouping->addButton(by_season_);
+    grouping->addButton(by_course_);
+    by_season_->setChecked(true);
+    choices->addWidget(by_season_);
+    choices->addWidget(by_course_);
+    choices->addStretch(1);
+    layout->addLayout(choices);
+
+    title_line_ = new QLabel(this);
+    title_line_->setObjectName(QStringLiteral("title_line"));
+    QFont title_font = title_line_->font();
+    title_font.setBold(true);
+    title_line_->setFont(title_font);
+    title_line_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    title_line_->setFocusPolicy(Qt::StrongFocus);
+    name_control(title_line_, "Showing");
+    layout->addWidget(title_line_);
+
+    model_ = new SeasonsTableModel(this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("seasons_table"));
+    table_->setModel(model_);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab leaves the table for the next control; the arrow keys walk its cells.
+    table_->setTabKeyNavigation(false);
+    name_control(table_, kSeasonsTableName);
+    layout->addWidget(table_, 3);
+
+    legend_ = new QLabel(legend_text(), this);
+    legend_->setObjectName(QStringLiteral("legend"));
+    legend_->setTextFormat(Qt::RichText);
+    layout->addWidget(legend_);
+
+    line_ = new CanvasWidget(this);
+    line_->setObjectName(QStringLiteral("season_line"));
+    line_->setMinimumHeight(context_.screen.height / 4);
+    line_->setFocusPolicy(Qt::StrongFocus);
+    name_control(line_, "Season line");
+    line_->installEventFilter(this);
+    layout->addWidget(line_, 2);
+
+    build_menus(menus);
+
+    setGeometry(0, 0, context_.screen.width, context_.screen.height);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    connect(player_list_, &QComboBox::currentIndexChanged, this, &SeasonsAndCoursesWindow::show_player);
+    on_option_chosen(by_season_, this, [this] { show_groups(); });
+    on_option_chosen(by_course_, this, [this] { show_groups(); });
+
+    getcurrent();
+    getplayers();
+    show_player();
+    if (!figures_ && !current_player_.empty()) {
+        context_.prompter->notice(title_line_->text().toStdString());
+    }
+}
+
+SeasonsAndCoursesWindow::~SeasonsAndCoursesWindow() = default;
+
+void SeasonsAndCoursesWindow::build_menus(QMenuBar* menus) {
+    QMenu* file = menus->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Save Picture..."), this, &SeasonsAndCoursesWindow::save_picture);
+    file->addAction(QStringLiteral("&Print..."), this, &SeasonsAndCoursesWindow::print_picture);
+    file->addAction(QStringLiteral("&Export Table..."), this, &SeasonsAndCoursesWindow::export_table);
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    // Shown only when the menus do not fit; a screen reader still needs its name.
+    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
+        name_control(more, "More menus");
+    }
+}
+
+int SeasonsAndCoursesWindow::current_year() const {
+    return context_.clock != nullptr ? context_.clock->current_year() : SystemClock().current_year();
+}
+
+void SeasonsAndCoursesWindow::getcurrent() {
+    if (const auto name = read_current_player(context_.data); name && !name->empty()) {
+        current_player_ = *name;
+    } else {
+        context_.prompter->notice(kSelectCurrentPlayerFromMain);
+    }
+}
+
+void SeasonsAndCoursesWindow::getplayers() {
+    const QSignalBlocker quiet(player_list_);
+    fill_name_list(player_list_, names_current_first(read_players(context_.data).records, current_player_));
+    player_list_->setCurrentIndex(player_list_->count() > 0 ? 0 : -1);
+}
+
+void SeasonsAndCoursesWindow::show_nothing(const std::string& why) {
+    figures_.reset();
+    seasons_.reset();
+    model_->show_table({});
+    legend_->hide();
+    title_line_->setText(qt_text(why));
+    draw_line();
+}
+
+void SeasonsAndCoursesWindow::show_player() {
+    const std::string name = std_text(player_list_->currentText());
+    history_ = PlayerHistory::read(context_.data, name);
+    tee_sets_ = TeeSetIndex::load(context_.data);
+    if (!history_ || history_->rounds().empty()) {
+        show_nothing(no_rounds_message(name));
+        return;
+    }
+    seasons_ = seasons_and_courses(name, *history_, tee_sets_, GroupBy::Season, current_year());
+    show_groups();
+}
+
+void SeasonsAndCoursesWindow::show_groups() {
+    if (!history_ || !seasons_) {
+        return;
+    }
+    if (by_course_->isChecked()) {
+        figures_ =
+            seasons_and_courses(seasons_->player, *history_, tee_sets_, GroupBy::Course, current_year());
+    } else {
+        figures_ = seasons_;
+    }
+    SeasonsTable table = seasons_table(*figures_);
+    legend_->setVisible(table.has_marks);
+    model_->show_table(std::move(table));
+    title_line_->setText(qt_text(seasons_title(*figures_)));
+    draw_line();
+}
+
+void SeasonsAndCoursesWindow::draw_line() {
+    QtCanvas& canvas = line_->canvas();
+    canvas.clear();
+    if (seasons_) {
+        const double line = canvas.text_height();
+        draw_season_line(canvas, *seasons_,
+                         {line, line / 2, line_->width() - line, line_->height() - line / 2});
+    }
+    line_->update();
+}
+
+bool SeasonsAndCoursesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == line_ && event->type() == QEvent::Resize) {
+        // The line fills the room it is given: drawn again at each new size, once the canvas has it.
+        line_->canvas().resize(line_->size());
+        draw_line();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+PicturePainter SeasonsAndCoursesWindow::picture() const {
+    const ScreenSize size = context_.screen;
+    return recipe_picture([figures = *figures_, seasons = *seasons_,
+                           size](Canvas& canvas) { draw_seasons_picture(canvas, figures, seasons, size); },
+                          line_->canvas().font());
+}
+
+void SeasonsAndCoursesWindow::save_picture() {
+    if (figures_ && seasons_) {
+        save_recipe_picture(this, QSize(context_.screen.width, context_.screen.height), picture(),
+                            *context_.prompter);
+    }
+}
+
+void SeasonsAndCoursesWindow::print_picture() {
+    if (figures_ && seasons_) {
+        print_recipe_picture(this, QSize(context_.screen.width, context_.screen.height), picture(),
+                             *context_.prompter);
+    }
+}
+
+void SeasonsAndCoursesWindow::export_table() {
+    if (!figures_) {
+        return;
+    }
+    const QString file = picture_dialogs().table_file(window(), qt_text(kSeasonsAndCoursesTitle) + ".csv");
+    if (file.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path path = file.toStdString();
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    if (!replace_file(path, temporary, seasons_table_csv(model_->table()))) {
+        context_.prompter->notice(path.string() + " cannot be written ... check the folder");
+    }
+}
+
+}  // namespace hw

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "datafiles/course_records.hpp"
+#include "insights/player_history.hpp"
+#include "insights/seasons_and_courses.hpp"
+#include "shell/window_context.hpp"
+#include "ui/qt_picture_export.hpp"
+
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QRadioButton;
+class QTableView;
+
+namespace hw {
+
+class CanvasWidget;
+class SeasonsTableModel;
+
+inline constexpr std::string_view kSeasonsAndCoursesTitle = "Seasons and Courses";
+
+// "Seasons and Courses": a player's whole history with the same figures side by side, one column
+// per season or one per course. The player (the current player first) and the grouping are chosen
+// at the top; the table below has a row per figure, each season's figures marked against the
+// season before; the line of strokes per 18 by season is drawn at the bottom.
+class SeasonsAndCoursesWindow : public QWidget {
+  public:
+    explicit SeasonsAndCoursesWindow(const WindowContext& context, QWidget* parent = nullptr);
+    ~SeasonsAndCoursesWindow() override;
+
+    QComboBox* player_list() const { return player_list_; }
+    QRadioButton* by_season() const { return by_season_; }
+    QRadioButton* by_course() const { return by_course_; }
+    QTableView* table() const { return table_; }
+    CanvasWidget* line() const { return line_; }
+    QLabel* title_line() const { return title_line_; }
+    // What the table shows now, and the seasons the line is drawn from; nothing before a player
+    // with rounds is chosen.
+    const std::optional<SeasonsAndCourses>& figures() const { return figures_; }
+    const std::optional<SeasonsAndCourses>& seasons() const { return seasons_; }
+
+    // File > Export Table...: the table as shown, as a CSV file of the golfer's choice.
+    void export_table();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void build_menus(QMenuBar* menus);
+    void getcurrent();
+    void getplayers();
+    void show_player();
+    void show_groups();
+    void show_nothing(const std::string& why);
+    void draw_line();
+    // The whole window as one picture at the size of the screen: title, table and line.
+    PicturePainter picture() const;
+    void save_picture();
+    void print_picture();
+    int current_year() const;
+
+    WindowContext context_;
+    std::string current_player_;
+    std::optional<PlayerHistory> history_;
+    TeeSetIndex tee_sets_;
+    std::optional<SeasonsAndCourses> figures_;
+    std::optional<SeasonsAndCourses> seasons_;
+
+    QComboBox* player_list_ = nullptr;
+    QRadioButton* by_season_ = nullptr;
+    QRadioButton* by_course_ = nullptr;
+    QLabel* title_line_ = nullptr;
+    SeasonsTableModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLabel* legend_ = nullptr;
+    CanvasWidget* line_ = nullptr;
+};
+
+}  // namespace hw

@@ -1,0 +1,222 @@
+#include "insights/seasons_drawing.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "datafiles/value_text.hpp"
+#include "insights/seasons_table.hpp"
+
+namespace hw {
+
+namespace {
+
+constexpr int kMostGridLines = 8;
+
+const GroupFigure& strokes_figure() {
+    return group_figure("strokes_per_18");
+}
+
+// The season groups, in their order.
+std::vector<std::size_t> season_groups(const SeasonsAndCourses& seasons) {
+    std::vector<std::size_t> groups;
+    for (std::size_t g = 0; g < seasons.groups.size(); ++g) {
+        if (seasons.groups[g].season) {
+            groups.push_back(g);
+        }
+    }
+    return groups;
+}
+
+Mark point_mark(const SeasonsAndCourses& seasons, std::size_t group) {
+    const RoundGroup* before = season_before(seasons, group);
+    return before != nullptr ? season_mark(strokes_figure(), seasons.groups[group], *before) : Mark::None;
+}
+
+}  // namespace
+
+SeasonLineScale season_line_scale(const SeasonsAndCourses& seasons) {
+    double lowest = std::numeric_limits<double>::max();
+    double highest = std::numeric_limits<double>::lowest();
+    for (const std::size_t g : season_groups(seasons)) {
+        if (const auto strokes = seasons.groups[g].tally.strokes_per(18)) {
+            lowest = std::min(lowest, *strokes);
+            highest = std::max(highest, *strokes);
+        }
+    }
+    if (lowest > highest) {
+        return {};
+    }
+    const double low = std::floor(lowest) - 1;
+    const double high = std::ceil(highest) + 1;
+    double step = 1;
+    for (const double candidate : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0}) {
+        step = candidate;
+        if ((high - low) / step <= kMostGridLines) {
+            break;
+        }
+    }
+    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+}
+
+std::string season_point_description(const SeasonsAndCourses& seasons, std::size_t group) {
+    const RoundGroup& season = seasons.groups[group];
+    std::string text =
+        season.name + ": " + figure_text(strokes_figure(), season.tally.strokes_per(18)) + " strokes per 18";
+    const Mark mark = point_mark(seasons, group);
+    if (mark != Mark::None) {
+        text += ", " + mark_against_text(mark, seasons.groups[group - 1].name);
+    }
+    return text;
+}
+
+void draw_season_line(Canvas& canvas, const SeasonsAndCourses& seasons, const SeasonLineBox& box) {
+    const double line = canvas.text_height();
+    canvas.text(box.left, box.top, kSeasonLineTitle, colors::kBlack);
+    canvas.describe(kSeasonLineTitle);
+    const std::vector<std::size_t> groups = season_groups(seasons);
+    if (groups.empty()) {
+        canvas.text(box.left, box.top + 1.5 * line, kNoSeasonLine, colors::kBlack);
+        canvas.describe(kNoSeasonLine);
+        return;
+    }
+
+    const SeasonLineScale scale = season_line_scale(seasons);
+    const double label_width = canvas.text_width(number_text(scale.high)) + 0.5 * line;
+    const double plot_left = box.left + label_width;
+    const double plot_right = box.right;
+    const double plot_top = box.top + 2.5 * line;
+    const double plot_bottom = std::max(plot_top + line, box.bottom - 1.5 * line);
+    const auto y_of = [&](double strokes) {
+        return plot_bottom - (strokes - scale.low) * (plot_bottom - plot_top) / (scale.high - scale.low);
+    };
+    for (double v = scale.low; v <= scale.high + 1e-9; v += scale.step) {
+        const double y = y_of(v);
+        canvas.line(plot_left, y, plot_right, y, kSeasonLineGrid, 1, LineStyle::Dotted);
+        const std::string label = number_text(v);
+        canvas.text(plot_left - canvas.text_width(label) - 0.25 * line, y - line / 2, label, colors::kBlack);
+    }
+
+    const double slot = (plot_right - plot_left) / static_cast<double>(groups.size());
+    const auto x_of = [&](std::size_t i) { return plot_left + (static_cast<double>(i) + 0.5) * slot; };
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        const double from = *seasons.groups[groups[i - 1]].tally.strokes_per(18);
+        const double to = *seasons.groups[groups[i]].tally.strokes_per(18);
+        canvas.line(x_of(i - 1), y_of(from), x_of(i), y_of(to), kSeasonLineColour, 2);
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const RoundGroup& season = seasons.groups[groups[i]];
+        const double strokes = *season.tally.strokes_per(18);
+        const double x = x_of(i);
+        const double y = y_of(strokes);
+        const Mark mark = point_mark(seasons, groups[i]);
+        const Rgb colour = mark == Mark::None ? kSeasonLineColour : mark_colour(mark);
+        canvas.disc(x, y, line / 4, colour, colour);
+        const std::string value = figure_text(strokes_figure(), strokes);
+        if (canvas.text_width(value) < slot) {
+            canvas.text(x - canvas.text_width(value) / 2, y - 1.25 * line, value, colour);
+        }
+        if (canvas.text_width(season.name) < slot) {
+            canvas.text(x - canvas.text_width(season.name) / 2, plot_bottom + 0.25 * line, season.name,
+                        colors::kBlack);
+        }
+        canvas.describe(season_point_description(seasons, groups[i]));
+    }
+}
+
+namespace {
+
+// The table as text, its columns continued in blocks below when they do not fit across: each
+// block the figure captions, then the columns that fit, the marks after their figures in colour.
+// Returns the bottom of the last block.
+double draw_seasons_table(Canvas& canvas, const SeasonsTable& table, double left, double top, double width) {
+    const double line = canvas.text_height();
+    const double gap = line;
+    double caption_width = 0;
+    for (const SeasonsTableRow& row : table.rows) {
+        caption_width = std::max(caption_width, canvas.text_width(row.caption));
+    }
+    const double arrow_width = canvas.text_width(" \u25B2");
+    std::vector<double> widths;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        double column_width = canvas.text_width(table.columns[c]);
+        for (const SeasonsTableRow& row : table.rows) {
+            column_width = std::max(column_width, canvas.text_width(row.cells[c].text) + arrow_width);
+        }
+        widths.push_back(column_width);
+    }
+
+    DescribedTable described;
+    described.name = std::string(kSeasonsTableName);
+    described.column_headers = table.columns;
+    double y = top;
+    std::size_t first = 0;
+    while (first < table.columns.size()) {
+        // At least one column per block, however narrow the picture.
+        std::size_t end = first + 1;
+        double used = caption_width + gap + widths[first];
+        while (end < table.columns.size() && used + gap + widths[end] <= width) {
+            used += gap + widths[end];
+            ++end;
+        }
+        double x = left + caption_width + gap;
+        for (std::size_t c = first; c < end; ++c) {
+            canvas.text(x + widths[c] - canvas.text_width(table.columns[c]), y, table.columns[c],
+                        colors::kBlue);
+            double row_y = y + 1.25 * line;
+            for (const SeasonsTableRow& row : table.rows) {
+                const SeasonsTableCell& cell = row.cells[c];
+                const double text_right = x + widths[c] - arrow_width;
+                canvas.text(text_right - canvas.text_width(cell.text), row_y, cell.text, colors::kBlack);
+                if (cell.mark != Mark::None) {
+                    canvas.text(text_right + canvas.text_width(" "), row_y, mark_arrow(cell.mark),
+                                mark_colour(cell.mark));
+                }
+                row_y += line;
+            }
+            x += widths[c] + gap;
+        }
+        double row_y = y + 1.25 * line;
+        for (const SeasonsTableRow& row : table.rows) {
+            canvas.text(left, row_y, row.caption, colors::kBlue);
+            row_y += line;
+        }
+        y = row_y + 0.75 * line;
+        first = end;
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        described.row_headers.push_back(table.rows[r].caption);
+        auto& cells = described.cells.emplace_back();
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            const SeasonsTableCell& cell = table.rows[r].cells[c];
+            cells.push_back({cell.text, mark_against_text(cell.mark, table.marked_against[c])});
+        }
+    }
+    canvas.describe_table(std::move(described));
+    if (table.has_marks) {
+        canvas.text(left, y - 0.5 * line, mark_legend(), colors::kBlack);
+        canvas.describe(mark_legend());
+        y += line;
+    }
+    return y;
+}
+
+}  // namespace
+
+void draw_seasons_picture(Canvas& canvas, const SeasonsAndCourses& figures, const SeasonsAndCourses& seasons,
+                          ScreenSize size) {
+    const double w = size.width;
+    const double h = size.height;
+    const double line = canvas.text_height();
+    canvas.clear();
+    const std::string title = "Seasons and Courses: " + seasons_title(figures);
+    canvas.text(0.03 * w, 0.02 * h, title, colors::kBlack);
+    canvas.describe(title);
+    const double table_bottom =
+        draw_seasons_table(canvas, seasons_table(figures), 0.03 * w, 0.02 * h + 2 * line, 0.94 * w);
+    // The line keeps room for a few grid lines, below the table or over its end on a small page.
+    const double line_top = std::min(table_bottom + line, 0.97 * h - 8 * line);
+    draw_season_line(canvas, seasons, {0.03 * w, line_top, 0.97 * w, 0.97 * h});
+}
+
+}  // namespace hw

@@ -1,0 +1,159 @@
+// The Seasons and Courses table as shown, said and exported, and the line of strokes per 18 by
+// season, on the history of seasons_fixture.hpp (recording canvas: text 12 pixels high, 7 wide per
+// character).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "insights/seasons_drawing.hpp"
+#include "insights/seasons_table.hpp"
+#include "seasons_fixture.hpp"
+#include "ui/recording_canvas.hpp"
+
+namespace hw {
+namespace {
+
+class SeasonsDrawingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::write_seasons_fixture(data);
+        seasons = *seasons_and_courses(data.dir(), "Pat Doe", GroupBy::Season, test::kSeasonsYear).figures;
+        courses = *seasons_and_courses(data.dir(), "Pat Doe", GroupBy::Course, test::kSeasonsYear).figures;
+    }
+
+    test::TempDataDir data;
+    SeasonsAndCourses seasons;
+    SeasonsAndCourses courses;
+};
+
+std::size_t row_of(const SeasonsTable& table, std::string_view caption) {
+    const auto found = std::find_if(table.rows.begin(), table.rows.end(),
+                                    [&](const SeasonsTableRow& row) { return row.caption == caption; });
+    EXPECT_NE(found, table.rows.end()) << caption;
+    return static_cast<std::size_t>(found - table.rows.begin());
+}
+
+TEST_F(SeasonsDrawingTest, TheTableHasARowPerFigureAndAColumnPerGroup) {
+    const SeasonsTable table = seasons_table(seasons);
+    EXPECT_EQ(table.columns, (std::vector<std::string>{"1997", "2005", "2026", "Undated", "All"}));
+    EXPECT_EQ(table.marked_against, (std::vector<std::string>{"", "1997", "2005", "", ""}));
+    EXPECT_EQ(table.rows.size(), kGroupFigures.size() + 1) << "the best round's date after Best 18";
+    EXPECT_TRUE(table.has_marks);
+
+    struct Case {
+        std::string_view caption;
+        std::size_t column;
+        std::string_view text;
+        Mark mark;
+        std::string_view said;
+    };
+    const Case cases[] = {
+        {"Putts per 18", 1, "35.33", Mark::Better, "2005, Putts per 18: 35.33, better than 1997"},
+        {"Putts per 18", 0, "35.50", Mark::None, "1997, Putts per 18: 35.50"},
+        {"Strokes per 18", 2, "72.00", Mark::Same, "2026, Strokes per 18: 72.00, the same as 2005"},
+        {"Fairways %", 1, "96.0", Mark::Worse, "2005, Fairways %: 96.0, worse than 1997"},
+        {"To par per 18", 0, "+0.50", Mark::None, "1997, To par per 18: +0.50"},
+        {"Sand save %", 0, "-", Mark::None, "1997, Sand save %: -"},
+        {"9-hole rounds", 3, "1", Mark::None, "Undated, 9-hole rounds: 1"},
+        {"Best 18", 4, "72", Mark::None, "All, Best 18: 72"},
+        {"Best 18 date", 4, "June 5th", Mark::None, "All, Best 18 date: June 5th"},
+        {"Best 18 date", 0, "5/3/97", Mark::None, "1997, Best 18 date: 5/3/97"},
+        {"Strokes per 18", 4, "72.33", Mark::None, "All, Strokes per 18: 72.33"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t row = row_of(table, c.caption);
+        const SeasonsTableCell& cell = table.rows[row].cells[c.column];
+        EXPECT_EQ(cell.text, c.text) << c.said;
+        EXPECT_EQ(cell.mark, c.mark) << c.said;
+        EXPECT_EQ(seasons_cell_name(table, row, c.column), c.said);
+    }
+
+    const SeasonsTable by_course = seasons_table(courses);
+    EXPECT_EQ(by_course.columns, (std::vector<std::string>{"Oak Valley", "Pine Hills", "All"}));
+    EXPECT_FALSE(by_course.has_marks) << "courses are not marked against each other";
+}
+
+TEST_F(SeasonsDrawingTest, TheTableIsExportedAsShown) {
+    const std::string csv = seasons_table_csv(seasons_table(courses));
+    EXPECT_TRUE(
+        csv.starts_with("\"Figure\",\"Oak Valley\",\"Pine Hills\",\"All\"\r\n"
+                        "\"Rounds\",\"5\",\"2\",\"7\"\r\n"))
+        << csv;
+    EXPECT_NE(csv.find("\r\n\"Strokes per 18\",\"72.25\",\"72.50\",\"72.33\"\r\n"), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with("\r\n\"Best 18 date\",\"June 5th\",\"12/16/26\",\"June 5th\"\r\n")) << csv;
+}
+
+TEST_F(SeasonsDrawingTest, TheTitleSaysWhatWasLeftOut) {
+    EXPECT_EQ(seasons_title(seasons),
+              "Pat Doe by season, 7 rounds; 1 round left out, its tee set no longer on file");
+    SeasonsAndCourses whole = courses;
+    whole.rounds_without_tee_set = 0;
+    EXPECT_EQ(seasons_title(whole), "Pat Doe by course, 7 rounds");
+}
+
+TEST_F(SeasonsDrawingTest, TheLineJoinsTheSeasonsInTheColoursOfTheirMarks) {
+    // 1997 73.00, 2005 72.00, 2026 72.00: whole strokes from 71 to 74, a grid line every stroke.
+    const SeasonLineScale scale = season_line_scale(seasons);
+    EXPECT_EQ(scale.low, 71);
+    EXPECT_EQ(scale.high, 74);
+    EXPECT_EQ(scale.step, 1);
+
+    // Labels 2 characters wide: the plot from x 20 to 440, 140 pixels a season; from y 30 (under
+    // the title) to 282, 84 pixels a stroke.
+    RecordingCanvas canvas;
+    draw_season_line(canvas, seasons, {0, 0, 440, 300});
+    EXPECT_EQ(canvas.calls_of("disc"), (std::vector<std::string>{
+                                           "disc 90 114 3 0,0,255 0,0,255",
+                                           "disc 230 198 3 0,128,0 0,128,0",
+                                           "disc 370 198 3 110,110,110 110,110,110",
+                                       }));
+    EXPECT_EQ(canvas.calls_of("line").size(), 4u + 2u) << "four grid lines and two joins";
+    EXPECT_EQ(canvas.description().spoken_lines(), (std::vector<std::string>{
+                                                       "Strokes per 18 by season",
+                                                       "1997: 73.00 strokes per 18",
+                                                       "2005: 72.00 strokes per 18, better than 1997",
+                                                       "2026: 72.00 strokes per 18, the same as 2005",
+                                                   }));
+}
+
+TEST(SeasonsDrawing, WithoutADatedRoundThereIsNoLine) {
+    SeasonsAndCourses undated;
+    RoundGroup& group = undated.groups.emplace_back();
+    group.name = kUndatedGroup;
+    group.rounds = 1;
+    group.tally.holes = 18;
+    group.tally.strokes = 80;
+    RecordingCanvas canvas;
+    draw_season_line(canvas, undated, {0, 0, 440, 300});
+    EXPECT_TRUE(canvas.calls_of("disc").empty());
+    EXPECT_EQ(canvas.description().spoken_lines(),
+              (std::vector<std::string>{std::string(kSeasonLineTitle), std::string(kNoSeasonLine)}));
+}
+
+TEST_F(SeasonsDrawingTest, ThePictureContinuesTheColumnsBelowWhenTheyDoNotFit) {
+    // Across 1280 pixels every column fits beside the captions; across 400 they go in blocks, each
+    // under the captions again.
+    for (const auto& [width, blocks] : {std::pair{1280, 1u}, std::pair{400, 3u}}) {
+        RecordingCanvas canvas;
+        draw_seasons_picture(canvas, seasons, seasons, {width, 1024});
+        const auto texts = canvas.calls_of("text");
+        const auto drawn = [&](std::string_view what) {
+            return std::count_if(texts.begin(), texts.end(), [&](const std::string& call) {
+                return call.ends_with(" [" + std::string(what) + "]");
+            });
+        };
+        EXPECT_EQ(drawn("Doubles or worse per 18"), blocks) << width;
+        for (const char* column : {"1997", "2005", "2026", "Undated", "All"}) {
+            EXPECT_GE(drawn(column), 1) << column << " at " << width;
+        }
+        EXPECT_EQ(drawn(mark_legend()), 1);
+        const auto said = canvas.description().spoken_lines();
+        EXPECT_EQ(said.front(), "Seasons and Courses: " + seasons_title(seasons));
+        EXPECT_NE(std::find(said.begin(), said.end(), "Putts per 18, 2005: 35.33, better than 1997"),
+                  said.end());
+        EXPECT_EQ(said.back(), "2026: 72.00 strokes per 18, the same as 2005");
+    }
+}
+
+}  // namespace
+}  // namespace hw
