@@ -109,6 +109,42 @@ void write_synthetic_data(const DataDir& dir, const DataShape& shape) {
     write_whole(dir, kPlayersFile, players);
 }
 
+void write_long_history(const DataDir& dir, int rounds) {
+    std::mt19937 random(1997);
+    const TeeSetRecord tee_set = read_tee_sets(dir).records.front();
+    const std::string name = read_players(dir).records.front().display_name();
+    std::string archive;
+    std::string on_file;
+    const int archived = std::max(0, rounds - kMaxRoundsOnFile);
+    for (int r = 0; r < rounds; ++r) {
+        RoundRecord round;
+        round.number = r < archived ? 1 : r - archived + 1;
+        round.player = name;
+        round.course = tee_set.course;
+        round.tees = tee_set.tees;
+        const int kind = r % 10;
+        for (int h = 1; h <= kHoles; ++h) {
+            if ((kind == 0 && h > 9) || (kind == 1 && h <= 9)) {
+                continue;
+            }
+            const double par = tee_set.par_of(h);
+            HoleEntry& hole = round.holes[static_cast<std::size_t>(h - 1)];
+            hole.fairway = par != 3 && random() % 2 == 0 ? 1 : 0;
+            hole.sand = random() % 8 == 0 ? 1 : 0;
+            const int putts = 1 + static_cast<int>(random() % 3);
+            hole.putts = std::to_string(putts);
+            hole.strokes =
+                number_text(std::max<double>(putts + 1, par - 1 + static_cast<double>(random() % 4)));
+        }
+        const int year = 1990 + r * 36 / std::max(rounds, 1);
+        round.date = std::to_string(1 + r % 12) + "/" + std::to_string(1 + r % 28) + "/" +
+                     (year < 2000 ? number_text(year % 100) : std::to_string(year));
+        (r < archived ? archive : on_file) += encode_round(round);
+    }
+    write_whole(dir, "pl1ra.txt", archive);
+    write_whole(dir, "pl1r.txt", on_file);
+}
+
 DataDir synthetic_data_dir(const DataShape& shape) {
     DataDir dir{std::filesystem::temp_directory_path() /
                 ("holtwinder-bench-" + std::to_string(shape.players) + "x" +

@@ -20,4 +20,9 @@ void write_synthetic_data(const DataDir& dir, const DataShape& shape);
 // use and reused by later runs of the same shape.
 DataDir synthetic_data_dir(const DataShape& shape);
 
+// Gives player 1 a history of `rounds` rounds at the first tee set of courses.txt, over the
+// seasons from 1990 on: the last 100 in the round file, the older ones in the archive, as the
+// 100-round trim leaves them; every tenth round a front nine, the next a back nine.
+void write_long_history(const DataDir& dir, int rounds);
+
 }  // namespace hw::bench
