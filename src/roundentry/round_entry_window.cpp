@@ -217,7 +217,7 @@ void RoundEntryWindow::build_choices() {
     comments_->setObjectName(QStringLiteral("comments"));
     comments_->setGeometry(8, 64, 492, 24);
     comments_->setMaxLength(static_cast<int>(kCommentLength));
-    refuse_double_quotes(comments_);
+    gate_record_text(comments_);
     labelled(comments_, QStringLiteral("Co&mments"), {8, 48, 200, 16});
 
     auto* holes = new QGroupBox(QStringLiteral("Number of Holes "), this);
@@ -280,7 +280,7 @@ void RoundEntryWindow::build_entry_area() {
         box->setAlignment(Qt::AlignCenter);
         box->setFont(big);
         box->setAutoFillBackground(true);
-        refuse_double_quotes(box);
+        gate_record_text(box);
         label_control(caption(text, area, {x, 4, 84, 16}, Qt::AlignHCenter), box);
         return box;
     };

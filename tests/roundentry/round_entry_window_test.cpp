@@ -453,11 +453,11 @@ TEST_F(RoundEntryWindowTest, DoubleQuotesNeverGetIntoTheBoxes) {
         auto* box = find<QComboBox>(list)->lineEdit();
         box->clear();
         QTest::keyClicks(box, "Pat \"Ace\" Doe");
-        EXPECT_FALSE(box->text().contains('"')) << list;
+        EXPECT_EQ(box->text(), "Pat 'Ace' Doe") << list;
     }
     auto* comments = find<QLineEdit>("comments");
     QTest::keyClicks(comments, "said \"wow\"");
-    EXPECT_EQ(comments->text(), "said wow");
+    EXPECT_EQ(comments->text(), "said 'wow'");
 }
 
 TEST_F(RoundEntryWindowTest, CancelClosesWithoutStoringOrAsking) {

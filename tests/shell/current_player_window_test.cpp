@@ -147,11 +147,11 @@ TEST_F(CurrentPlayerTest, AShortPickSaysSelectPlayerStoresNothingAndStillCloses)
     EXPECT_EQ(data.read("current.plr"), "\"A \"\r\n");
 }
 
-TEST_F(CurrentPlayerTest, DoubleQuotesCannotBeTyped) {
+TEST_F(CurrentPlayerTest, ATypedDoubleQuoteShowsAsTheApostropheAFileWouldHold) {
     data.write("players.txt", kThreePlayers);
     auto window = open();
     QTest::keyClicks(window->player_list()->lineEdit(), "Pat \"Doe\"");
-    EXPECT_EQ(window->player_list()->currentText(), QStringLiteral("Pat Doe"));
+    EXPECT_EQ(window->player_list()->currentText(), QStringLiteral("Pat 'Doe'"));
 }
 
 TEST_F(CurrentPlayerTest, InTheMainWindowAPickOpensTheAnalysesAndTheSelectorGoes) {
