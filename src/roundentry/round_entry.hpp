@@ -32,6 +32,7 @@ inline constexpr std::string_view kEntriesOk = "Entries OK ?";
 inline constexpr std::string_view kEntriesOkTitle = "Check Entries";
 inline constexpr std::string_view kStored = "Round Stored";
 inline constexpr std::string_view kNotStored = "Error writing round file ... round NOT stored";
+inline constexpr std::string_view kDiscardHoles = "Discard the holes entered so far?";
 }  // namespace round_entry_texts
 
 // The longest comment the comments box takes, in the characters a text box counts (UTF-16 units).
@@ -127,6 +128,10 @@ class RoundEntry {
     void back_up();
     // "OK  ENTER ROUND": true when the round was stored and the window should close.
     bool saveround();
+    // The window closed otherwise than by "CANCEL" (Escape, its close box): true when it may go,
+    // which it does at once while no hole is on the card (or the round is stored) and otherwise
+    // only once the golfer agrees to discard the holes entered.
+    bool may_close();
 
     // The plain operations the events are built of.
     void getcourse();
@@ -159,6 +164,8 @@ class RoundEntry {
     // True while there is a hole left to enter on the loaded card.
     bool hole_to_enter() const;
     bool round_complete() const;
+    // True while the card holds a hole entered and not stored.
+    bool holes_on_card() const;
 
   private:
     int first_hole() const { return back9_ ? 10 : 1; }
@@ -184,6 +191,7 @@ class RoundEntry {
 
     int hole_counter_ = 1;
     bool accepted_ = false;
+    bool stored_ = false;
     bool card_loaded_ = false;
     HolePanel panel_;
     ScoreCard card_;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -460,7 +461,10 @@ void RoundEntryWindow::connect_events() {
             close();
         }
     });
-    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        cancelled_ = true;
+        close();
+    });
 }
 
 void RoundEntryWindow::set_tab_order() {
@@ -484,6 +488,14 @@ bool RoundEntryWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void RoundEntryWindow::closeEvent(QCloseEvent* event) {
+    if (cancelled_ || entry_.may_close()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void RoundEntryWindow::focus_after_next_hole() {
