@@ -1,5 +1,7 @@
 # The Debian package: `cmake --build build --target package` writes holtwinder_1.2-1_amd64.deb
-# from what the install rules put under /usr. scripts/package.sh does it all on a fresh Debian 12.
+# from what the install rules put under /usr. scripts/package.sh does it all on a fresh Debian 12,
+# configured for /usr so that the private picture module lies in the multiarch library folder:
+# from /usr/lib itself CPack would have the package run ldconfig for it.
 set(HOLTWINDER_DEB_RELEASE 1)
 set(HOLTWINDER_MAINTAINER "Holtwinder developers <holtwinder@example.org>"
     CACHE STRING "The maintainer named in the Debian package")

@@ -10,9 +10,12 @@ cd "$top"
 ensure_packages "${HOLTWINDER_BUILD_PACKAGES[@]}" "${HOLTWINDER_PACKAGE_PACKAGES[@]}"
 # Debian's hardening flags, as a package built by Debian itself gets them.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Built for /usr, as Debian's own packages are: the private picture module then goes to the
+# multiarch library folder (/usr/lib/x86_64-linux-gnu/holtwinder), where no ldconfig run is needed.
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build build-package -j2
 cmake --build build-package --target package
 for deb in build-package/holtwinder_*.deb; do

@@ -25,6 +25,6 @@ ensure_packages() {
 HOLTWINDER_BUILD_PACKAGES=(g++ cmake ninja-build lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libqt6svg6 libgl-dev nlohmann-json3-dev libcli11-dev libcsv-dev libzip-dev nettle-dev)
 HOLTWINDER_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev appstream desktop-file-utils
-  xvfb xauth dbus at-spi2-core python3-pyatspi poppler-utils)
+  xvfb xauth dbus at-spi2-core python3-pyatspi poppler-utils qt6-base-private-dev)
 # dpkg-shlibdeps (dpkg-dev) reads the binaries' library needs; CPack asks `file` which files are binaries.
 HOLTWINDER_PACKAGE_PACKAGES=(dpkg-dev file)

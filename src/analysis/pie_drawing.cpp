@@ -1,5 +1,6 @@
 #include "analysis/pie_drawing.hpp"
 
+#include <algorithm>
 #include <numbers>
 
 namespace hw {
@@ -165,6 +166,11 @@ bool draw_pie_graph(Canvas& canvas, PieGraph graph, const PieFigures& figures, c
             break;
         }
     }
+    // The window's caption in the drawing too, so that a picture or a printed page says whose graph
+    // it is: above the graph options, kept inside the window when the name is long.
+    const double title_x =
+        std::min(0.7 * geometry.sw, geometry.w - canvas.text_width(title) - 0.01 * geometry.w);
+    canvas.text(title_x, 0.1 * geometry.sh, title, colors::kBlack);
     return true;
 }
 

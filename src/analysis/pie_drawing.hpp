@@ -51,9 +51,9 @@ void draw_two_part_pie(Canvas& canvas, std::optional<double> fraction, std::stri
 void draw_six_part_pie(Canvas& canvas, const SixFractions& fractions, double cx, double cy, double radius,
                        double threshold);
 
-// One whole graph, after clearing the drawing. False (and nothing drawn) for the overall graph
-// when no hole falls in a class. Described as its title (the window's caption), the key to the
-// colours and the legend texts in reading order.
+// One whole graph, after clearing the drawing, with its title (the window's caption) above the
+// graph options. False (and nothing drawn) for the overall graph when no hole falls in a class.
+// Described as its title, the key to the colours and the legend texts in reading order.
 bool draw_pie_graph(Canvas& canvas, PieGraph graph, const PieFigures& figures, const PieGeometry& geometry,
                     std::string_view title);
 

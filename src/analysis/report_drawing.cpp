@@ -20,6 +20,21 @@ ScoreGraphBox score_graph_box(ScreenSize screen) {
     return box;
 }
 
+std::string report_title(std::string_view display_name) {
+    return "Performance Report for " + std::string(display_name);
+}
+
+double report_title_x(bool with_score_graph, ScreenSize screen) {
+    return with_score_graph ? score_graph_box(screen).title_x : static_cast<double>(screen.width / 2);
+}
+
+void draw_report_title(Canvas& canvas, std::string_view display_name, bool with_score_graph,
+                       ScreenSize screen) {
+    const std::string title = report_title(display_name);
+    canvas.text(report_title_x(with_score_graph, screen), 0, title, colors::kBlack);
+    canvas.describe(title);
+}
+
 void draw_report_band(Canvas& canvas, ScreenSize screen) {
     canvas.rectangle(0, 0, screen.width, 0.425 * screen.height, kReportBandGrey, true);
 }

@@ -28,6 +28,15 @@ struct ScoreGraphBox {
 
 ScoreGraphBox score_graph_box(ScreenSize screen);
 
+// The status line's last words, the report's title: "Performance Report for NAME".
+std::string report_title(std::string_view display_name);
+// Where the status line stands at the top of the band: above the middle, or once a score graph is
+// drawn, at the graph's title.
+double report_title_x(bool with_score_graph, ScreenSize screen);
+// The title where the window's status line shows it, for a picture drawn without the window.
+void draw_report_title(Canvas& canvas, std::string_view display_name, bool with_score_graph,
+                       ScreenSize screen);
+
 // The light grey band across the top of the report on which the table stands.
 void draw_report_band(Canvas& canvas, ScreenSize screen);
 

@@ -33,7 +33,7 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     status_line_->setObjectName(QStringLiteral("status_line"));
     status_line_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_line_->setMinimumWidth(static_cast<int>(w / 2));
-    status_line_->move(static_cast<int>(w / 2), 0);
+    status_line_->move(static_cast<int>(report_title_x(false, context_.screen)), 0);
 
     list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
     list_label_->setObjectName(QStringLiteral("list_label"));
@@ -97,10 +97,10 @@ void ReportWindow::getplayers() {
 void ReportWindow::getrounds() {
     clear_drawing();
     report_.reset();
-    status_line_->move(static_cast<int>(context_.screen.width / 2), 0);
+    status_line_->move(static_cast<int>(report_title_x(false, context_.screen)), 0);
     const auto rounds = read_report_rounds(
         context_.data, player_, [this](int k) { show_status("Analyzing Round " + signed_text(k)); });
-    show_status("Performance Report for " + player_);
+    show_status(report_title(player_));
     if (rounds.empty()) {
         context_.prompter->notice(no_rounds_message(player_));
         return;
@@ -109,8 +109,7 @@ void ReportWindow::getrounds() {
     QtCanvas& canvas = surface_->canvas();
     draw_report_table(canvas, *report_, context_.screen);
     if (report_->graph) {
-        const ScoreGraphBox box = score_graph_box(context_.screen);
-        status_line_->move(static_cast<int>(box.title_x), 0);
+        status_line_->move(static_cast<int>(report_title_x(true, context_.screen)), 0);
         draw_score_graph(canvas, report_->scores, *report_->graph, context_.screen);
     }
     surface_->update();

@@ -318,7 +318,7 @@ std::array<DetailView, 6> detail_views(const DetailStatistics& s) {
         {"Up & Down %: " + s.up_and_down_percent.printed() + count_of(t.up_and_downs, t.missed_gir_holes),
          up_and_down, BarKind::Percentage, 0, percentage_colour(up_and_down)},
         sand_saves,
-        // Drawn on the to-par scale: an average above three putts runs past the box here.
+        // Drawn on the to-par scale: an average of three putts or more fills the box here.
         {"Overall Putting Avg: " + s.putting_average.printed(), putting, BarKind::ToPar, 0,
          putting_colour(putting)},
     };

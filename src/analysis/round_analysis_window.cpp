@@ -207,13 +207,11 @@ void RoundAnalysisWindow::place_for_screen() {
     // The buttons stand left of the bars, each beside the caption line of one bar.
     const DetailGeometry geometry = detail_geometry();
     const int button_height = std::max(comments_->sizeHint().height(), scaled(0.035, h));
-    int button_width = scaled(0.14, w);
-    for (const QPushButton* button : detail_buttons_) {
-        button_width = std::max(button_width, button->sizeHint().width());
-    }
+    const int button_left = static_cast<int>(std::lround(geometry.button_left()));
+    const int button_width = static_cast<int>(std::lround(geometry.buttons_right())) - button_left;
     for (std::size_t i = 0; i < detail_buttons_.size(); ++i) {
         const double top = geometry.bar_top(i) - geometry.bar_height();
-        detail_buttons_[i]->setGeometry(scaled(0.01, w), static_cast<int>(std::lround(top)), button_width,
+        detail_buttons_[i]->setGeometry(button_left, static_cast<int>(std::lround(top)), button_width,
                                         button_height);
     }
 
@@ -231,8 +229,12 @@ void RoundAnalysisWindow::place_for_screen() {
 }
 
 DetailGeometry RoundAnalysisWindow::detail_geometry() const {
+    int widest_button = 0;
+    for (const QPushButton* button : detail_buttons_) {
+        widest_button = std::max(widest_button, button->sizeHint().width());
+    }
     return {static_cast<double>(context_.screen.width), static_cast<double>(context_.screen.height),
-            static_cast<double>(frame_->y() + frame_->height())};
+            static_cast<double>(frame_->y() + frame_->height()), static_cast<double>(widest_button)};
 }
 
 const QImage& RoundAnalysisWindow::surface_image() const {

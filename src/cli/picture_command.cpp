@@ -134,9 +134,11 @@ std::function<void(Canvas&)> report_recipe(const CliContext& context, const Pict
     }
     const PerformanceReport report = performance_report(rounds);
     const ScreenSize screen = options.screen;
-    return [report, screen](Canvas& canvas) {
+    return [report, screen, name = options.name](Canvas& canvas) {
         canvas.clear();
         draw_report_band(canvas, screen);
+        // The window's status line: whose report this is.
+        draw_report_title(canvas, name, report.graph.has_value(), screen);
         if (report.graph) {
             draw_score_graph(canvas, report.scores, *report.graph, screen);
         }

@@ -25,7 +25,7 @@ CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget
     course_list_->setEditable(true);
     course_list_->setInsertPolicy(QComboBox::NoInsert);
     course_list_->setMinimumContentsLength(30);
-    refuse_double_quotes(course_list_);
+    gate_record_text(course_list_);
     label_control(label, course_list_);
 
     status_line_->setReadOnly(true);

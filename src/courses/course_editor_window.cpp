@@ -40,7 +40,7 @@ void set_width(QLineEdit* box, int width_in_characters) {
 QLineEdit* text_box(int longest, int width_in_characters, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setMaxLength(longest);
-    refuse_double_quotes(box);
+    gate_record_text(box);
     set_width(box, width_in_characters);
     return box;
 }
@@ -154,7 +154,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     tees_list_->setInsertPolicy(QComboBox::NoInsert);
     tees_list_->lineEdit()->setMaxLength(kTeesLength);
     tees_list_->setMinimumContentsLength(14);
-    refuse_double_quotes(tees_list_);
+    gate_record_text(tees_list_);
     auto* information = new QGroupBox(QStringLiteral("COURSE INFORMATION"), this);
     auto* information_row = new QHBoxLayout(information);
     information_row->addWidget(labelled("Tees", tees_list_, information));

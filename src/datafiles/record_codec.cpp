@@ -172,12 +172,27 @@ void RecordReader::next(std::span<Field> fields) {
     pos_ = static_cast<std::size_t>(at - content_.data());
 }
 
+namespace {
+
+// Bytes below 32 and 127 are control characters in UTF-8 as in ASCII: no byte of a longer
+// character falls there, so a text is gated byte by byte.
+bool is_control(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
+}
+
+}  // namespace
+
+bool is_storable_text(std::string_view value) {
+    return std::none_of(value.begin(), value.end(), [](char c) { return c == '"' || is_control(c); });
+}
+
 std::string storable_text(std::string_view value) {
     std::string text(value);
     for (char& c : text) {
         if (c == '"') {
             c = '\'';
-        } else if (is_line_end(c)) {
+        } else if (is_control(c)) {
             c = ' ';
         }
     }

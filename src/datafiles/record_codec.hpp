@@ -62,7 +62,7 @@ class RecordReader {
 };
 
 // Builds one record line: fields joined by commas, the line ended with CR LF by finish().
-// Texts never carry a double quote or a line end into a file: those are replaced on writing.
+// Every text goes through storable_text on its way into the line.
 class RecordWriter {
   public:
     RecordWriter& text(std::string_view value);
@@ -81,7 +81,12 @@ class RecordWriter {
     bool first_ = true;
 };
 
-// A text as the writer stores it: double quotes become apostrophes, line ends become blanks.
+// The one gate for every text a record stores, whatever brought it (a box, the accessibility
+// interface, a pasted text, an import): a double quote would end the field early, and a line end
+// or another control character (below 32, and 127) would break the line or hide in it. Such a
+// character is replaced, never refused: a double quote becomes an apostrophe, every control
+// character a blank, so that the words around it stay apart and the text keeps its length.
 std::string storable_text(std::string_view value);
+bool is_storable_text(std::string_view value);
 
 }  // namespace hw

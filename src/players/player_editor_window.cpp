@@ -36,7 +36,7 @@ QLabel* red_label(const char* text, QWidget* parent) {
 QLineEdit* text_box(int longest, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setMaxLength(longest);
-    refuse_double_quotes(box);
+    gate_record_text(box);
     return box;
 }
 

@@ -29,7 +29,7 @@ PlayerRemovalWindow::PlayerRemovalWindow(const WindowContext& context, QWidget* 
     player_list_->setEditable(true);
     player_list_->setInsertPolicy(QComboBox::NoInsert);
     player_list_->setMinimumContentsLength(28);
-    refuse_double_quotes(player_list_);
+    gate_record_text(player_list_);
     label_control(label, player_list_);
 
     auto* layout = new QVBoxLayout(this);

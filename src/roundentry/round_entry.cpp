@@ -424,7 +424,17 @@ bool RoundEntry::saveround() {
     tell_rounds_trimmed(*stored, prompter_);
     prompter_.notice(texts::kStored);
     clearentries();
+    stored_ = true;
     return true;
+}
+
+bool RoundEntry::holes_on_card() const {
+    return !stored_ && std::any_of(card_.columns.begin(), card_.columns.end(),
+                                   [](const CardColumn& column) { return !column.strokes.empty(); });
+}
+
+bool RoundEntry::may_close() {
+    return !holes_on_card() || prompter_.ask(texts::kDiscardHoles);
 }
 
 }  // namespace hw

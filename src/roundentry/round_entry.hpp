@@ -36,6 +36,7 @@ inline constexpr std::string_view kNoSeason =
 inline constexpr std::string_view kNoSeasonTitle = "Check Date";
 inline constexpr std::string_view kStored = "Round Stored";
 inline constexpr std::string_view kNotStored = "Error writing round file ... round NOT stored";
+inline constexpr std::string_view kDiscardHoles = "Discard the holes entered so far?";
 }  // namespace round_entry_texts
 
 // Told once for every round the 100-round trim moved to the archive, by the round entry and the
@@ -139,6 +140,10 @@ class RoundEntry {
     // True after saveround when the golfer chose to change a date that has no season rather than
     // store the round with it: the date box is where to go on.
     bool back_to_date() const { return back_to_date_; }
+    // The window closed otherwise than by "CANCEL" (Escape, its close box): true when it may go,
+    // which it does at once while no hole is on the card (or the round is stored) and otherwise
+    // only once the golfer agrees to discard the holes entered.
+    bool may_close();
 
     // The checks of the hole on the panel (`checkinput`): true when it may go on the card.
     bool checkinput();
@@ -166,6 +171,8 @@ class RoundEntry {
     // True while there is a hole left to enter on the loaded card.
     bool hole_to_enter() const;
     bool round_complete() const;
+    // True while the card holds a hole entered and not stored.
+    bool holes_on_card() const;
 
   private:
     // The steps the events are built of.
@@ -200,6 +207,7 @@ class RoundEntry {
 
     int hole_counter_ = 1;
     bool accepted_ = false;
+    bool stored_ = false;
     bool card_loaded_ = false;
     bool back_to_date_ = false;
     HolePanel panel_;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -201,7 +202,7 @@ void RoundEntryWindow::build_choices() {
     comments_->setObjectName(QStringLiteral("comments"));
     comments_->setGeometry(8, 64, 492, 24);
     comments_->setMaxLength(static_cast<int>(kCommentLength));
-    refuse_double_quotes(comments_);
+    gate_record_text(comments_);
     labelled(comments_, QStringLiteral("Co&mments"), {8, 48, 200, 16});
 
     auto* holes = new QGroupBox(QStringLiteral("Number of Holes "), this);
@@ -264,7 +265,7 @@ void RoundEntryWindow::build_entry_area() {
         box->setAlignment(Qt::AlignCenter);
         box->setFont(big);
         box->setAutoFillBackground(true);
-        refuse_double_quotes(box);
+        gate_record_text(box);
         label_control(caption(text, area, {x, 4, 84, 16}, Qt::AlignHCenter), box);
         return box;
     };
@@ -447,7 +448,10 @@ void RoundEntryWindow::connect_events() {
             date_->lineEdit()->selectAll();
         }
     });
-    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        cancelled_ = true;
+        close();
+    });
 }
 
 void RoundEntryWindow::set_tab_order() {
@@ -471,6 +475,14 @@ bool RoundEntryWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void RoundEntryWindow::closeEvent(QCloseEvent* event) {
+    if (cancelled_ || entry_.may_close()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void RoundEntryWindow::focus_after_next_hole() {

@@ -32,6 +32,8 @@ class RoundEntryWindow : public QWidget {
   protected:
     // Up and Down in the putts and score boxes count like their "+" and "-" buttons.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape and the close box ask before a card with holes on it is thrown away; "CANCEL" does not.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     struct CardCells {
@@ -56,6 +58,7 @@ class RoundEntryWindow : public QWidget {
 
     WindowContext context_;
     RoundEntry entry_;
+    bool cancelled_ = false;
 
     QComboBox* player_ = nullptr;
     QComboBox* course_ = nullptr;

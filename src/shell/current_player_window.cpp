@@ -26,7 +26,7 @@ CurrentPlayerWindow::CurrentPlayerWindow(const WindowContext& context, QWidget* 
     player_list_->setEditable(true);
     // Typing is only a way to find a name; what is typed never becomes a new entry.
     player_list_->setInsertPolicy(QComboBox::NoInsert);
-    refuse_double_quotes(player_list_);
+    gate_record_text(player_list_);
     // Leaving the text line with a listed name in it would count as choosing that entry; here
     // only a real choice stores a player.
     QObject::disconnect(player_list_->lineEdit(), &QLineEdit::editingFinished, player_list_, nullptr);

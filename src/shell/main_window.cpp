@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "shell/current_player_status.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/resolution.hpp"
 #include "shell/version.hpp"
@@ -27,7 +31,8 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
       context_(context),
       registry_(registry),
       strip_(new ToolbarStrip(icon_size_for_dpi(logicalDpiY()))),
-      workspace_(new QMdiArea) {
+      workspace_(new QMdiArea),
+      current_player_line_(new QLabel) {
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     setObjectName(QStringLiteral("MainWindow"));
 
@@ -55,6 +60,15 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     });
 
     build_menus();
+
+    // Who is playing, for a golfer who just picked a player in a window that has closed again.
+    current_player_line_->setObjectName(QStringLiteral("current_player_line"));
+    statusBar()->addWidget(current_player_line_, 1);
+    connect(&current_player_watch_, &QFileSystemWatcher::directoryChanged, this,
+            &MainWindow::show_current_player);
+    connect(&current_player_watch_, &QFileSystemWatcher::fileChanged, this, &MainWindow::show_current_player);
+    current_player_watch_.addPath(QString::fromStdString(context_.data.root.string()));
+    show_current_player();
 
     // F1 reaches the help from every window of the program, the task windows included.
     auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -119,10 +133,7 @@ QLineEdit* MainWindow::tip_box() const {
 }
 
 bool MainWindow::has_current_player() {
-    // An empty current.plr holds no name to read; only a picked name (two characters or more)
-    // counts as a current player.
-    const auto name = read_current_player(context_.data);
-    if (name && !name->empty()) {
+    if (current_player(context_.data)) {
         return true;
     }
     context_.prompter->notice("Select Current Player");
@@ -231,6 +242,15 @@ void MainWindow::open_task(TaskWindow window, std::optional<WindowMode> mode, bo
         sub->show();
     }
     workspace_->setActiveSubWindow(sub);
+}
+
+void MainWindow::show_current_player() {
+    // A label tells a listening screen reader of its new text.
+    current_player_line_->setText(qt_text(current_player_status(context_.data)));
+    const QString file = QString::fromStdString(context_.data.file(kCurrentPlayerFile).string());
+    if (!current_player_watch_.files().contains(file) && QFileInfo::exists(file)) {
+        current_player_watch_.addPath(file);
+    }
 }
 
 void MainWindow::task_window_gone(TaskWindow window) {

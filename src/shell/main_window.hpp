@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "shell/window_context.hpp"
 #include "shell/window_registry.hpp"
 
+class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
@@ -51,6 +53,8 @@ class MainWindow : public QMainWindow {
     // The sub-window of an open task window, or nullptr.
     QMdiSubWindow* open_window(TaskWindow window) const;
     HelpWindow* help_window() const { return help_; }
+    // The status bar's line on who is playing.
+    QLabel* current_player_line() const { return current_player_line_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +66,8 @@ class MainWindow : public QMainWindow {
     void pointer_on_bare_strip();
     void hide_tip();
     void task_window_gone(TaskWindow window);
+    // Reads current.plr again into the status bar, and keeps watching it.
+    void show_current_player();
 
     WindowContext context_;
     const WindowRegistry& registry_;
@@ -71,6 +77,10 @@ class MainWindow : public QMainWindow {
     int tip_kind_ = 0;
     std::map<TaskWindow, QPointer<QMdiSubWindow>> open_;
     QPointer<HelpWindow> help_;
+    QLabel* current_player_line_;
+    // The data folder and current.plr: a pick is written by renaming a new file over the old one,
+    // which only the folder sees.
+    QFileSystemWatcher current_player_watch_;
 };
 
 }  // namespace hw

@@ -5,31 +5,44 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QToolButton>
+#include <QValidator>
 #include <algorithm>
 #include <memory>
 
+#include "datafiles/record_codec.hpp"
+
 namespace hw {
 
-void refuse_double_quotes(QLineEdit* box) {
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), box));
-    // The accessibility interface passes over the validator: a quote put in that way is taken out
-    // once every handler has seen the change, so that the last text each of them sees is clean.
-    QObject::connect(
-        box, &QLineEdit::textChanged, box,
-        [box] {
-            if (box->text().contains(QLatin1Char('"'))) {
-                box->setText(box->text().remove(QLatin1Char('"')));
-            }
-        },
-        Qt::QueuedConnection);
+namespace {
+
+// A line edit runs its validator on every change of its text, setText included (which is what the
+// accessibility interface calls), and shows the text the validator hands back: the gate rewrites
+// the text rather than turning it down, so nothing gets past it.
+class RecordTextGate : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        const std::string text = std_text(input);
+        if (!is_storable_text(text)) {
+            input = qt_text(storable_text(text));
+            position = std::min(position, static_cast<int>(input.size()));
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void gate_record_text(QLineEdit* box) {
+    box->setValidator(new RecordTextGate(box));
 }
 
-void refuse_double_quotes(QComboBox* list) {
+void gate_record_text(QComboBox* list) {
     if (list->lineEdit() != nullptr) {
-        refuse_double_quotes(list->lineEdit());
+        gate_record_text(list->lineEdit());
     }
 }
 
@@ -38,7 +51,7 @@ QComboBox* new_choice_list(QWidget* parent, const char* object_name) {
     list->setObjectName(QLatin1String(object_name));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
-    refuse_double_quotes(list);
+    gate_record_text(list);
     return list;
 }
 
@@ -70,8 +83,14 @@ void guard_box_text(QLineEdit* box) {
 }
 
 void show_box_text(QLineEdit* box, const QString& text) {
-    box->setProperty(kHeldText, text);
-    box->setText(text);
+    // The box holds the text as its gate lets it through, so that the guard takes that back.
+    QString shown = text;
+    int position = 0;
+    if (box->validator() != nullptr) {
+        box->validator()->validate(shown, position);
+    }
+    box->setProperty(kHeldText, shown);
+    box->setText(shown);
 }
 
 void show_text(QLineEdit* box, const QString& text, int longest) {

@@ -20,12 +20,14 @@ class QWidget;
 
 namespace hw {
 
-// A double quote would end a text field early in every data file, so text boxes refuse it.
-void refuse_double_quotes(QLineEdit* box);
-void refuse_double_quotes(QComboBox* list);
+// A box whose text may end up in a record shows it as the record will store it: the record gate
+// (storable_text) runs on every change, typed, pasted or set through the accessibility
+// interface, so a double quote shows as an apostrophe and a control character as a blank.
+void gate_record_text(QLineEdit* box);
+void gate_record_text(QComboBox* list);
 
-// A list of names to choose from: typing only finds an entry, it never adds one, and refuses a
-// double quote like every text box.
+// A list of names to choose from: typing only finds an entry, it never adds one, and its text
+// passes the record gate like every text box.
 QComboBox* new_choice_list(QWidget* parent, const char* object_name);
 
 // Read-only and a validator hold for the keyboard alone: the accessibility interface still sets

@@ -62,7 +62,7 @@ TEST(DetailDrawing, EachRowIsBoxFillThenCaptionAbove) {
         "rect 250 320 527.75 340 0,255,0 filled",
         "text 250 300 0,0,0 [Overall GIR %: 55.55  10 of 18 ]",
         "rect 250 360 750 380 0,0,0 outline",
-        "rect 500 360 0 380 0,255,0 filled",
+        "rect 500 360 250 380 0,255,0 filled",  // a scoring bar stops at its box
         "text 250 340 0,0,0 [Par 3 Scoring Avg: ]",
         "rect 250 400 750 420 0,0,0 outline",
         "rect 250 400 666.67 420 255,0,0 filled",
@@ -73,6 +73,50 @@ TEST(DetailDrawing, EachRowIsBoxFillThenCaptionAbove) {
     EXPECT_EQ(canvas.description().spoken_lines(),
               (std::vector<std::string>{"All Fairways %:  100  14 of 14 ", "Overall GIR %: 55.55  10 of 18 ",
                                         "Par 3 Scoring Avg: ", "Sand Putting Avg:  2.5 "}));
+}
+
+// No fill is drawn past its box's far end, a scoring fill not before the box's start either; a
+// to-par fill that runs left may pass the box's start, but stops where the column of Detail
+// buttons ends (0.01 W + 0.14 W = 150 here, or further right when the captions need wider buttons).
+TEST(DetailDrawing, BarsStayInTheirBoxesAndOffTheButtons) {
+    DetailGeometry wide_buttons = kGeometry;
+    wide_buttons.widest_button = 180;
+    const struct {
+        const char* name;
+        DetailRow row;
+        const DetailGeometry& geometry;
+        const char* fill;
+    } cases[] = {
+        {"par 5 average 8", {"", 8, BarKind::Scoring, 5, colors::kRed}, kGeometry, "rect 500 280 750 300"},
+        {"2.5 over par", {"", 6.5, BarKind::Scoring, 4, colors::kRed}, kGeometry, "rect 500 280 750 300"},
+        {"2.5 under par", {"", 2.5, BarKind::Scoring, 5, colors::kGreen}, kGeometry, "rect 500 280 250 300"},
+        {"to par -2", {"", -2, BarKind::ToPar, 0, colors::kGreen}, kGeometry, "rect 250 280 150 300"},
+        {"to par -2, wide buttons",
+         {"", -2, BarKind::ToPar, 0, colors::kGreen},
+         wide_buttons,
+         "rect 250 280 190 300"},
+        {"to par -0.3 stays as drawn",
+         {"", -0.3, BarKind::ToPar, 0, colors::kGreen},
+         kGeometry,
+         "rect 250 280 200 300"},
+        {"to par 3.6", {"", 3.6, BarKind::ToPar, 0, colors::kRed}, kGeometry, "rect 250 280 750 300"},
+        {"overall putting 4.2 on the to-par scale",
+         {"", 4.2, BarKind::ToPar, 0, colors::kRed},
+         kGeometry,
+         "rect 250 280 750 300"},
+        {"a ratio within its box is untouched",
+         {"", 0.571, BarKind::Ratio, 0, colors::kBlue},
+         kGeometry,
+         "rect 250 280 535.5 300"},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        draw_detail_view(canvas, {c.row}, c.geometry);
+        ASSERT_EQ(canvas.calls().size(), 4u) << c.name;
+        EXPECT_EQ(canvas.calls()[1], "rect 250 280 750 300 0,0,0 outline") << c.name;
+        EXPECT_TRUE(canvas.calls()[2].starts_with(std::string(c.fill) + " "))
+            << c.name << ": " << canvas.calls()[2];
+    }
 }
 
 TEST(DetailDrawing, GeometryFollowsTheScreenNotTheWindow) {

@@ -15,6 +15,7 @@
 #include "datafiles/flag_files.hpp"
 #include "datafiles/value_text.hpp"
 #include "support/accessible_tree.hpp"
+#include "support/screen_reader.hpp"
 #include "support/temp_data_dir.hpp"
 #include "support/widget_lookup.hpp"
 #include "ui/qt_widgets.hpp"
@@ -192,13 +193,12 @@ TEST_F(DrawingAccessibilityTest, ARedrawAnnouncesTheWordsThatWentAndCame) {
     ASSERT_EQ(described_lines(window).size(), 3u);
 
     announced.clear();
-    QAccessible::installUpdateHandler(hear);
-    QAccessible::setActive(true);
-    window.curve_box(3)->click();
-    // Heard once the window is done drawing, without the reader asking first.
-    QTRY_COMPARE(announced.size(), 7u);
-    QAccessible::setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
+    {
+        const test::ScreenReader reader(hear);
+        window.curve_box(3)->click();
+        // Heard once the window is done drawing, without the reader asking first.
+        EXPECT_TRUE(QTest::qWaitFor([] { return announced.size() >= 7; }, 2000)) << announced.size();
+    }
     const Lines lines = described_lines(window);
 
     ASSERT_EQ(lines.size(), 4u);

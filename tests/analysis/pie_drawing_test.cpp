@@ -96,17 +96,18 @@ TEST(PieDrawing, OverallGraphStripLegendThenPie) {
     EXPECT_EQ(calls[3], "text 45 8.75 0,0,0 [Eagles]");
     EXPECT_EQ(calls[18], "text 495 8.75 0,0,0 [Others]");
     const auto texts = canvas.calls_of("text");
-    const std::vector<std::string> legend(texts.begin() + 6, texts.end());
+    const std::vector<std::string> legend(texts.begin() + 6, texts.end() - 1);
     EXPECT_EQ(legend, (std::vector<std::string>{
                           "text 700 408 0,0,0 [EAGLES 0 %]", "text 700 448 0,0,0 [BIRDIES 25 %]",
                           "text 700 488 0,0,0 [PARS 50 %]", "text 700 528 0,0,0 [BOGIES 25 %]",
                           "text 700 568 0,0,0 [DOUBLES 0 %]", "text 700 608 0,0,0 [OTHERS 0 %]"}));
-    // The legend comes before the pie; bogies pass 0.99 and close it.
+    // The legend comes before the pie, the title after it; bogies pass 0.99 and close it.
     EXPECT_EQ(canvas.calls_of("sector"),
               (std::vector<std::string>{"sector 300 350 200 0.0001 1.5715 0,255,0 0,0,0",
                                         "sector 300 350 200 1.5715 4.7144 0,0,255 0,0,0",
                                         "sector 300 350 200 4.7144 0.0001 255,0,255 0,0,0"}));
-    EXPECT_TRUE(calls.back().starts_with("sector"));
+    EXPECT_TRUE(calls[calls.size() - 2].starts_with("sector"));
+    EXPECT_EQ(calls.back(), "text 700 80 0,0,0 [Pie]");
 
     RecordingCanvas nothing;
     EXPECT_FALSE(draw_pie_graph(nothing, PieGraph::Overall, PieFigures{}, kGeometry, "Pie"));
@@ -122,7 +123,7 @@ TEST(PieDrawing, PuttingDrawsItsLegendAfterThePie) {
     EXPECT_EQ(calls[3], "text 45 8.75 0,0,0 [Zero Putts]");
     EXPECT_EQ(calls[19], "sector 300 350 200 0.0001 3.1430 0,255,255 0,0,0");
     EXPECT_EQ(calls[20], "sector 300 350 200 3.1430 0.0001 0,255,0 0,0,0");
-    EXPECT_EQ(calls.back(), "text 700 608 0,0,0 [OTHERS 0 %]");
+    EXPECT_EQ(calls[calls.size() - 2], "text 700 608 0,0,0 [OTHERS 0 %]");
 }
 
 TEST(PieDrawing, ScoringByParLaysOutThreePies) {
@@ -173,9 +174,30 @@ TEST(PieDrawing, TwoPartGraphsCarryTheirLabels) {
         RecordingCanvas canvas;
         draw_pie_graph(canvas, graph, figures, kGeometry, "Pie");
         const auto texts = canvas.calls_of("text");
-        ASSERT_EQ(texts.size(), 2u);
+        ASSERT_EQ(texts.size(), 3u);
         EXPECT_EQ(texts[0], std::string("text 700 568 0,0,0 [") + labels.second + "]");
         EXPECT_EQ(texts[1], std::string("text 700 488 0,0,0 [") + labels.first + "]");
+    }
+}
+
+// A picture or a printed page of a graph says whose it is: every graph draws the window's caption
+// last, above the graph options (0.1 of the screen's height down, from 0.7 of its width), moved left
+// as far as a long name needs to stay inside the window.
+TEST(PieDrawing, EveryGraphCarriesItsTitle) {
+    PieFigures figures;
+    figures.overall = SixFractions{0, 0.25, 0.5, 0.25, 0, 0};
+    figures.putting = SixFractions{0.5, 0.5, 0, 0, 0, 0};
+    figures.fairways = 0.5;
+    const std::string long_title = "Overall Scoring Graph for Sam Green, Jr.";  // 40 characters, 280 wide
+    for (const PieGraph graph : {PieGraph::Overall, PieGraph::ByPar, PieGraph::Fairways, PieGraph::Greens,
+                                 PieGraph::Sand, PieGraph::Putting}) {
+        RecordingCanvas canvas;
+        ASSERT_TRUE(draw_pie_graph(canvas, graph, figures, kGeometry, "Fairways Graph for Pat Doe"));
+        EXPECT_EQ(canvas.calls().back(), "text 700 80 0,0,0 [Fairways Graph for Pat Doe]");
+        EXPECT_EQ(canvas.description().spoken_lines().front(), "Fairways Graph for Pat Doe");
+        RecordingCanvas long_name;
+        ASSERT_TRUE(draw_pie_graph(long_name, graph, figures, kGeometry, long_title));
+        EXPECT_EQ(long_name.calls().back(), "text 611 80 0,0,0 [" + long_title + "]");
     }
 }
 

@@ -308,7 +308,7 @@ TEST(RoundAnalysisWindow, EachDetailButtonDrawsItsViewAlone) {
         const QImage& image = window.surface_image();
         for (std::size_t row = 0; row < expected[i].size(); ++row) {
             const DetailRow& bar = expected[i][row];
-            const auto [xa, xb] = bar_extent(bar, geometry.x0(), geometry.length());
+            const auto [xa, xb] = drawn_bar_extent(bar, geometry);
             if (std::abs(xb - xa) < 4) {
                 continue;
             }
@@ -331,6 +331,56 @@ TEST(RoundAnalysisWindow, EachDetailButtonDrawsItsViewAlone) {
     EXPECT_FALSE(window.drawn_view().has_value());
     const int y1 = static_cast<int>(std::lround(geometry.bar_top(0) + geometry.bar_height() / 2));
     EXPECT_EQ(window.surface_image().pixelColor(static_cast<int>(geometry.x0()) + 3, y1), QColor(Qt::white));
+}
+
+// Jo Li's round: eagles on every hole a fairway was hit (-2 to par on average), the other three
+// par 5s four over, so the par 5s average 2.5 over par. On screen the scoring bar ends at its box,
+// and the fairways bar that runs left stops short of the Detail buttons.
+TEST(RoundAnalysisWindow, BarsStayInTheirBoxesAndOffTheButtons) {
+    Fixture f;
+    std::array<int, kHoles> offsets{};
+    for (const int h : {2, 4, 6, 8, 10, 12, 14, 18}) {
+        offsets[static_cast<std::size_t>(h - 1)] = -2;
+    }
+    for (const int h : {9, 13, 17}) {
+        offsets[static_cast<std::size_t>(h - 1)] = 4;
+    }
+    f.data.write("pl2r.txt", encode_round(round_of(1, "Jo Li", "White", "4/20/97", "", offsets)));
+    ASSERT_TRUE(write_current_player(f.data.dir(), "Jo Li"));
+    RoundAnalysisWindow window(f.context());
+    window.show();
+    const DetailGeometry geometry = window.detail_geometry();
+    const QImage& image = window.surface_image();
+    const auto row_y = [&](std::size_t row) {
+        return static_cast<int>(std::lround(geometry.bar_top(row) + geometry.bar_height() / 2));
+    };
+    const auto colour_at = [&](int x, int y) {
+        const QColor pixel = image.pixelColor(x, y);
+        return Rgb{pixel.red(), pixel.green(), pixel.blue()};
+    };
+    const int box_end = static_cast<int>(std::lround(geometry.x0() + geometry.length()));
+
+    QTest::mouseClick(window.detail_button(4), Qt::LeftButton);
+    ASSERT_TRUE(window.drawn_view().has_value());
+    const DetailRow& par5 = window.drawn_view()->at(2);
+    ASSERT_TRUE(par5.caption.starts_with("Par 5 Scoring Avg:")) << par5.caption;
+    ASSERT_DOUBLE_EQ(par5.value, 7.5);
+    EXPECT_EQ(colour_at(box_end - 3, row_y(2)), par5.colour);
+    for (int x = box_end + 2; x < image.width(); x += 5) {
+        EXPECT_EQ(colour_at(x, row_y(2)), colors::kWhite) << x;
+    }
+
+    QTest::mouseClick(window.detail_button(0), Qt::LeftButton);
+    const DetailRow& hit = window.drawn_view()->at(3);
+    ASSERT_TRUE(hit.caption.starts_with("Average to Par Hitting Fairways")) << hit.caption;
+    ASSERT_DOUBLE_EQ(hit.value, -2);
+    const QRect button = window.detail_button(0)->geometry();
+    EXPECT_EQ(button.right() + 1, static_cast<int>(std::lround(geometry.buttons_right())));
+    EXPECT_EQ(colour_at(button.right() + 3, row_y(3)), hit.colour);
+    for (int x = 0; x <= button.right(); x += 5) {
+        EXPECT_EQ(colour_at(x, row_y(3)), colors::kWhite) << x;
+    }
+    EXPECT_TRUE(f.prompter.texts().empty());
 }
 
 TEST(RoundAnalysisWindow, RoundOnUnknownTeesShowsNoParsAndRefusesTheAnalysis) {

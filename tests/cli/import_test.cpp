@@ -187,6 +187,39 @@ TEST(Import, ColumnsAreFoundByNameInAnyOrder) {
     EXPECT_EQ(data.read("pl4r.txt"), expected);
 }
 
+// A spreadsheet can hold what no window lets a golfer type: a NUL, a tab, a line end inside a
+// quoted cell, DEL. Each reaches the round file as a blank, the double quote as an apostrophe, and
+// importing the same sheet again finds the stored round and skips it.
+TEST(Import, ControlCharactersOfATextReachTheRoundFileAsBlanks) {
+    using namespace std::string_literals;
+    std::string header = "player,course,tees,date,comments";
+    std::string row = "Sam Ito,Oak Valley,White,7/4/97\t,\"a"s + '\0' +
+                      "b\x01"
+                      "c\x1f\r\nd\x7f\"\"e\"\"\"";
+    for (int h = 1; h <= kHoles; ++h) {
+        const std::string k = std::to_string(h);
+        header += ",strokes_" + k + ",putts_" + k + ",fairway_" + k + ",sand_" + k;
+        row += h <= 9 ? ",4,2,0,0" : ",,,,";
+    }
+    TempDataDir data;
+    data.copy_from(kFixture);
+    data.write("pl4r.txt", "");
+    CliRun run = import_into(data, header + "\r\n" + row + "\r\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":0,\"dry_run\":false}\n");
+
+    std::string expected = "1,\"Sam Ito\",\"Oak Valley\",\"White\"";
+    for (int h = 1; h <= kHoles; ++h) {
+        expected += h <= 9 ? ",0,0,\"2\",\"4\"" : ",0,0,\"\",\"\"";
+    }
+    expected += ",\"7/4/97 \",\"a b c   d 'e'\"\r\n";
+    EXPECT_EQ(data.read("pl4r.txt"), expected);
+
+    run = import_into(data, header + "\r\n" + row + "\r\n");
+    EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":1,\"dry_run\":false}\n");
+    EXPECT_EQ(data.read("pl4r.txt"), expected);
+}
+
 // The first refused row names its line and the round entry's words, and nothing is stored.
 TEST(Import, ARefusedRowStopsTheImportBeforeAnythingIsWritten) {
     TempDataDir source;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -156,12 +157,17 @@ std::vector<KindCase> kind_cases(const DataDir& dir) {
         {"card",
          {"--round", "1", "--view", "4"},
          {round_card(first).caption, putting_view.front().caption, putting_view.back().caption}},
-        {"report", {}, {std::string(kScoreGraphTitle), "LAST 20", "Fairways"}},
+        {"report", {}, {report_title("Pat Doe"), std::string(kScoreGraphTitle), "LAST 20", "Fairways"}},
         {"trends",
          {"--curves", "fairways,putting"},
          {"Scoring details for Pat Doe,  4 rounds found", "5/3/97"}},
-        {"pie", {}, {overall.front(), overall.back(), "Eagles"}},
-        {"pie", {"--graph", "sand"}, {two_part_texts("Saves ", "Miss ", figures.sand).success}},
+        {"pie",
+         {},
+         {std::string(kPieGraphs[0].caption) + "Pat Doe", overall.front(), overall.back(), "Eagles"}},
+        {"pie",
+         {"--graph", "sand"},
+         {std::string(kPieGraphs[4].caption) + "Pat Doe",
+          two_part_texts("Saves ", "Miss ", figures.sand).success}},
         {"holes",
          {"--course", "Oak Valley", "--tees", "White"},
          {"Hole by Hole: " + hole_by_hole_title(holes), hardest_line(holes), "Fairways %", "TOTAL",
@@ -187,6 +193,58 @@ TEST_F(PictureCommandTest, EveryKindKeepsItsTextsInSvgAndPdf) {
         }
         ++n;
     }
+}
+
+// A round whose bars run past their boxes: the par 5s played 2.5 over par on average, and an eagle
+// the one hole a fairway was hit on (-2 to par). Drawn over the same card, a detail view adds
+// nothing past its boxes' far end, the scoring view nothing left of them either, and the fairways
+// view nothing over the column where the window has its Detail buttons (0.01 to 0.15 of the width).
+TEST_F(PictureCommandTest, DetailBarsStayInTheirBoxesAndOffTheButtons) {
+    test::write_players(data, {{"1", "Pat Doe"}});
+    test::write_tee_sets(data, {test::make_tee_set("Oak Valley", "White", test::kOakValleyPars)});
+    RoundRecord round = test::par_round(test::kOakValleyPars);
+    for (auto& hole : round.holes) {
+        hole.fairway = 0;
+    }
+    test::hole_of(round, 1) = {1, 0, "1", "2"};
+    for (const auto& [h, strokes] : {std::pair{4, "7"}, {9, "8"}, {13, "7"}, {17, "8"}}) {
+        test::hole_of(round, h).strokes = strokes;
+    }
+    test::write_rounds(data, "1", {round});
+
+    const auto picture = [this](const std::string& file, std::vector<std::string> options) {
+        const QImage image(QString::fromStdString(draw("card", file, std::move(options)).string()));
+        EXPECT_EQ(image.size(), QSize(1280, 1024));
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage card = picture("card.png", {});
+    // The columns where the view put anything: leftmost and rightmost.
+    const auto drawn_columns = [&card](const QImage& view) {
+        int left = view.width();
+        int right = -1;
+        for (int y = 0; y < view.height(); ++y) {
+            for (int x = 0; x < view.width(); ++x) {
+                if (view.pixel(x, y) != card.pixel(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::pair{left, right};
+    };
+    const int box_start = 320;  // 0.25 W
+    const int box_end = 960;    // 0.75 W
+    const int buttons_end = 192;
+
+    const auto [scoring_left, scoring_right] = drawn_columns(picture("scoring.png", {"--view", "5"}));
+    EXPECT_GE(scoring_left, box_start - 1);
+    EXPECT_LE(scoring_right, box_end + 1);
+    EXPECT_GE(scoring_right, box_end - 1);  // the par 5 bar reaches the box's end
+
+    const auto [fairways_left, fairways_right] = drawn_columns(picture("fairways.png", {"--view", "1"}));
+    EXPECT_GE(fairways_left, buttons_end - 1);
+    EXPECT_LE(fairways_left, buttons_end + 1);  // the eagle's bar runs left as far as it may
+    EXPECT_LE(fairways_right, box_end + 1);
 }
 
 TEST_F(PictureCommandTest, PngHasTheAskedSizeAndIsNotBlank) {

@@ -91,7 +91,7 @@ class CourseWindows : public ::testing::Test {
     FixedClock clock{"12/21/97"};
 };
 
-TEST_F(CourseWindows, EveryControlIsNamedAndRefusesDoubleQuotes) {
+TEST_F(CourseWindows, EveryControlIsNamedAndShowsDoubleQuotesAsStored) {
     QPointer<CourseEditorWindow> window = open_editor(WindowMode::NewRecord);
     const std::pair<std::string, int> boxes[] = {
         {"Course Number", 5}, {"Course Name", 30}, {"Town", 30},     {"State", 20},   {"Phone Number", 30},
@@ -111,9 +111,9 @@ TEST_F(CourseWindows, EveryControlIsNamedAndRefusesDoubleQuotes) {
     EXPECT_NE(named<QToolButton>(window, "Next"), nullptr);
 
     QTest::keyClicks(box(window, "Course Name"), "The \"Links\"");
-    EXPECT_EQ(box(window, "Course Name")->text(), "The Links");
+    EXPECT_EQ(box(window, "Course Name")->text(), "The 'Links'");
     QTest::keyClicks(tees(window)->lineEdit(), "\"Blue\"");
-    EXPECT_EQ(tees(window)->currentText(), "Blue");
+    EXPECT_EQ(tees(window)->currentText(), "'Blue'");
     delete window;
 }
 
@@ -293,6 +293,53 @@ TEST_F(CourseWindows, ViewEditBrowsesPicksTeesAndSavesChangesTwice) {
     EXPECT_EQ(box(window, "Course Name")->text(), "Course 3");
     QTest::mouseClick(previous, Qt::LeftButton);
     EXPECT_EQ(box(window, "Course Name")->text(), "Course 2");
+    delete window;
+}
+
+// Texts a tool puts in through the accessible editable text (dictation, an on-screen keyboard, a
+// paste) show in the boxes as the files store them, and the contact and tee set records hold them so.
+TEST_F(CourseWindows, TextsSetThroughTheAccessibleInterfaceAreStoredAsTheBoxesShowThem) {
+    five_courses();
+    QPointer<CourseEditorWindow> window = open_editor(WindowMode::NewRecord);
+    type_tee_set(window, "White", 300);
+    const struct {
+        const char* name;
+        std::string set;
+        std::string shown;
+    } boxes[] = {
+        {"Course Name", std::string("The \"Oak\"\0Valley", 16), "The 'Oak' Valley"},
+        {"Town", "Ash\tford", "Ash ford"},
+        {"State", "O\x7fR", "O R"},
+        {"Phone Number", "555\r\n0199", "555  0199"},
+        {"Club Pro", "Sam\x1bIto", "Sam Ito"},
+        {"Greens Fees", "$18\n$25", "$18 $25"},
+    };
+    for (const auto& b : boxes) {
+        QAccessibleInterface* control = test::accessible_named(*window, b.name);
+        ASSERT_NE(control, nullptr) << b.name;
+        test::replace_text(control, QString::fromUtf8(b.set.data(), static_cast<qsizetype>(b.set.size())));
+        EXPECT_EQ(test::heard_value(control), q(b.shown)) << b.name;
+    }
+    // The tees list is found by its box: on Linux a list that shows a text is named by it.
+    QAccessibleInterface* tees_box = QAccessible::queryAccessibleInterface(tees(window)->lineEdit());
+    ASSERT_NE(tees_box->editableTextInterface(), nullptr);
+    test::replace_text(tees_box, QString::fromLatin1("Blue\x01Tips"));
+    EXPECT_EQ(test::heard_value(tees_box), "Blue Tips");
+
+    prompter.script_answers({false});
+    QTest::mouseClick(captioned<QPushButton>(window, "Save Course"), Qt::LeftButton);
+    settle();
+    const auto contacts = read_contacts(data.dir()).records;
+    ASSERT_EQ(contacts.size(), 6u);
+    const CourseContactRecord& stored = contacts.back();
+    EXPECT_EQ(
+        (std::vector<std::string>{stored.name, stored.town, stored.state, stored.phone, stored.pro,
+                                  stored.fees}),
+        (std::vector<std::string>{"The 'Oak' Valley", "Ash ford", "O R", "555  0199", "Sam Ito", "$18 $25"}));
+    const auto tee_sets = read_tee_sets(data.dir()).records;
+    ASSERT_EQ(tee_sets.size(), 6u);
+    EXPECT_EQ(tee_sets.back().course, "The 'Oak' Valley");
+    EXPECT_EQ(tee_sets.back().tees, "Blue Tips");
     delete window;
 }
 

@@ -33,6 +33,37 @@ TEST(RecordWriter, NeverWritesAQuoteOrALineEndInsideAText) {
     EXPECT_EQ(RecordWriter().text("6\" putt\r\nnext").finish(), "\"6' putt  next\"\r\n");
 }
 
+// One rule for every text a record stores: a double quote becomes an apostrophe and every control
+// character, from NUL to the unit separator and DEL, a blank; all else passes, other languages'
+// letters included, byte for byte.
+TEST(RecordWriter, TheTextGateReplacesEveryControlCharacterAndNothingElse) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        std::string stored;
+    } cases[] = {
+        {"Pat Doe", "Pat Doe"},
+        {"a\0b"s, "a b"},
+        {"tab\there", "tab here"},
+        {"\x01\x1f\x7f", "   "},
+        {"line\rend\n", "line end "},
+        {"6\" putt", "6' putt"},
+        {"Jos\xc3\xa9 \xe2\x80\x94 caf\xc3\xa9", "Jos\xc3\xa9 \xe2\x80\x94 caf\xc3\xa9"},
+        {" !~'", " !~'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(storable_text(c.text), c.stored) << c.text;
+        EXPECT_EQ(is_storable_text(c.text), c.text == c.stored) << c.text;
+        EXPECT_EQ(RecordWriter().text(c.text).finish(), "\"" + c.stored + "\"\r\n") << c.text;
+    }
+    // No byte of a longer UTF-8 character is ever touched, whatever its value.
+    std::string high_bytes;
+    for (int byte = 128; byte < 256; ++byte) {
+        high_bytes += static_cast<char>(byte);
+    }
+    EXPECT_EQ(storable_text(high_bytes), high_bytes);
+}
+
 TEST(RecordWriter, RecordInPiecesEqualsRecordAtOnce) {
     RecordWriter whole;
     whole.number(1).text("Oak").text("White");

@@ -72,7 +72,7 @@ TEST_F(PlayerWindows, EveryControlIsNamedAndTakesItsLongestText) {
     EXPECT_NE(named<QToolButton>(window, "Next"), nullptr);
 
     QTest::keyClicks(box(window, "Nickname"), "The \"Hammer\"");
-    EXPECT_EQ(box(window, "Nickname")->text(), "The Hammer");
+    EXPECT_EQ(box(window, "Nickname")->text(), "The 'Hammer'");
     QTest::keyClicks(box(window, "First Name"), QString(40, 'x'));
     EXPECT_EQ(box(window, "First Name")->text().size(), 25);
     delete window;
@@ -102,6 +102,37 @@ TEST_F(PlayerWindows, FirstPlayerEverIsCreatedWithHisFiles) {
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Player Ann Lee added to files"});
 }
 
+// Dictation, an on-screen keyboard or a pasted text brings characters no key types. Whatever a tool
+// puts into a box through the accessible editable text, the box shows it as the record stores it,
+// and the line in players.txt holds exactly that.
+TEST_F(PlayerWindows, TextsSetThroughTheAccessibleInterfaceAreStoredAsTheBoxesShowThem) {
+    data.write("players.txt", "");
+    QPointer<PlayerEditorWindow> window = open_editor(WindowMode::NewRecord);
+    const struct {
+        const char* name;
+        std::string set;
+        const char* shown;
+    } boxes[] = {
+        {"First Name", "Ann", "Ann"},
+        {"Last Name", "Lee", "Lee"},
+        {"Nickname", std::string("The \"Ham\0mer\"", 13), "The 'Ham mer'"},
+        {"Home Course", "Pine\tHills", "Pine Hills"},
+        {"Phone Number", "555\r\n0101", "555  0101"},
+        {"Strengths / Weaknesses", "steady\x7fputter\x1b!", "steady putter !"},
+    };
+    for (const auto& b : boxes) {
+        QAccessibleInterface* control = test::accessible_named(*window, b.name);
+        ASSERT_NE(control, nullptr) << b.name;
+        test::replace_text(control, QString::fromUtf8(b.set.data(), static_cast<qsizetype>(b.set.size())));
+        EXPECT_EQ(test::heard_value(control), b.shown) << b.name;
+    }
+    QTest::mouseClick(captioned(window, "Save Player"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(
+        data.read("players.txt"),
+        "\"1\",\"Ann\",\"Lee\",\"The 'Ham mer'\",\"Pine Hills\",\"555  0101\",\"steady putter !\",\"m\"\r\n");
+}
+
 // Read-only holds for the keyboard alone: a tool writing through the accessibility interface must
 // not renumber the player either, since the number names the player's files.
 TEST_F(PlayerWindows, TheNumberStaysTheProgramsWhateverSetsIt) {
@@ -113,10 +144,10 @@ TEST_F(PlayerWindows, TheNumberStaysTheProgramsWhateverSetsIt) {
     test::replace_text(test::accessible_named(*window, "Nickname"), "The \"Hammer\"");
     QCoreApplication::processEvents();
     EXPECT_EQ(box(window, "Player Number")->text(), "1");
-    EXPECT_EQ(box(window, "Nickname")->text(), "The Hammer");
+    EXPECT_EQ(box(window, "Nickname")->text(), "The 'Hammer'");
     QTest::mouseClick(captioned(window, "Save Player"), Qt::LeftButton);
     settle();
-    EXPECT_EQ(data.read("players.txt"), "\"1\",\"Ann\",\"Lee\",\"The Hammer\",\"\",\"\",\"\",\"m\"\r\n");
+    EXPECT_EQ(data.read("players.txt"), "\"1\",\"Ann\",\"Lee\",\"The 'Hammer'\",\"\",\"\",\"\",\"m\"\r\n");
 }
 
 TEST_F(PlayerWindows, MissingNameIsRefusedAndTheWindowCloses) {

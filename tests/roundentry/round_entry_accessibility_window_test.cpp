@@ -151,6 +151,45 @@ TEST_F(RoundEntryAccessibilityTest, AFrontNineSetThroughTheAccessibleInterfacesI
               "\"5/3/97\",\"\"\r\n");
 }
 
+// Dictation and on-screen keyboards can send what no key types: a tab, a line end, a NUL. The boxes
+// show such a text as the round file will store it, and the stored line holds exactly that.
+TEST_F(RoundEntryAccessibilityTest, TextsSetThroughTheAccessibleInterfaceAreStoredAsTheBoxesShowThem) {
+    // The date list is found by its box: on Linux a list that shows a text is named by it.
+    QAccessibleInterface* date_box =
+        QAccessible::queryAccessibleInterface(window->findChild<QComboBox*>("date")->lineEdit());
+    const struct {
+        const char* list;
+        QAccessibleInterface* box;
+        std::string set;
+        const char* shown;
+    } lists[] = {
+        {"Player", test::editable_part(control("Player")), "Pat\tDoe", "Pat Doe"},
+        {"Course", test::editable_part(control("Course")), "Oak Valley", "Oak Valley"},
+        {"Tees", test::editable_part(control("Tees")), "White", "White"},
+        {"Date", date_box, std::string("5/3/97\0", 7), "5/3/97 "},
+    };
+    for (const auto& l : lists) {
+        QAccessibleInterface* box = l.box;
+        ASSERT_NE(box, nullptr) << l.list;
+        ASSERT_NE(box->editableTextInterface(), nullptr) << l.list;
+        test::replace_text(box, QString::fromUtf8(l.set.data(), static_cast<qsizetype>(l.set.size())));
+        EXPECT_EQ(heard_value(box), l.shown) << l.list;
+    }
+    set_text("Comments", "cold \"wet\"\r\nwindy\x7f\x1b");
+    EXPECT_EQ(heard("Comments"), "cold 'wet'  windy  ");
+    toggle("9 Holes");
+    toggle("Front 9");
+    for (const AccessibleHole& hole : kFrontNine) {
+        enter_hole(hole);
+    }
+    prompter.clear();
+    press("OK  ENTER ROUND");
+    EXPECT_EQ(prompter.texts().back(), texts::kStored);
+    const std::string line = data.read("pl1r.txt");
+    EXPECT_TRUE(line.starts_with("1,\"Pat Doe\",\"Oak Valley\",\"White\",")) << line;
+    EXPECT_TRUE(line.ends_with(",\"5/3/97 \",\"cold 'wet'  windy  \"\r\n")) << line;
+}
+
 TEST_F(RoundEntryAccessibilityTest, TheCardIsHeardAsShownAfterAFewHoles) {
     choose_round("18 Holes");
     for (int hole = 1; hole <= 3; ++hole) {

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "datafiles/round_record.hpp"
 #include "round_entry_fixture.hpp"
 #include "roundentry/round_entry_window.hpp"
+#include "shell/main_window.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
 
@@ -484,11 +487,11 @@ TEST_F(RoundEntryWindowTest, DoubleQuotesNeverGetIntoTheBoxes) {
         auto* box = find<QComboBox>(list)->lineEdit();
         box->clear();
         QTest::keyClicks(box, "Pat \"Ace\" Doe");
-        EXPECT_FALSE(box->text().contains('"')) << list;
+        EXPECT_EQ(box->text(), "Pat 'Ace' Doe") << list;
     }
     auto* comments = find<QLineEdit>("comments");
     QTest::keyClicks(comments, "said \"wow\"");
-    EXPECT_EQ(comments->text(), "said wow");
+    EXPECT_EQ(comments->text(), "said 'wow'");
 }
 
 TEST_F(RoundEntryWindowTest, CancelClosesWithoutStoringOrAsking) {
@@ -496,6 +499,83 @@ TEST_F(RoundEntryWindowTest, CancelClosesWithoutStoringOrAsking) {
     show();
     find<QPushButton>("cancel")->click();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(prompter.texts().empty());
+    EXPECT_FALSE(data.exists("pl1r.txt"));
+}
+
+// One key must not throw a card away. In the main window Escape and the sub-window's close box ask
+// first while a hole is on the card, and the card stays unless the golfer agrees; "CANCEL" closes
+// without a word as it always has, and so does everything on a card without holes.
+TEST_F(RoundEntryWindowTest, EscapeAndTheCloseBoxAskBeforeTheHolesEnteredAreLost) {
+    WindowRegistry registry;
+    registry.add(TaskWindow::RoundEntry, [](const WindowContext& c) { return new RoundEntryWindow(c); });
+    MainWindow main(WindowContext{data.dir(), &prompter, &clock, ScreenSize{1024, 768}}, registry);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const auto open_entry = [&](int holes) -> QPointer<QMdiSubWindow> {
+        main.open_task(TaskWindow::RoundEntry, std::nullopt, false, true);
+        QMdiSubWindow* sub = main.open_window(TaskWindow::RoundEntry);
+        EXPECT_NE(sub, nullptr);
+        auto* entry = sub->widget();
+        entry->findChild<QComboBox*>("player")->lineEdit()->setText("Pat Doe");
+        entry->findChild<QComboBox*>("course")->lineEdit()->setText("Oak Valley");
+        entry->findChild<QComboBox*>("tees")->lineEdit()->setText("White");
+        entry->findChild<QRadioButton*>("eighteen_holes")->click();
+        for (int hole = 1; hole <= holes; ++hole) {
+            entry->findChild<QLineEdit*>("putts")->setText("2");
+            entry->findChild<QLineEdit*>("score")->setText(QString::number(kPars[hole - 1]));
+            entry->findChild<QPushButton*>("next_hole")->click();
+        }
+        EXPECT_EQ(static_cast<RoundEntryWindow*>(entry)->entry().holes_on_card(), holes > 0);
+        entry->findChild<QLineEdit*>("comments")->setFocus();
+        prompter.clear();
+        return sub;
+    };
+    const auto escape = [](QMdiSubWindow* sub) {
+        QTest::keyClick(sub->widget()->findChild<QLineEdit*>("comments"), Qt::Key_Escape);
+    };
+    const auto gone = [](const QPointer<QMdiSubWindow>& sub) {
+        return QTest::qWaitFor([&sub] { return sub.isNull(); }, 1000);
+    };
+    const Messages asked = {std::string(texts::kDiscardHoles)};
+
+    // Two holes on the card: a no keeps the window, card and all; a yes lets it go.
+    QPointer<QMdiSubWindow> sub = open_entry(2);
+    prompter.script_answers({false});
+    escape(sub);
+    QTest::qWait(50);
+    EXPECT_EQ(prompter.texts(), asked);
+    ASSERT_FALSE(sub.isNull());
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(static_cast<RoundEntryWindow*>(sub->widget())->entry().card().column(2).strokes, "4");
+    prompter.clear();
+    prompter.script_answers({false});
+    sub->close();  // what the close box does
+    EXPECT_EQ(prompter.texts(), asked);
+    EXPECT_TRUE(sub->isVisible());
+    prompter.clear();
+    prompter.script_answers({true});
+    sub->close();
+    EXPECT_EQ(prompter.texts(), asked);
+    EXPECT_TRUE(gone(sub));
+
+    sub = open_entry(1);
+    prompter.script_answers({true});
+    escape(sub);
+    EXPECT_EQ(prompter.texts(), asked);
+    EXPECT_TRUE(gone(sub));
+
+    // CANCEL with holes on the card, Escape and the close box with none: closed unasked.
+    sub = open_entry(3);
+    sub->widget()->findChild<QPushButton*>("cancel")->click();
+    EXPECT_TRUE(gone(sub));
+    sub = open_entry(0);
+    escape(sub);
+    EXPECT_TRUE(gone(sub));
+    sub = open_entry(0);
+    sub->close();
+    EXPECT_TRUE(gone(sub));
     EXPECT_TRUE(prompter.texts().empty());
     EXPECT_FALSE(data.exists("pl1r.txt"));
 }

@@ -1,15 +1,20 @@
 // The current player selector: what it lists, what a pick stores, and that it closes itself.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
 #include "datafiles/clock.hpp"
+#include "datafiles/flag_files.hpp"
+#include "datafiles/player_record.hpp"
 #include "shell/current_player_window.hpp"
 #include "shell/main_window.hpp"
+#include "support/screen_reader.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
 
@@ -147,11 +152,11 @@ TEST_F(CurrentPlayerTest, AShortPickSaysSelectPlayerStoresNothingAndStillCloses)
     EXPECT_EQ(data.read("current.plr"), "\"A \"\r\n");
 }
 
-TEST_F(CurrentPlayerTest, DoubleQuotesCannotBeTyped) {
+TEST_F(CurrentPlayerTest, ATypedDoubleQuoteShowsAsTheApostropheAFileWouldHold) {
     data.write("players.txt", kThreePlayers);
     auto window = open();
     QTest::keyClicks(window->player_list()->lineEdit(), "Pat \"Doe\"");
-    EXPECT_EQ(window->player_list()->currentText(), QStringLiteral("Pat Doe"));
+    EXPECT_EQ(window->player_list()->currentText(), QStringLiteral("Pat 'Doe'"));
 }
 
 TEST_F(CurrentPlayerTest, InTheMainWindowAPickOpensTheAnalysesAndTheSelectorGoes) {
@@ -190,6 +195,95 @@ TEST_F(CurrentPlayerTest, InTheMainWindowAPickOpensTheAnalysesAndTheSelectorGoes
     main.open_task(TaskWindow::RoundAnalysis, std::nullopt, true, true);
     EXPECT_TRUE(prompter.texts().empty());
     EXPECT_EQ(analyses, 1);
+}
+
+// What a screen reader was told changed name, with the name it now has.
+std::vector<std::string> renamed;
+
+void hear_renames(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged && event->accessibleInterface() != nullptr) {
+        renamed.push_back(event->accessibleInterface()->text(QAccessible::Name).toStdString());
+    }
+}
+
+// The status line of the main window, as a screen reader finds it: the text inside its status bar.
+QString heard_status(MainWindow& main) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&main);
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child->role() == QAccessible::StatusBar) {
+            for (int j = 0; j < child->childCount(); ++j) {
+                if (child->child(j)->object() == main.current_player_line()) {
+                    return child->child(j)->text(QAccessible::Name);
+                }
+            }
+        }
+    }
+    return QStringLiteral("(no status bar line)");
+}
+
+// A golfer who picks a player sees the selector go at once: the main window's status bar says who
+// is playing, follows every change of current.plr, whatever wrote it, and tells a screen reader.
+// Editing or removing the player leaves current.plr as it is, and the status bar with it.
+TEST_F(CurrentPlayerTest, TheMainWindowsStatusBarSaysWhoIsPlaying) {
+    data.write("players.txt", kThreePlayers);
+    WindowRegistry registry;
+    registry.add(TaskWindow::CurrentPlayer,
+                 [](const WindowContext& c) { return new CurrentPlayerWindow(c); });
+    MainWindow main(context, registry);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    EXPECT_EQ(heard_status(main), "No current player");
+
+    renamed.clear();
+    {
+        const test::ScreenReader reader(hear_renames);
+        main.open_task(TaskWindow::CurrentPlayer, std::nullopt, false, false);
+        auto* list =
+            main.open_window(TaskWindow::CurrentPlayer)->widget()->findChild<QComboBox*>("player_list");
+        ASSERT_NE(list, nullptr);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard_status(main) == "Current player: Pat Doe"; }, 2000))
+            << heard_status(main).toStdString();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return main.open_window(TaskWindow::CurrentPlayer) == nullptr; }, 1000));
+    }
+    EXPECT_NE(std::find(renamed.begin(), renamed.end(), "Current player: Pat Doe"), renamed.end());
+
+    // Whatever changes current.plr: a pick written as the selector writes it, the file taken away,
+    // written over in place, emptied.
+    const struct {
+        const char* picked;
+        const char* content;
+        const char* status;
+    } changes[] = {
+        {"Sam Green, Jr.", nullptr, "Current player: Sam Green, Jr."},
+        {nullptr, nullptr, "No current player"},
+        {nullptr, "\"Jo Li\"\r\n", "Current player: Jo Li"},
+        {nullptr, "", "No current player"},
+        {"Pat Doe", nullptr, "Current player: Pat Doe"},
+    };
+    for (const auto& change : changes) {
+        if (change.picked != nullptr) {
+            ASSERT_TRUE(write_current_player(data.dir(), change.picked));
+        } else if (change.content != nullptr) {
+            data.write("current.plr", change.content);
+        } else {
+            std::filesystem::remove(data.path("current.plr"));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard_status(main) == change.status; }, 2000))
+            << change.status << " but " << heard_status(main).toStdString();
+    }
+
+    // Pat Doe renamed, then removed: current.plr keeps the name, and so does the status bar.
+    auto players = read_players(data.dir()).records;
+    players[0].last_name = "Doe-Ray";
+    ASSERT_TRUE(rewrite_players(data.dir(), players, "players.tmp"));
+    players.erase(players.begin());
+    ASSERT_TRUE(rewrite_players(data.dir(), players, "players.tmp"));
+    QTest::qWait(200);
+    EXPECT_EQ(heard_status(main), "Current player: Pat Doe");
+    EXPECT_EQ(data.read("current.plr"), "\"Pat Doe\"\r\n");
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "shell/current_player_status.hpp"
+
+#include "datafiles/flag_files.hpp"
+
+namespace hw {
+
+std::optional<std::string> current_player(const DataDir& dir) {
+    auto name = read_current_player(dir);
+    if (!name || name->empty()) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::string current_player_status(const DataDir& dir) {
+    const auto name = current_player(dir);
+    return name ? "Current player: " + *name : std::string(kNoCurrentPlayer);
+}
+
+}  // namespace hw
