@@ -37,21 +37,13 @@ struct HoleOutcome {
 };
 
 // -2 or less an eagle or better, -1 a birdie, 0 a par, 1 a bogey, 2 or more a double bogey or
-// worse; a to-par between two classes (a hand-edited half stroke) falls in the better one.
+// worse; a to-par between two classes (a hand-edited half stroke) falls in the better one. The
+// class is the number of thresholds reached, counted without a branch: from one hole to the next
+// the class comes as it comes, and a guess at it would be wrong half the time.
 inline ScoreClass score_class_of(double to_par) {
-    if (to_par < -1) {
-        return ScoreClass::EagleOrBetter;
-    }
-    if (to_par < 0) {
-        return ScoreClass::Birdie;
-    }
-    if (to_par < 1) {
-        return ScoreClass::Par;
-    }
-    if (to_par < 2) {
-        return ScoreClass::Bogey;
-    }
-    return ScoreClass::DoubleOrWorse;
+    const int reached = static_cast<int>(to_par >= -1) + static_cast<int>(to_par >= 0) +
+                        static_cast<int>(to_par >= 1) + static_cast<int>(to_par >= 2);
+    return static_cast<ScoreClass>(reached);
 }
 
 // Every hole of every round a history holds passes here: inline.

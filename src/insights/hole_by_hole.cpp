@@ -1,6 +1,7 @@
 #include "insights/hole_by_hole.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <tuple>
 
@@ -148,8 +149,125 @@ void rank_holes(HoleByHole& figures) {
     }
 }
 
-HoleByHole hole_by_hole(std::string_view display_name, const std::vector<const HistoryRound*>& rounds,
-                        const TeeSetRecord& tee_set, const Period& period, int current_year) {
+namespace {
+
+// A play of a hole counted by its kind: the fairway and sand marks, whole putts below 8 and whole
+// strokes below 16. Every play of every round passes here, and a play is far quicker counted than
+// classified: each kind is classified once, when the counting is done.
+constexpr int kPuttKinds = 8;
+constexpr int kStrokeKinds = 16;
+constexpr std::size_t kPlayKinds = 2 * 2 * kPuttKinds * kStrokeKinds;
+
+// The kind of a play, or nothing for one outside those bounds (a hand-edited file).
+std::optional<std::size_t> play_kind(const HoleNumbers& entry) {
+    if (!(entry.putts >= 0 && entry.putts < kPuttKinds && entry.strokes >= 0 &&
+          entry.strokes < kStrokeKinds)) {
+        return std::nullopt;
+    }
+    const int putts = static_cast<int>(entry.putts);
+    const int strokes = static_cast<int>(entry.strokes);
+    if (putts != entry.putts || strokes != entry.strokes || (entry.fairway != 0 && entry.fairway != 1) ||
+        (entry.sand != 0 && entry.sand != 1)) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(((strokes * kPuttKinds + putts) * 2 + entry.fairway) * 2 + entry.sand);
+}
+
+HoleNumbers play_of_kind(std::size_t kind) {
+    const int k = static_cast<int>(kind);
+    return {k / 2 % 2, k % 2, static_cast<double>(k / 4 % kPuttKinds),
+            static_cast<double>(k / 4 / kPuttKinds)};
+}
+
+void add_plays(HoleFigures& hole, const HoleNumbers& entry, int times) {
+    hole.tally.add(PlayedHole{hole.hole, entry.fairway, entry.sand, entry.putts, entry.strokes, hole.par},
+                   times);
+    hole.best = std::min(hole.best.value_or(entry.strokes), entry.strokes);
+}
+
+// The holes of the rounds taken, counted into the figures.
+class PlayCount {
+  public:
+    explicit PlayCount(HoleByHole& figures) : figures_(figures) {}
+
+    void add(const RoundNumbers& round) {
+        ++figures_.rounds;
+        const HolesPlayed played = holes_played(round);
+        for (int h = played.first_hole; h <= played.last_hole; ++h) {
+            const auto at = static_cast<std::size_t>(h - 1);
+            const HoleNumbers& entry = round.holes[at];
+            if (const auto kind = play_kind(entry)) {
+                ++kinds_[at][*kind];
+            } else {
+                add_plays(figures_.holes[at], entry, 1);
+            }
+        }
+    }
+
+    // Classifies the kinds counted, totals the nines and ranks the holes.
+    void finish() {
+        for (std::size_t at = 0; at < kinds_.size(); ++at) {
+            for (std::size_t kind = 0; kind < kPlayKinds; ++kind) {
+                if (kinds_[at][kind] != 0) {
+                    add_plays(figures_.holes[at], play_of_kind(kind), static_cast<int>(kinds_[at][kind]));
+                }
+            }
+        }
+        total_nines(figures_);
+        rank_holes(figures_);
+    }
+
+  private:
+    HoleByHole& figures_;
+    std::array<std::array<std::uint32_t, kPlayKinds>, kHoles> kinds_{};
+};
+
+// Takes the rounds of a period from the rounds at a tee set as they come, in file order: at once,
+// or for the last rounds once all have come.
+class PeriodRounds {
+  public:
+    PeriodRounds(const Period& period, int current_year) : period_(period), current_year_(current_year) {
+        if (period_.kind == Period::Kind::Last) {
+            last_.resize(static_cast<std::size_t>(std::max(period_.value, 0)));
+        }
+    }
+
+    void offer(const RoundNumbers& round, PlayCount& count) {
+        ++offered_;
+        switch (period_.kind) {
+            case Period::Kind::All:
+                count.add(round);
+                break;
+            case Period::Kind::Season:
+                if (season_of(round.date, current_year_) == period_.value) {
+                    count.add(round);
+                }
+                break;
+            case Period::Kind::Last:
+                // The newest rounds take the places of the oldest.
+                if (!last_.empty()) {
+                    last_[(offered_ - 1) % last_.size()] = round;
+                }
+                break;
+        }
+    }
+
+    void finish(PlayCount& count) {
+        for (std::size_t i = 0; i < std::min(offered_, last_.size()); ++i) {
+            count.add(last_[i]);
+        }
+    }
+
+    std::size_t offered() const { return offered_; }
+
+  private:
+    Period period_;
+    int current_year_;
+    std::vector<RoundNumbers> last_;
+    std::size_t offered_ = 0;
+};
+
+HoleByHole empty_figures(std::string_view display_name, const TeeSetRecord& tee_set, const Period& period) {
     HoleByHole figures;
     figures.player = display_name;
     figures.course = tee_set.course;
@@ -161,29 +279,21 @@ HoleByHole hole_by_hole(std::string_view display_name, const std::vector<const H
         hole.par = tee_set.par_of(h);
         hole.yards = tee_set.yardage_of(h);
     }
+    return figures;
+}
 
-    std::size_t first = 0;
-    if (period.kind == Period::Kind::Last) {
-        const auto wanted = static_cast<std::size_t>(std::max(period.value, 0));
-        first = rounds.size() > wanted ? rounds.size() - wanted : 0;
-    }
-    for (std::size_t i = first; i < rounds.size(); ++i) {
-        const RoundNumbers& round = rounds[i]->numbers;
-        if (period.kind == Period::Kind::Season && season_of(round.date, current_year) != period.value) {
-            continue;
-        }
-        ++figures.rounds;
-        const HolesPlayed played = holes_played(round);
-        for (int h = played.first_hole; h <= played.last_hole; ++h) {
-            const HoleNumbers& entry = round.hole(h);
-            HoleFigures& hole = figures.holes[static_cast<std::size_t>(h - 1)];
-            hole.tally.add(PlayedHole{h, entry.fairway, entry.sand, entry.putts, entry.strokes, hole.par});
-            hole.best = std::min(hole.best.value_or(entry.strokes), entry.strokes);
-        }
-    }
+}  // namespace
 
-    total_nines(figures);
-    rank_holes(figures);
+HoleByHole hole_by_hole(std::string_view display_name, const std::vector<const HistoryRound*>& rounds,
+                        const TeeSetRecord& tee_set, const Period& period, int current_year) {
+    HoleByHole figures = empty_figures(display_name, tee_set, period);
+    PlayCount count(figures);
+    PeriodRounds taken(period, current_year);
+    for (const HistoryRound* round : rounds) {
+        taken.offer(round->numbers, count);
+    }
+    taken.finish(count);
+    count.finish();
     return figures;
 }
 
@@ -195,19 +305,28 @@ std::string no_rounds_at_message(std::string_view display_name, std::string_view
 
 HoleByHoleResult hole_by_hole(const DataDir& dir, std::string_view display_name, std::string_view course,
                               std::string_view tees, const Period& period, int current_year) {
-    const auto history = PlayerHistory::read(dir, display_name);
-    if (!history) {
+    const auto files = read_history_files(dir, display_name);
+    if (!files) {
         return {std::nullopt, no_rounds_message(display_name)};
     }
     const auto tee_set = find_tee_set(dir, course, tees, Match::Last);
     if (!tee_set) {
         return {std::nullopt, std::string(round_entry_texts::kNoTeeSet)};
     }
-    const auto rounds = rounds_at(*history, course, tees);
-    if (rounds.empty()) {
+    // Counted as the files are read, without keeping the rounds.
+    HoleByHole figures = empty_figures(display_name, *tee_set, period);
+    PlayCount count(figures);
+    PeriodRounds taken(period, current_year);
+    for_each_history_round(*files, [&](const RoundNumbers& round, bool) {
+        if (round.course == course && round.tees == tees) {
+            taken.offer(round, count);
+        }
+    });
+    if (taken.offered() == 0) {
         return {std::nullopt, no_rounds_at_message(display_name, course, tees)};
     }
-    HoleByHole figures = hole_by_hole(display_name, rounds, *tee_set, period, current_year);
+    taken.finish(count);
+    count.finish();
     if (figures.rounds == 0) {
         return {std::nullopt, no_rounds_at_message(display_name, course, tees) + " in " + period.text()};
     }

@@ -83,6 +83,9 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     table_->setSortingEnabled(true);
     table_->sortByColumn(kHoleColumn, Qt::AscendingOrder);
     table_->verticalHeader()->hide();
+    // Rows a line high, so that the 18 holes and the totals fit without scrolling.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

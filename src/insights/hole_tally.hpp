@@ -25,21 +25,22 @@ struct HoleTally {
     int three_putts = 0;
     std::array<int, kScoreClasses> classes{};
 
-    // One hole played, under the rules of hole_outcome. Every hole of a history passes here: inline.
-    void add(const PlayedHole& hole) {
+    // A hole played `times` times alike, under the rules of hole_outcome.
+    void add(const PlayedHole& hole, int times = 1) {
         const HoleOutcome outcome = hole_outcome(hole);
-        ++holes;
-        strokes += hole.strokes;
-        putts += hole.putts;
-        par += hole.par;
-        fairway_holes += outcome.fairway_hole ? 1 : 0;
-        fairways_hit += outcome.fairway_hit ? 1 : 0;
-        greens += outcome.green_in_regulation ? 1 : 0;
-        up_and_downs += outcome.up_and_down ? 1 : 0;
-        sand_holes += outcome.sand_hole ? 1 : 0;
-        sand_saves += outcome.sand_save ? 1 : 0;
-        three_putts += outcome.three_putt ? 1 : 0;
-        ++classes[static_cast<std::size_t>(outcome.score_class)];
+        const auto times_if = [times](bool yes) { return yes ? times : 0; };
+        holes += times;
+        strokes += hole.strokes * times;
+        putts += hole.putts * times;
+        par += hole.par * times;
+        fairway_holes += times_if(outcome.fairway_hole);
+        fairways_hit += times_if(outcome.fairway_hit);
+        greens += times_if(outcome.green_in_regulation);
+        up_and_downs += times_if(outcome.up_and_down);
+        sand_holes += times_if(outcome.sand_hole);
+        sand_saves += times_if(outcome.sand_save);
+        three_putts += times_if(outcome.three_putt);
+        classes[static_cast<std::size_t>(outcome.score_class)] += times;
     }
     void add(const HoleTally& other);
 

@@ -1,31 +1,41 @@
 #include "insights/player_history.hpp"
 
 #include "datafiles/player_record.hpp"
-#include "datafiles/record_codec.hpp"
 
 namespace hw {
 
-std::optional<PlayerHistory> PlayerHistory::read(const DataDir& dir, std::string_view display_name) {
+namespace {
+
+// The shortest record this program writes: 18 holes of "0,0,"","",", the head and the date.
+constexpr std::size_t kShortestRecord = 4 * kHoles * 2 + 30;
+
+}  // namespace
+
+std::optional<HistoryFiles> read_history_files(const DataDir& dir, std::string_view display_name) {
     auto number = player_number_by_name(dir, display_name, Match::Last);
     if (!number) {
         return std::nullopt;
     }
-    PlayerHistory history;
-    history.player_number_ = std::move(*number);
-    read_archive_file_content(dir, history.player_number_, *history.archive_);
-    read_round_file_content(dir, history.player_number_, *history.round_file_);
-    history.take_rounds(*history.archive_, true);
-    history.take_rounds(*history.round_file_, false);
-    return history;
+    HistoryFiles files;
+    files.player_number = std::move(*number);
+    read_archive_file_content(dir, files.player_number, files.archive);
+    read_round_file_content(dir, files.player_number, files.round_file);
+    return files;
 }
 
-void PlayerHistory::take_rounds(const std::string& content, bool archived) {
-    RecordReader reader(content);
-    while (!reader.at_end()) {
-        HistoryRound& round = rounds_.emplace_back();
-        round.archived = archived;
-        next_round_numbers(reader, round.numbers);
+std::optional<PlayerHistory> PlayerHistory::read(const DataDir& dir, std::string_view display_name) {
+    auto files = read_history_files(dir, display_name);
+    if (!files) {
+        return std::nullopt;
     }
+    PlayerHistory history;
+    history.files_ = std::make_unique<HistoryFiles>(std::move(*files));
+    history.rounds_.reserve((history.files_->archive.size() + history.files_->round_file.size()) /
+                            kShortestRecord);
+    for_each_history_round(*history.files_, [&history](const RoundNumbers& round, bool archived) {
+        history.rounds_.push_back({round, archived});
+    });
+    return history;
 }
 
 }  // namespace hw

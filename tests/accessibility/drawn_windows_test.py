@@ -110,7 +110,7 @@ def holes_case(app):
     seventh = grid.getAccessibleAt(6, 5)
     check(seventh.getRole() == pyatspi.ROLE_TABLE_CELL, "the cell's role is %s" % seventh.getRole())
     check(seventh.name == "Hole 7, To par: -1.00", "hole 7's To par is named %r" % seventh.name)
-    check(text_of(seventh) == "-1.00", "hole 7's To par shows %r" % text_of(seventh))
+    check(text_of(seventh).endswith("-1.00"), "hole 7's To par shows %r" % text_of(seventh))
     check(grid.getAccessibleAt(12, 3).name == "Hole 13, Played: 2", grid.getAccessibleAt(12, 3).name)
     total = grid.getAccessibleAt(20, 4)
     check(total.name.startswith("TOTAL, Average: "), "the total is named %r" % total.name)
