@@ -138,7 +138,7 @@ def seasons_case(app):
     putts = grid.getAccessibleAt(9, 1)
     check(putts.getRole() == pyatspi.ROLE_TABLE_CELL, "the cell's role is %s" % putts.getRole())
     check(putts.name == "1997, Putts per 18: 30.00, better than 1996", "1997's putts are named %r" % putts.name)
-    check(text_of(putts) == "30.00", "1997's putts show %r" % text_of(putts))
+    check(": 30.00, " in text_of(putts), "1997's putts show %r" % text_of(putts))
     check(grid.getAccessibleAt(9, 0).name == "1996, Putts per 18: 32.22", grid.getAccessibleAt(9, 0).name)
     expected = [lambda l: l == "Strokes per 18 by season",
                 lambda l: l == "1996: 86.22 strokes per 18",

@@ -276,7 +276,7 @@ const WindowCase kWindows[] = {
     {"SeasonsAndCourses",
      opener<SeasonsAndCoursesWindow>(),
      std::nullopt,
-     {"Player:", "By season", "By course", "Seasons and courses table", "Season line"}},
+     {"Player:", "By season", "Showing", "Seasons and courses table", "Season line"}},
     {"Help",
      [](const WindowContext& context) { return new HelpWindow(context.screen); },
      std::nullopt,
