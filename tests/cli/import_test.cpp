@@ -206,7 +206,8 @@ TEST(Import, ControlCharactersOfATextReachTheRoundFileAsBlanks) {
     data.write("pl4r.txt", "");
     CliRun run = import_into(data, header + "\r\n" + row + "\r\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":0,\"dry_run\":false}\n");
+    // The date is stored with a blank where its tab was, so it belongs to no season.
+    EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":0,\"undated\":1,\"dry_run\":false}\n");
 
     std::string expected = "1,\"Sam Ito\",\"Oak Valley\",\"White\"";
     for (int h = 1; h <= kHoles; ++h) {
@@ -216,7 +217,7 @@ TEST(Import, ControlCharactersOfATextReachTheRoundFileAsBlanks) {
     EXPECT_EQ(data.read("pl4r.txt"), expected);
 
     run = import_into(data, header + "\r\n" + row + "\r\n");
-    EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":1,\"dry_run\":false}\n");
+    EXPECT_EQ(run.out, "{\"stored\":0,\"skipped\":1,\"undated\":0,\"dry_run\":false}\n");
     EXPECT_EQ(data.read("pl4r.txt"), expected);
 }
 
