@@ -1,6 +1,7 @@
 #include "insights/seasons_and_courses.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/round_statistics.hpp"
 #include "datafiles/season.hpp"
@@ -132,64 +133,120 @@ double shown_value(const GroupFigure& figure, double value) {
     return numeric_value_of_text(figure_text(figure, value));
 }
 
+// The last digit a figure is shown to: 1 for a count, 0.1 for a percentage, 0.01 for an average.
+double last_digit(const GroupFigure& figure) {
+    switch (figure.form) {
+        case FigureForm::Count:
+            return 1;
+        case FigureForm::Percent:
+            return 0.1;
+        case FigureForm::Average:
+        case FigureForm::ToPar:
+            break;
+    }
+    return 0.01;
+}
+
+// The rounds of a history taken one by one, in file order, into their groups.
+class GroupCount {
+  public:
+    GroupCount(SeasonsAndCourses& figures, const TeeSetIndex& tee_sets, int current_year)
+        : figures_(figures), tee_sets_(tee_sets), current_year_(current_year) {
+        all_.name = kAllGroup;
+    }
+
+    void add(const RoundNumbers& round) {
+        // A golfer plays the same tees, the same course and the same season many rounds running:
+        // the tee set and the group of the round before are tried first.
+        const bool same_tees = taken_ > 0 && round.course == last_course_ && round.tees == last_tees_;
+        const bool same_course = taken_ > 0 && round.course == last_course_;
+        ++taken_;
+        last_course_ = round.course;
+        last_tees_ = round.tees;
+        if (!same_tees) {
+            tee_set_ = tee_set_of(round, tee_sets_);
+        }
+        if (tee_set_ == nullptr) {
+            ++figures_.rounds_without_tee_set;
+            return;
+        }
+        std::vector<RoundGroup>& groups = figures_.groups;
+        if (figures_.by == GroupBy::Season) {
+            const std::optional<int> season = season_of(round.date, current_year_);
+            if (group_ >= groups.size() || groups[group_].season != season ||
+                (!season && groups[group_].name != kUndatedGroup)) {
+                group_ = season_group(groups, season);
+            }
+        } else if (!same_course || group_ >= groups.size()) {
+            group_ = group_named(groups, round.course);
+        }
+        if (const auto strokes = add_round(groups[group_], round, *tee_set_)) {
+            keep_best(all_, *strokes, round.date);
+        }
+    }
+
+    std::size_t taken() const { return taken_; }
+
+    // All is the sum of its groups, whatever their order; then the groups take their order.
+    void finish() {
+        for (const RoundGroup& part : figures_.groups) {
+            all_.rounds += part.rounds;
+            all_.rounds_18 += part.rounds_18;
+            all_.rounds_9 += part.rounds_9;
+            all_.tally.add(part.tally);
+        }
+        order_groups(figures_.groups, figures_.by);
+        figures_.groups.push_back(std::move(all_));
+    }
+
+  private:
+    SeasonsAndCourses& figures_;
+    const TeeSetIndex& tee_sets_;
+    int current_year_;
+    RoundGroup all_;
+    std::size_t taken_ = 0;
+    std::string_view last_course_;
+    std::string_view last_tees_;
+    const TeeSetRecord* tee_set_ = nullptr;
+    std::size_t group_ = 0;
+};
+
+SeasonsAndCourses no_groups(std::string_view display_name, GroupBy by) {
+    SeasonsAndCourses figures;
+    figures.player = display_name;
+    figures.by = by;
+    return figures;
+}
+
 }  // namespace
 
 SeasonsAndCourses seasons_and_courses(std::string_view display_name, const PlayerHistory& history,
                                       const TeeSetIndex& tee_sets, GroupBy by, int current_year) {
-    SeasonsAndCourses figures;
-    figures.player = display_name;
-    figures.by = by;
-    RoundGroup all;
-    all.name = kAllGroup;
-    // A golfer plays the same tees and the same season many rounds running: the last tee set and
-    // group found are tried first.
-    const RoundNumbers* last_round = nullptr;
-    const TeeSetRecord* tee_set = nullptr;
-    std::size_t group = 0;
-    for (const HistoryRound& history_round : history.rounds()) {
-        const RoundNumbers& round = history_round.numbers;
-        if (last_round == nullptr || round.course != last_round->course || round.tees != last_round->tees) {
-            tee_set = tee_set_of(round, tee_sets);
-        }
-        if (tee_set == nullptr) {
-            ++figures.rounds_without_tee_set;
-            last_round = &round;
-            continue;
-        }
-        if (by == GroupBy::Season) {
-            const std::optional<int> season = season_of(round.date, current_year);
-            if (group >= figures.groups.size() || figures.groups[group].season != season ||
-                (!season && figures.groups[group].name != kUndatedGroup)) {
-                group = season_group(figures.groups, season);
-            }
-        } else if (last_round == nullptr || round.course != last_round->course ||
-                   group >= figures.groups.size()) {
-            group = group_named(figures.groups, round.course);
-        }
-        last_round = &round;
-        if (const auto strokes = add_round(figures.groups[group], round, *tee_set)) {
-            keep_best(all, *strokes, round.date);
-        }
+    SeasonsAndCourses figures = no_groups(display_name, by);
+    GroupCount count(figures, tee_sets, current_year);
+    for (const HistoryRound& round : history.rounds()) {
+        count.add(round.numbers);
     }
-    // The whole is the sum of its groups, whatever their order.
-    for (const RoundGroup& part : figures.groups) {
-        all.rounds += part.rounds;
-        all.rounds_18 += part.rounds_18;
-        all.rounds_9 += part.rounds_9;
-        all.tally.add(part.tally);
-    }
-    order_groups(figures.groups, by);
-    figures.groups.push_back(std::move(all));
+    count.finish();
     return figures;
 }
 
 SeasonsAndCoursesResult seasons_and_courses(const DataDir& dir, std::string_view display_name, GroupBy by,
                                             int current_year) {
-    const auto history = PlayerHistory::read(dir, display_name);
-    if (!history || history->rounds().empty()) {
+    const auto files = read_history_files(dir, display_name);
+    if (!files) {
         return {std::nullopt, no_rounds_message(display_name)};
     }
-    return {seasons_and_courses(display_name, *history, TeeSetIndex::load(dir), by, current_year), {}};
+    // Counted as the files are read, without keeping the rounds.
+    SeasonsAndCourses figures = no_groups(display_name, by);
+    const TeeSetIndex tee_sets = TeeSetIndex::load(dir);
+    GroupCount count(figures, tee_sets, current_year);
+    for_each_history_round(*files, [&count](const RoundNumbers& round, bool) { count.add(round); });
+    if (count.taken() == 0) {
+        return {std::nullopt, no_rounds_message(display_name)};
+    }
+    count.finish();
+    return {std::move(figures), {}};
 }
 
 std::string figure_text(const GroupFigure& figure, const std::optional<double>& value) {
@@ -245,13 +302,18 @@ Mark season_mark(const GroupFigure& figure, const RoundGroup& season, const Roun
     if (figure.better == Better::Neither || !now || !then) {
         return Mark::None;
     }
-    // Compared as shown, so that two seasons that read the same are marked the same.
-    const double shown_now = shown_value(figure, *now);
-    const double shown_then = shown_value(figure, *then);
-    if (shown_now == shown_then) {
-        return Mark::Same;
+    // Compared as shown, so that two seasons that read the same are marked the same. Figures more
+    // than a shown digit apart never read the same, and rounding keeps their order: only close ones
+    // are written out.
+    bool lower = *now < *then;
+    if (std::fabs(*now - *then) < 1.5 * last_digit(figure)) {
+        const double shown_now = shown_value(figure, *now);
+        const double shown_then = shown_value(figure, *then);
+        if (shown_now == shown_then) {
+            return Mark::Same;
+        }
+        lower = shown_now < shown_then;
     }
-    const bool lower = shown_now < shown_then;
     return lower == (figure.better == Better::Lower) ? Mark::Better : Mark::Worse;
 }
 

@@ -219,6 +219,12 @@ TEST(SeasonsAndCourses, FiguresAreShownAndComparedAsGolfersReadThem) {
     EXPECT_EQ(figure_text(figure("putts_per_18"), before.tally.putts_per(18)), "31.20");
     EXPECT_EQ(figure_text(figure("putts_per_18"), after.tally.putts_per(18)), "31.20");
     EXPECT_EQ(season_mark(figure("putts_per_18"), after, before), Mark::Same);
+    // 31.19 after 31.21, a hundredth and a bit apart: read as shown, and better.
+    before.tally.putts = 1733.6667;
+    after.tally.putts = 1732.9999;
+    EXPECT_EQ(figure_text(figure("putts_per_18"), after.tally.putts_per(18)), "31.19");
+    EXPECT_EQ(season_mark(figure("putts_per_18"), after, before), Mark::Better);
+    EXPECT_EQ(season_mark(figure("putts_per_18"), before, after), Mark::Worse);
     after.tally.putts = 1700;
     EXPECT_EQ(season_mark(figure("putts_per_18"), after, before), Mark::Better);
 
