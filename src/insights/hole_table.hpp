@@ -11,10 +11,11 @@
 namespace hw {
 
 // The columns of the hole table, as the window, the picture and the exported table head them.
+// The rank stands beside the average to par it comes from.
 inline constexpr std::array<std::string_view, 20> kHoleTableColumns = {
-    "Hole",   "Par",        "Yards", "Played",      "Average",    "To par",      "Best",
-    "Putts",  "Fairways %", "GIR %", "Up & down %", "Sand saves", "Sand save %", "3-putts",
-    "Eagles", "Birdies",    "Pars",  "Bogeys",      "Doubles",    "Rank"};
+    "Hole",    "Par",    "Yards",      "Played", "Average",     "To par",     "Rank",
+    "Best",    "Putts",  "Fairways %", "GIR %",  "Up & down %", "Sand saves", "Sand save %",
+    "3-putts", "Eagles", "Birdies",    "Pars",   "Bogeys",      "Doubles"};
 enum HoleColumn : std::size_t {
     kHoleColumn,
     kParColumn,
@@ -22,6 +23,7 @@ enum HoleColumn : std::size_t {
     kPlayedColumn,
     kAverageColumn,
     kToParColumn,
+    kRankColumn,
     kBestColumn,
     kPuttsColumn,
     kFairwaysColumn,
@@ -35,7 +37,6 @@ enum HoleColumn : std::size_t {
     kParsColumn,
     kBogeysColumn,
     kDoublesColumn,
-    kRankColumn,
 };
 inline constexpr std::size_t kHoleTableColumnCount = kHoleTableColumns.size();
 

@@ -91,9 +91,9 @@ def line_graph_case(app):
     check("Scoring: first 76, last 86, lowest 74, highest 86" in texts_under(window), "the Scoring curve")
 
 
-HOLE_COLUMNS = ["Hole", "Par", "Yards", "Played", "Average", "To par", "Best", "Putts", "Fairways %", "GIR %",
-                "Up & down %", "Sand saves", "Sand save %", "3-putts", "Eagles", "Birdies", "Pars", "Bogeys",
-                "Doubles", "Rank"]
+HOLE_COLUMNS = ["Hole", "Par", "Yards", "Played", "Average", "To par", "Rank", "Best", "Putts", "Fairways %",
+                "GIR %", "Up & down %", "Sand saves", "Sand save %", "3-putts", "Eagles", "Birdies", "Pars",
+                "Bogeys", "Doubles"]
 
 
 def holes_case(app):
@@ -114,7 +114,7 @@ def holes_case(app):
     check(grid.getAccessibleAt(12, 3).name == "Hole 13, Played: 2", grid.getAccessibleAt(12, 3).name)
     total = grid.getAccessibleAt(20, 4)
     check(total.name.startswith("TOTAL, Average: "), "the total is named %r" % total.name)
-    hardest = [grid.getAccessibleAt(row, 19).name for row in range(18)]
+    hardest = [grid.getAccessibleAt(row, HOLE_COLUMNS.index("Rank")).name for row in range(18)]
     check(sum(1 for name in hardest if name.endswith("(hardest)")) == 3, "three hardest holes: %r" % hardest)
     expected = [lambda l: l == "Average to par per hole",
                 lambda l: l == "Hole 1, par 4: average 4.00, level par",

@@ -345,20 +345,20 @@ std::string quoted_line(const std::vector<std::string>& fields) {
 TEST_F(HoleByHoleTest, TheExportedTableIsCsvOfTheShownTexts) {
     const std::string csv = hole_table_csv(hole_table(figures(Period::all())));
     EXPECT_TRUE(csv.starts_with(
-        quoted_line({"Hole",   "Par",        "Yards", "Played",      "Average",    "To par",      "Best",
-                     "Putts",  "Fairways %", "GIR %", "Up & down %", "Sand saves", "Sand save %", "3-putts",
-                     "Eagles", "Birdies",    "Pars",  "Bogeys",      "Doubles",    "Rank"})))
+        quoted_line({"Hole",    "Par",    "Yards",      "Played", "Average",     "To par",     "Rank",
+                     "Best",    "Putts",  "Fairways %", "GIR %",  "Up & down %", "Sand saves", "Sand save %",
+                     "3-putts", "Eagles", "Birdies",    "Pars",   "Bogeys",      "Doubles"})))
         << csv;
-    EXPECT_NE(csv.find(quoted_line({"7",    "3", "370",  "4",   "4.00",   "+1.00",      "3",
-                                    "2.25", "-", "25.0", "0.0", "0 of 0", "-",          "1",
-                                    "0",    "0", "1",    "2",   "1",      "2 (hardest)"})),
+    EXPECT_NE(csv.find(quoted_line({"7", "3",    "370", "4",    "4.00", "+1.00",  "2 (hardest)",
+                                    "3", "2.25", "-",   "25.0", "0.0",  "0 of 0", "-",
+                                    "1", "0",    "0",   "1",    "2",    "1"})),
               std::string::npos)
         << csv;
     // 63 plays: 261 strokes and 124 putts per 18; 46 of 49 fairways, 52 of 63 greens, 1 of the 11
     // missed got up and down; an eagle, a birdie, 8 bogeys and 2 doubles.
     EXPECT_TRUE(csv.ends_with(
-        quoted_line({"TOTAL", "72",     "7110", "63", "74.57", "+2.57", "",   "35.43", "93.9", "82.5",
-                     "9.1",   "1 of 2", "50.0", "1",  "1",     "1",     "51", "8",     "2",    ""})))
+        quoted_line({"TOTAL", "72",  "7110",   "63",   "74.57", "+2.57", "",  "",   "35.43", "93.9",
+                     "82.5",  "9.1", "1 of 2", "50.0", "1",     "1",     "1", "51", "8",     "2"})))
         << csv;
 }
 
