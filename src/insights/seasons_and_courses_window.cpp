@@ -63,9 +63,9 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     choices->addWidget(player_label);
     choices->addWidget(player_list_);
     choices->addSpacing(24);
-    by_season_ = new QRadioButton(QStringLiteral("By &season"), this);
+    by_season_ = new QRadioButton(QStringLiteral("By s&eason"), this);
     by_season_->setObjectName(QStringLiteral("by_season"));
-    by_course_ = new QRadioButton(QStringLiteral("By &course"), this);
+    by_course_ = new QRadioButton(QStringLiteral("By c&ourse"), this);
     by_course_->setObjectName(QStringLiteral("by_course"));
     auto* grouping = new QButtonGroup(this);
     grouping->addButton(by_season_);

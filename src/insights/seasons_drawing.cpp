@@ -112,9 +112,20 @@ void draw_season_line(Canvas& canvas, const SeasonsAndCourses& seasons, const Se
         const Mark mark = point_mark(seasons, groups[i]);
         const Rgb colour = mark == Mark::None ? kSeasonLineColour : mark_colour(mark);
         canvas.disc(x, y, line / 4, colour, colour);
+        // The figure above a point that stands out upward, under one in a dip, clear of the line.
+        double neighbours = 0;
+        int count = 0;
+        for (const std::size_t j : {i - 1, i + 1}) {
+            if (j < groups.size()) {
+                neighbours += *seasons.groups[groups[j]].tally.strokes_per(18);
+                ++count;
+            }
+        }
+        const bool above = count == 0 || strokes >= neighbours / count;
         const std::string value = figure_text(strokes_figure(), strokes);
         if (canvas.text_width(value) < slot) {
-            canvas.text(x - canvas.text_width(value) / 2, y - 1.25 * line, value, colour);
+            canvas.text(x - canvas.text_width(value) / 2, above ? y - 1.25 * line : y + 0.35 * line, value,
+                        colour);
         }
         if (canvas.text_width(season.name) < slot) {
             canvas.text(x - canvas.text_width(season.name) / 2, plot_bottom + 0.25 * line, season.name,

@@ -80,7 +80,9 @@ SeasonsTable seasons_table(const SeasonsAndCourses& figures) {
 std::string seasons_cell_name(const SeasonsTable& table, std::size_t row, std::size_t column) {
     const SeasonsTableRow& figure = table.rows[row];
     const SeasonsTableCell& cell = figure.cells[column];
-    std::string name = table.columns[column] + ", " + figure.caption + ": " + cell.text;
+    // A round stored without a date has an empty date, which a reader would not hear at all.
+    std::string name =
+        table.columns[column] + ", " + figure.caption + ": " + (cell.text.empty() ? "no value" : cell.text);
     if (cell.mark != Mark::None) {
         name += ", " + mark_against_text(cell.mark, table.marked_against[column]);
     }

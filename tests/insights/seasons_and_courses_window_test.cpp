@@ -186,9 +186,10 @@ TEST_F(SeasonsAndCoursesWindowTest, EveryFigureIsHeardWithItsGroupAndItsMark) {
 
 TEST_F(SeasonsAndCoursesWindowTest, TheKeyboardReachesEveryControlAndSwitchesToCourses) {
     auto window = open();
-    // Alt+C chooses "By course", as a click that shows itself for a moment.
+    // Alt+O chooses "By course", as a click that shows itself for a moment. (Alt+C and Alt+S open
+    // the main window's Course and Statistics menus.)
     window->player_list()->setFocus();
-    QTest::keyClick(window.get(), 'c', Qt::AltModifier);
+    QTest::keyClick(window.get(), 'o', Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->by_course()->isChecked(); }));
     const SeasonsAndCourses courses = expected(GroupBy::Course);
     EXPECT_EQ(window->figures()->by, GroupBy::Course);

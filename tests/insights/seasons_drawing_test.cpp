@@ -68,6 +68,11 @@ TEST_F(SeasonsDrawingTest, TheTableHasARowPerFigureAndAColumnPerGroup) {
         EXPECT_EQ(seasons_cell_name(table, row, c.column), c.said);
     }
 
+    SeasonsTable dateless = table;
+    dateless.rows[row_of(table, "Best 18 date")].cells[3].text.clear();
+    EXPECT_EQ(seasons_cell_name(dateless, row_of(table, "Best 18 date"), 3),
+              "Undated, Best 18 date: no value");
+
     const SeasonsTable by_course = seasons_table(courses);
     EXPECT_EQ(by_course.columns, (std::vector<std::string>{"Oak Valley", "Pine Hills", "All"}));
     EXPECT_FALSE(by_course.has_marks) << "courses are not marked against each other";
