@@ -10,7 +10,7 @@ ensure_packages "${HOLTWINDER_BUILD_PACKAGES[@]}" "${HOLTWINDER_TEST_PACKAGES[@]
 # Line tables are all the debug information the sanitizers' reports need (file, line, function);
 # full debug information would double the size of every object and the time to link it.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DHOLTWINDER_TESTS=ON \
-  -DHOLTWINDER_SANITIZE=ON -DHOLTWINDER_WERROR=ON >/dev/null
+  -DHOLTWINDER_SANITIZE=ON -DHOLTWINDER_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-test -j2
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@"

@@ -1,11 +1,11 @@
 // players, courses, rounds and export: the data files as they stand.
-#include <csv.h>
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "cli/cli_support.hpp"
 #include "datafiles/course_records.hpp"
+#include "datafiles/csv_line.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/round_record.hpp"
 #include "datafiles/value_text.hpp"
@@ -99,19 +99,8 @@ void list_rounds(const CliContext& context, const std::string& name) {
     print_json({{"player", name}, {"player_number", *found.player_number}, {"rounds", rounds}});
 }
 
-// One CSV field, quoted as RFC 4180 asks.
-std::string csv_field(std::string_view text) {
-    std::string quoted(text.size() * 2 + 2, '\0');
-    quoted.resize(csv_write(quoted.data(), quoted.size(), text.data(), text.size()));
-    return quoted;
-}
-
 void write_csv_row(const std::vector<std::string>& fields) {
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        row += (i == 0 ? "" : ",") + csv_field(fields[i]);
-    }
-    std::cout << row << "\r\n";
+    std::cout << csv_line({fields.begin(), fields.end()});
 }
 
 // One row of the export: everything the round record holds, so that import can store it again.

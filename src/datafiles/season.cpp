@@ -1,12 +1,10 @@
 #include "datafiles/season.hpp"
 
+#include "datafiles/value_text.hpp"
+
 namespace hw {
 
 namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Up to `most_digits` digits from `at`, which moves past them: their value, or nothing without one.
 std::optional<int> small_number(std::string_view text, std::size_t& at, std::size_t most_digits) {

@@ -8,17 +8,6 @@
 
 namespace hw {
 
-namespace {
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
 double numeric_value_of_text(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && is_blank(text[i])) {

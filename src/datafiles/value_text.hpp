@@ -5,6 +5,14 @@
 
 namespace hw {
 
+// The blanks that may stand around a number in the data files, and the digits of one.
+inline bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+inline bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The numeric value of a text: leading blanks skipped, then an optional sign, digits and at most
 // one period up to the first other character; 0 when no digit is found.
 double numeric_value_of_text(std::string_view text);
@@ -13,7 +21,7 @@ double numeric_value_of_text(std::string_view text);
 // strokes, flags, pars, yardages), read on the spot: every hole of every round and of every tee
 // set is read through here.
 inline double numeric_value(std::string_view text) {
-    const auto digit = [&text](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+    const auto digit = [&text](std::size_t at) { return is_digit(text[at]); };
     switch (text.size()) {
     case 1:
         if (digit(0)) {

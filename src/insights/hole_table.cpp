@@ -1,7 +1,6 @@
 #include "insights/hole_table.hpp"
 
-#include <csv.h>
-
+#include "datafiles/csv_line.hpp"
 #include "datafiles/value_text.hpp"
 
 namespace hw {
@@ -88,20 +87,6 @@ HoleTableRow nine_row(const NineFigures& nine) {
     cells[kToParColumn] = to_par_cell(nine.average_to_par());
     cells[kPuttsColumn] = figure_cell(nine.average_putts(), 2);
     return row;
-}
-
-std::string csv_field(std::string_view text) {
-    std::string quoted(text.size() * 2 + 2, '\0');
-    quoted.resize(csv_write(quoted.data(), quoted.size(), text.data(), text.size()));
-    return quoted;
-}
-
-std::string csv_line(const std::vector<std::string_view>& fields) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        line += (i == 0 ? "" : ",") + csv_field(fields[i]);
-    }
-    return line + "\r\n";
 }
 
 std::string rounds_text(int rounds) {

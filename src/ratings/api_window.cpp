@@ -18,8 +18,8 @@ namespace hw {
 namespace {
 
 // With its frame and caption.
-constexpr int kWidth = 495;
-constexpr int kHeight = 320;
+constexpr int kApiWidth = 495;
+constexpr int kApiHeight = 320;
 const QColor kNoticeColour(128, 255, 255);
 
 QLabel* notice_at(QWidget* parent, const QString& text, int x, int y, int width, int height) {
@@ -101,7 +101,7 @@ void ApiWindow::getplayers() {
 }
 
 void ApiWindow::centre_on_screen() {
-    const Rect place = centred(context_.screen, kWidth, kHeight);
+    const Rect place = centred(context_.screen, kApiWidth, kApiHeight);
     setGeometry(place.x, place.y, place.width, place.height);
 }
 

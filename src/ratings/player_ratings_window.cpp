@@ -19,8 +19,8 @@ namespace hw {
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kRatingsWidth = 640;
+constexpr int kRatingsHeight = 480;
 constexpr std::array<int, 5> kBoxX = {24, 136, 224, 312, 400};
 constexpr std::array<const char*, 5> kCategories = {"Driving Accuracy", "Greens", "Sand %", "Putting",
                                                     "SCORING"};
@@ -140,7 +140,7 @@ void PlayerRatingsWindow::getplayers() {
 }
 
 void PlayerRatingsWindow::place_on_screen() {
-    const Placement place = maximised_on_small_screen_centred(context_.screen, kWidth, kHeight);
+    const Placement place = maximised_on_small_screen_centred(context_.screen, kRatingsWidth, kRatingsHeight);
     if (place.maximised) {
         move(0, 0);
         setWindowState(Qt::WindowMaximized);

@@ -39,10 +39,6 @@ void put_text(std::string& out, std::string_view text, std::size_t width) {
     out += bytes;
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // An optional sign, digits and at most one period, with at least one digit and nothing else.
 bool is_whole_number(std::string_view text) {
     std::size_t i = 0;

@@ -16,8 +16,8 @@ namespace hw {
 
 namespace {
 
-constexpr int kWidth = 578;
-constexpr int kHeight = 412;
+constexpr int kWorldStatsWidth = 578;
+constexpr int kWorldStatsHeight = 412;
 const QColor kGrey(192, 192, 192);
 const QColor kFrameGreen(0, 128, 0);
 const QColor kOlive(128, 128, 0);
@@ -150,7 +150,7 @@ void WorldStatsWindow::getplayers() {
 }
 
 void WorldStatsWindow::place_on_screen() {
-    const Placement place = maximised_on_small_screen(context_.screen, kWidth, kHeight);
+    const Placement place = maximised_on_small_screen(context_.screen, kWorldStatsWidth, kWorldStatsHeight);
     if (place.maximised) {
         move(0, 0);
         setWindowState(Qt::WindowMaximized);

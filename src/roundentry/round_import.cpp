@@ -17,11 +17,9 @@ namespace hw {
 
 namespace texts = round_entry_texts;
 
-namespace {
-
 // The columns an import needs; `round`, `holes_played`, `strokes`, `putts` and `archived` are
 // worked out again from the stored record, so a sheet may leave them out.
-struct Columns {
+struct ImportColumns {
     int player = -1;
     int date = -1;
     int course = -1;
@@ -36,8 +34,10 @@ struct Columns {
     std::array<Hole, kHoles> holes{};
 };
 
+namespace {
+
 // The columns by header name, or the name of the first one missing.
-std::optional<std::string> find_columns(const std::vector<std::string>& header, Columns& columns) {
+std::optional<std::string> find_columns(const std::vector<std::string>& header, ImportColumns& columns) {
     std::unordered_map<std::string, int> positions;
     for (std::size_t i = 0; i < header.size(); ++i) {
         positions.try_emplace(trim_blanks(header[i]), static_cast<int>(i));
@@ -59,7 +59,7 @@ std::optional<std::string> find_columns(const std::vector<std::string>& header, 
     take("tees", columns.tees);
     take("comments", columns.comments);
     for (int h = 1; h <= kHoles; ++h) {
-        Columns::Hole& hole = columns.holes[static_cast<std::size_t>(h - 1)];
+        ImportColumns::Hole& hole = columns.holes[static_cast<std::size_t>(h - 1)];
         const std::string k = std::to_string(h);
         take("strokes_" + k, hole.strokes);
         take("putts_" + k, hole.putts);
@@ -127,7 +127,7 @@ std::string round_key(RoundRecord round) {
 
 class RowReader {
   public:
-    RowReader(const Columns& columns, const std::vector<std::string>& cells)
+    RowReader(const ImportColumns& columns, const std::vector<std::string>& cells)
         : columns_(columns), cells_(cells) {}
 
     std::string_view cell(int column) const {
@@ -136,13 +136,13 @@ class RowReader {
     }
     std::string trimmed(int column) const { return trim_blanks(cell(column)); }
     bool hole_entered(int hole) const {
-        const Columns::Hole& cells = columns_.holes[static_cast<std::size_t>(hole - 1)];
+        const ImportColumns::Hole& cells = columns_.holes[static_cast<std::size_t>(hole - 1)];
         return !trimmed(cells.strokes).empty() || !trimmed(cells.putts).empty() ||
                !trimmed(cells.fairway).empty() || !trimmed(cells.sand).empty();
     }
 
   private:
-    const Columns& columns_;
+    const ImportColumns& columns_;
     const std::vector<std::string>& cells_;
 };
 
@@ -189,7 +189,7 @@ struct ImportPlanner::State {
     DataDir dir;
     std::vector<PlayerRecord> players;
     TeeSetIndex tee_sets;
-    Columns columns;
+    ImportColumns columns;
     std::unordered_map<std::string, std::optional<std::string>> numbers;
     std::unordered_map<std::string, KeptRounds> kept_rounds;
     std::unordered_map<std::string, std::size_t> player_positions;
@@ -228,7 +228,7 @@ std::variant<RoundRecord, std::string> ImportPlanner::State::round_of(const std:
     }
     ScoreCard card;
     for (int h = played->first_hole; h <= played->last_hole; ++h) {
-        const Columns::Hole& hole = columns.holes[static_cast<std::size_t>(h - 1)];
+        const ImportColumns::Hole& hole = columns.holes[static_cast<std::size_t>(h - 1)];
         HolePanel panel;
         panel.par = number_text(tee_set->par_of(h));
         panel.putts = cells.trimmed(hole.putts);

@@ -12,7 +12,7 @@ namespace {
 
 // A 1000 x 800 screen and a card frame ending at y = 200: x0 = 250, L = 500, h = 20, the first bar
 // at y = 280 and every further one 40 lower.
-const DetailGeometry kGeometry{1000, 800, 200};
+const DetailGeometry kDetailGeometry{1000, 800, 200};
 
 struct BarCase {
     const char* name;
@@ -38,7 +38,7 @@ TEST(DetailDrawing, BarExtentOfEveryKind) {
         {"one and a half under reaches the start", {"", 2.5, BarKind::Scoring, 4, colors::kGreen}, 500, 250},
     };
     for (const auto& c : cases) {
-        const auto [xa, xb] = bar_extent(c.row, kGeometry.x0(), kGeometry.length());
+        const auto [xa, xb] = bar_extent(c.row, kDetailGeometry.x0(), kDetailGeometry.length());
         EXPECT_DOUBLE_EQ(xa, c.xa) << c.name;
         EXPECT_DOUBLE_EQ(xb, c.xb) << c.name;
     }
@@ -52,7 +52,7 @@ TEST(DetailDrawing, EachRowIsBoxFillThenCaptionAbove) {
         {"Sand Putting Avg:  2.5 ", 2.5, BarKind::ToPar, 0, colors::kRed},
     };
     RecordingCanvas canvas;
-    draw_detail_view(canvas, view, kGeometry);
+    draw_detail_view(canvas, view, kDetailGeometry);
     const std::vector<std::string> expected = {
         "clear",
         "rect 250 280 750 300 0,0,0 outline",
@@ -79,7 +79,7 @@ TEST(DetailDrawing, EachRowIsBoxFillThenCaptionAbove) {
 // to-par fill that runs left may pass the box's start, but stops where the column of Detail
 // buttons ends (0.01 W + 0.14 W = 150 here, or further right when the captions need wider buttons).
 TEST(DetailDrawing, BarsStayInTheirBoxesAndOffTheButtons) {
-    DetailGeometry wide_buttons = kGeometry;
+    DetailGeometry wide_buttons = kDetailGeometry;
     wide_buttons.widest_button = 180;
     const struct {
         const char* name;
@@ -87,26 +87,35 @@ TEST(DetailDrawing, BarsStayInTheirBoxesAndOffTheButtons) {
         const DetailGeometry& geometry;
         const char* fill;
     } cases[] = {
-        {"par 5 average 8", {"", 8, BarKind::Scoring, 5, colors::kRed}, kGeometry, "rect 500 280 750 300"},
-        {"2.5 over par", {"", 6.5, BarKind::Scoring, 4, colors::kRed}, kGeometry, "rect 500 280 750 300"},
-        {"2.5 under par", {"", 2.5, BarKind::Scoring, 5, colors::kGreen}, kGeometry, "rect 500 280 250 300"},
-        {"to par -2", {"", -2, BarKind::ToPar, 0, colors::kGreen}, kGeometry, "rect 250 280 150 300"},
+        {"par 5 average 8",
+         {"", 8, BarKind::Scoring, 5, colors::kRed},
+         kDetailGeometry,
+         "rect 500 280 750 300"},
+        {"2.5 over par",
+         {"", 6.5, BarKind::Scoring, 4, colors::kRed},
+         kDetailGeometry,
+         "rect 500 280 750 300"},
+        {"2.5 under par",
+         {"", 2.5, BarKind::Scoring, 5, colors::kGreen},
+         kDetailGeometry,
+         "rect 500 280 250 300"},
+        {"to par -2", {"", -2, BarKind::ToPar, 0, colors::kGreen}, kDetailGeometry, "rect 250 280 150 300"},
         {"to par -2, wide buttons",
          {"", -2, BarKind::ToPar, 0, colors::kGreen},
          wide_buttons,
          "rect 250 280 190 300"},
         {"to par -0.3 stays as drawn",
          {"", -0.3, BarKind::ToPar, 0, colors::kGreen},
-         kGeometry,
+         kDetailGeometry,
          "rect 250 280 200 300"},
-        {"to par 3.6", {"", 3.6, BarKind::ToPar, 0, colors::kRed}, kGeometry, "rect 250 280 750 300"},
+        {"to par 3.6", {"", 3.6, BarKind::ToPar, 0, colors::kRed}, kDetailGeometry, "rect 250 280 750 300"},
         {"overall putting 4.2 on the to-par scale",
          {"", 4.2, BarKind::ToPar, 0, colors::kRed},
-         kGeometry,
+         kDetailGeometry,
          "rect 250 280 750 300"},
         {"a ratio within its box is untouched",
          {"", 0.571, BarKind::Ratio, 0, colors::kBlue},
-         kGeometry,
+         kDetailGeometry,
          "rect 250 280 535.5 300"},
     };
     for (const auto& c : cases) {
@@ -130,7 +139,7 @@ TEST(DetailDrawing, GeometryFollowsTheScreenNotTheWindow) {
 
 TEST(DetailDrawing, AnEmptyViewOnlyClears) {
     RecordingCanvas canvas;
-    draw_detail_view(canvas, {}, kGeometry);
+    draw_detail_view(canvas, {}, kDetailGeometry);
     EXPECT_EQ(canvas.calls(), std::vector<std::string>{"clear"});
 }
 

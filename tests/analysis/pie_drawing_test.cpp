@@ -10,7 +10,7 @@ namespace hw {
 namespace {
 
 // Screen 1000 x 800, the window's outer size 900 x 700.
-constexpr PieGeometry kGeometry{1000, 800, 900, 700};
+constexpr PieGeometry kPieGeometry{1000, 800, 900, 700};
 
 TEST(PieDrawing, TwoPartPieAtNothingEverythingAndBetween) {
     struct Case {
@@ -49,7 +49,7 @@ TEST(PieDrawing, TwoPartPieAtNothingEverythingAndBetween) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingCanvas canvas;
-        draw_two_part_pie(canvas, c.fraction, "HIT ", "Missed ", kGeometry);
+        draw_two_part_pie(canvas, c.fraction, "HIT ", "Missed ", kPieGeometry);
         EXPECT_EQ(canvas.calls(), c.calls);
     }
 }
@@ -88,7 +88,7 @@ TEST(PieDrawing, OverallGraphStripLegendThenPie) {
     PieFigures figures;
     figures.overall = SixFractions{0, 0.25, 0.5, 0.25, 0, 0};
     RecordingCanvas canvas;
-    ASSERT_TRUE(draw_pie_graph(canvas, PieGraph::Overall, figures, kGeometry, "Pie"));
+    ASSERT_TRUE(draw_pie_graph(canvas, PieGraph::Overall, figures, kPieGeometry, "Pie"));
     const auto& calls = canvas.calls();
     EXPECT_EQ(calls[0], "clear");
     EXPECT_EQ(calls[1], "rect 45 8.75 135 26.25 0,255,255 filled");
@@ -110,7 +110,7 @@ TEST(PieDrawing, OverallGraphStripLegendThenPie) {
     EXPECT_EQ(calls.back(), "text 700 80 0,0,0 [Pie]");
 
     RecordingCanvas nothing;
-    EXPECT_FALSE(draw_pie_graph(nothing, PieGraph::Overall, PieFigures{}, kGeometry, "Pie"));
+    EXPECT_FALSE(draw_pie_graph(nothing, PieGraph::Overall, PieFigures{}, kPieGeometry, "Pie"));
     EXPECT_TRUE(nothing.calls().empty());
 }
 
@@ -118,7 +118,7 @@ TEST(PieDrawing, PuttingDrawsItsLegendAfterThePie) {
     PieFigures figures;
     figures.putting = SixFractions{0.5, 0.5, 0, 0, 0, 0};
     RecordingCanvas canvas;
-    draw_pie_graph(canvas, PieGraph::Putting, figures, kGeometry, "Pie");
+    draw_pie_graph(canvas, PieGraph::Putting, figures, kPieGeometry, "Pie");
     const auto& calls = canvas.calls();
     EXPECT_EQ(calls[3], "text 45 8.75 0,0,0 [Zero Putts]");
     EXPECT_EQ(calls[19], "sector 300 350 200 0.0001 3.1430 0,255,255 0,0,0");
@@ -131,7 +131,7 @@ TEST(PieDrawing, ScoringByParLaysOutThreePies) {
     figures.by_par[0] = {{0, 0, 1, 0, 0, 0}, 3, true};
     figures.by_par[1] = {{0, 0, 2.0 / 3, 0, 0, 1.0 / 3}, 4.0 + 2.0 / 3, true};
     RecordingCanvas canvas;
-    draw_pie_graph(canvas, PieGraph::ByPar, figures, kGeometry, "Pie");
+    draw_pie_graph(canvas, PieGraph::ByPar, figures, kPieGeometry, "Pie");
     EXPECT_EQ(canvas.calls_of("disc"), (std::vector<std::string>{"disc 112.5 116.67 70 0,0,255 0,0,0"}));
     EXPECT_EQ(canvas.calls_of("sector"),
               (std::vector<std::string>{"sector 327.27 233.33 80 0.0001 4.1906 0,0,255 0,0,0",
@@ -172,7 +172,7 @@ TEST(PieDrawing, TwoPartGraphsCarryTheirLabels) {
     };
     for (const auto& [graph, labels] : cases) {
         RecordingCanvas canvas;
-        draw_pie_graph(canvas, graph, figures, kGeometry, "Pie");
+        draw_pie_graph(canvas, graph, figures, kPieGeometry, "Pie");
         const auto texts = canvas.calls_of("text");
         ASSERT_EQ(texts.size(), 3u);
         EXPECT_EQ(texts[0], std::string("text 700 568 0,0,0 [") + labels.second + "]");
@@ -192,11 +192,11 @@ TEST(PieDrawing, EveryGraphCarriesItsTitle) {
     for (const PieGraph graph : {PieGraph::Overall, PieGraph::ByPar, PieGraph::Fairways, PieGraph::Greens,
                                  PieGraph::Sand, PieGraph::Putting}) {
         RecordingCanvas canvas;
-        ASSERT_TRUE(draw_pie_graph(canvas, graph, figures, kGeometry, "Fairways Graph for Pat Doe"));
+        ASSERT_TRUE(draw_pie_graph(canvas, graph, figures, kPieGeometry, "Fairways Graph for Pat Doe"));
         EXPECT_EQ(canvas.calls().back(), "text 700 80 0,0,0 [Fairways Graph for Pat Doe]");
         EXPECT_EQ(canvas.description().spoken_lines().front(), "Fairways Graph for Pat Doe");
         RecordingCanvas long_name;
-        ASSERT_TRUE(draw_pie_graph(long_name, graph, figures, kGeometry, long_title));
+        ASSERT_TRUE(draw_pie_graph(long_name, graph, figures, kPieGeometry, long_title));
         EXPECT_EQ(long_name.calls().back(), "text 611 80 0,0,0 [" + long_title + "]");
     }
 }

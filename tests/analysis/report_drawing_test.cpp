@@ -8,8 +8,8 @@
 namespace hw {
 namespace {
 
-constexpr ScreenSize kLarge{1000, 800};  // class 3
-constexpr ScreenSize kSmall{640, 480};   // class 1
+constexpr ScreenSize kLargeScreen{1000, 800};  // class 3
+constexpr ScreenSize kSmall{640, 480};         // class 1
 
 std::vector<std::string> lines_of_width(const RecordingCanvas& canvas, const char* width) {
     std::vector<std::string> result;
@@ -28,8 +28,8 @@ TEST(ReportDrawing, BandAndTablePlaces) {
     }
     const PerformanceReport report = performance_report(rounds);
     RecordingCanvas canvas;
-    draw_report_band(canvas, kLarge);
-    draw_report_table(canvas, report, kLarge);
+    draw_report_band(canvas, kLargeScreen);
+    draw_report_table(canvas, report, kLargeScreen);
     const auto& calls = canvas.calls();
     ASSERT_EQ(calls.size(), 1u + 6 + 8 + 48);
     EXPECT_EQ(calls[0], "rect 0 0 1000 340 192,192,192 filled");
@@ -72,7 +72,7 @@ TEST(ReportDrawing, ScoreGraphOnALargeScreen) {
                                                          {"d", {18, 14, 7, 9, 0, 0, 36, 90, 72}}});
     ASSERT_TRUE(report.graph.has_value());
     RecordingCanvas canvas;
-    draw_score_graph(canvas, report.scores, *report.graph, kLarge);
+    draw_score_graph(canvas, report.scores, *report.graph, kLargeScreen);
     const auto& calls = canvas.calls();
     EXPECT_EQ(calls[0], "rect 50 360 950 640 255,255,255 filled");
     EXPECT_EQ(calls[1], "text 450 344 0,0,255 [PLAYER SCORING PROGRESSION]");
@@ -120,7 +120,7 @@ TEST(ReportDrawing, ScoreGraphOnASmallScreenKeepsWiderMargins) {
 
 TEST(ReportDrawing, NoGraphForFewerThanTwoScores) {
     RecordingCanvas canvas;
-    draw_score_graph(canvas, {84}, score_scale({84}), kLarge);
+    draw_score_graph(canvas, {84}, score_scale({84}), kLargeScreen);
     EXPECT_TRUE(canvas.calls().empty());
 }
 

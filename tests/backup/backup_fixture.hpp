@@ -7,11 +7,25 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "backup/season_files.hpp"
+#include "backup/snapshots.hpp"
 #include "courses/course_fixture.hpp"
 #include "datafiles/player_record.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace hw::test {
+
+// The moment the tests take a backup or restore one at.
+inline const BackupTime kNoon{2026, 12, 16, 12, 0, 0};
+
+// Every file of the season in `data`, read as it stands.
+inline SeasonFiles season_of(const TempDataDir& data) {
+    SeasonFiles files;
+    EXPECT_TRUE(read_season_files(data.dir(), files));
+    return files;
+}
 
 // The realistic season of 8 players with up to 50 rounds each, kept beside these tests.
 inline const std::filesystem::path kSampleSeason =

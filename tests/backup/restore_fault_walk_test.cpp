@@ -13,10 +13,10 @@
 namespace hw {
 namespace {
 
+using test::kNoon;
+using test::season_of;
 using test::StepWalker;
 using test::TempDataDir;
-
-const BackupTime kNoon{2026, 12, 16, 12, 0, 0};
 
 struct Crash : std::runtime_error {
     Crash() : std::runtime_error("crash") {}
@@ -41,12 +41,6 @@ class CrashAt : public FileFaultInjector {
     int step_;
     int steps_ = 0;
 };
-
-SeasonFiles season_of(const TempDataDir& data) {
-    SeasonFiles files;
-    EXPECT_TRUE(read_season_files(data.dir(), files));
-    return files;
-}
 
 // The season of five generated players, to be replaced by the sample season (other players,
 // no archives): files are swapped in and files are removed.

@@ -18,13 +18,8 @@
 namespace hw {
 namespace {
 
+using test::season_of;
 using test::TempDataDir;
-
-SeasonFiles season_of(const TempDataDir& data) {
-    SeasonFiles files;
-    EXPECT_TRUE(read_season_files(data.dir(), files));
-    return files;
-}
 
 struct RestoreWindowTest : ::testing::Test {
     TempDataDir data;

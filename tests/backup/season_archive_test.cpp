@@ -13,15 +13,9 @@
 namespace hw {
 namespace {
 
+using test::kNoon;
+using test::season_of;
 using test::TempDataDir;
-
-const BackupTime kNoon{2026, 12, 16, 12, 0, 0};
-
-SeasonFiles season_of(const TempDataDir& data) {
-    SeasonFiles files;
-    EXPECT_TRUE(read_season_files(data.dir(), files));
-    return files;
-}
 
 // Backs one season up, restores it over another, and checks the restored season and the
 // snapshot that undoes the restore.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "backup/backup_fixture.hpp"
 #include "backup/season_files.hpp"
 #include "backup/season_restore.hpp"
 #include "courses/course_fixture.hpp"
@@ -19,24 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliRun;
+using test::kCliFixture;
+using test::run_cli;
+using test::season_of;
 using test::TempDataDir;
-
-const fs::path kFixture = fs::path(HOLTWINDER_TESTS_DIR) / "cli" / "fixture";
-
-CliRun run_cli(const TempDataDir& data, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"--data", data.dir().root.string()});
-    return test::run_cli(arguments);
-}
-
-SeasonFiles season_of(const TempDataDir& data) {
-    SeasonFiles files;
-    EXPECT_TRUE(read_season_files(data.dir(), files));
-    return files;
-}
 
 TEST(BackupCli, ASeasonMovesAsOneFileAndTheRestoreIsUndoneFromItsSnapshot) {
     TempDataDir home;
-    home.copy_from(kFixture);
+    home.copy_from(kCliFixture);
     TempDataDir elsewhere;
     const std::string file = elsewhere.path("season.zip").string();
     const CliRun backup = run_cli(home, {"backup", "--out", file});
@@ -85,7 +76,7 @@ TEST(BackupCli, ASeasonMovesAsOneFileAndTheRestoreIsUndoneFromItsSnapshot) {
 
 TEST(BackupCli, AHostileFileOrAMissingOneChangesNothing) {
     TempDataDir data;
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     const SeasonFiles before = season_of(data);
     TempDataDir elsewhere;
     elsewhere.write("rounds.zip", "player,course\nPat Doe,Oak Valley\n");
@@ -103,7 +94,7 @@ TEST(BackupCli, AHostileFileOrAMissingOneChangesNothing) {
 
 TEST(BackupCli, WhileTheProgramHoldsTheFolderNothingIsReadOrWrittenBesideIt) {
     TempDataDir data;
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     TempDataDir elsewhere;
     ASSERT_EQ(run_cli(data, {"backup", "--out", elsewhere.path("good.zip").string()}).status, 0);
     const auto before = data.files();
@@ -128,7 +119,7 @@ TEST(BackupCli, WhileTheProgramHoldsTheFolderNothingIsReadOrWrittenBesideIt) {
 
 TEST(BackupCli, AnImportKeepsTheSeasonBeforeIt) {
     TempDataDir data;
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     const SeasonFiles before = season_of(data);
     const CliRun exported = run_cli(data, {"export"});
     ASSERT_EQ(exported.status, 0);

@@ -20,12 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliRun;
+using test::run_cli;
 using test::TempDataDir;
-
-CliRun run_cli(const TempDataDir& data, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"--data", data.dir().root.string()});
-    return test::run_cli(arguments);
-}
 
 // Pat has played two rounds at Oak Valley.
 void season(const TempDataDir& data) {

@@ -21,10 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace texts = round_entry_texts;
 using test::CliRun;
+using test::kCliFixture;
 using test::run_cli;
 using test::TempDataDir;
 
-const fs::path kFixture = HOLTWINDER_CLI_FIXTURE;
 const std::vector<std::string> kRoundFiles = {"pl1r.txt", "pl2r.txt", "pl4r.txt"};
 
 std::string export_of(const TempDataDir& data) {
@@ -43,7 +43,7 @@ CliRun import_into(const TempDataDir& data, const std::string& csv, std::vector<
 
 // The fixture's players and courses with empty round files.
 void copy_without_rounds(const TempDataDir& data) {
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     for (const auto& name : kRoundFiles) {
         data.write(name, "");
     }
@@ -65,7 +65,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 TEST(Import, ExportImportExportGivesTheSameRoundsAndASecondImportStoresNothing) {
     TempDataDir original;
-    original.copy_from(kFixture);
+    original.copy_from(kCliFixture);
     const std::string exported = export_of(original);
 
     TempDataDir copy;
@@ -173,7 +173,7 @@ TEST(Import, ColumnsAreFoundByNameInAnyOrder) {
     front_nine += ",\"cold, \"\"damp\"\"\",Oak Valley,7/4/97";
 
     TempDataDir data;
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     const CliRun run = import_into(data, header + "\r\n" + front_nine + "\r\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "{\"stored\":1,\"skipped\":0,\"undated\":0,\"dry_run\":false}\n");
@@ -202,7 +202,7 @@ TEST(Import, ControlCharactersOfATextReachTheRoundFileAsBlanks) {
         row += h <= 9 ? ",4,2,0,0" : ",,,,";
     }
     TempDataDir data;
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     data.write("pl4r.txt", "");
     CliRun run = import_into(data, header + "\r\n" + row + "\r\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -224,7 +224,7 @@ TEST(Import, ControlCharactersOfATextReachTheRoundFileAsBlanks) {
 // The first refused row names its line and the round entry's words, and nothing is stored.
 TEST(Import, ARefusedRowStopsTheImportBeforeAnythingIsWritten) {
     TempDataDir source;
-    source.copy_from(kFixture);
+    source.copy_from(kCliFixture);
     const std::string exported = export_of(source);
     // The header and Pat's first round: a row to change cell by cell.
     const std::string header = exported.substr(0, exported.find("\r\n"));
@@ -274,7 +274,7 @@ TEST(Import, ARefusedRowStopsTheImportBeforeAnythingIsWritten) {
     };
     for (const auto& refused : cases) {
         TempDataDir data;
-        data.copy_from(kFixture);
+        data.copy_from(kCliFixture);
         data.write("pl4r.txt", "");
         // A comment across two lines puts the refused row on line 4 of the file.
         const std::string sam = replaced(with(good, 0, "Sam Ito"), "\"windy\"", "\"windy,\nthen calm\"");
@@ -295,7 +295,7 @@ TEST(Import, ARefusedRowStopsTheImportBeforeAnythingIsWritten) {
 
 TEST(Import, WhatTheRoundEntryAcceptsIsStored) {
     TempDataDir data;
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     const std::string exported = export_of(data);
     const std::string header = exported.substr(0, exported.find("\r\n"));
     std::string row = "\"Sam Ito\",\"\",\"8/1/97\",\"Oak Valley\",\"White\",\"chip-ins\",\"\",\"\",\"\"";
@@ -328,7 +328,7 @@ TEST(Import, WhatTheRoundEntryAcceptsIsStored) {
 // Dates stay free text: rows whose date has no season are stored as they are, and counted apart.
 TEST(Import, RowsWhoseDateHasNoSeasonAreStoredAndCounted) {
     TempDataDir data;
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     const std::string exported = export_of(data);
     const std::string header = exported.substr(0, exported.find("\r\n"));
     std::string csv = header + "\r\n";
@@ -357,7 +357,7 @@ TEST(Import, RowsWhoseDateHasNoSeasonAreStoredAndCounted) {
 
 TEST(Import, RefusedWhileTheProgramHoldsTheFolder) {
     TempDataDir source;
-    source.copy_from(kFixture);
+    source.copy_from(kCliFixture);
     const std::string exported = export_of(source);
     TempDataDir data;
     copy_without_rounds(data);

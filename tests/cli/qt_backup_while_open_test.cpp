@@ -20,9 +20,8 @@
 namespace hw {
 namespace {
 
+using test::kCliFixture;
 using test::TempDataDir;
-
-const std::filesystem::path kFixture = std::filesystem::path(HOLTWINDER_TESTS_DIR) / "cli" / "fixture";
 
 QString program_path() {
     const char* cli = std::getenv("HOLTWINDER_CLI");
@@ -38,7 +37,7 @@ TEST(BackupWhileOpen, TheCliFindsTheProgramsDoorByTheSameName) {
 
 TEST(BackupWhileOpen, TheRunningProgramWritesTheBackupForTheCli) {
     TempDataDir data;
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     TempDataDir elsewhere;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -80,7 +79,7 @@ TEST(BackupWhileOpen, TheRunningProgramWritesTheBackupForTheCli) {
 
 TEST(BackupWhileOpen, AProgramWaitingForTheGolferIsNotAskedToReadMidStep) {
     TempDataDir data;
-    data.copy_from(kFixture);
+    data.copy_from(kCliFixture);
     TempDataDir elsewhere;
     // The program's answer while a message box is open.
     EXPECT_EQ(answer_backup_request(data.dir(), "backup " + elsewhere.path("x.zip").string(), true),

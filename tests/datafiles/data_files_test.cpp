@@ -224,7 +224,7 @@ TEST(RoundFile, GetroundsFindsTheLastPlayerOfTheNameAndCanSkipOtherNames) {
     EXPECT_TRUE(nobody.rounds.empty());
 }
 
-TeeSetRecord tee_set(int number, std::string course, std::string tees, double par_of_first = 4) {
+TeeSetRecord rated_tee_set(int number, std::string course, std::string tees, double par_of_first = 4) {
     TeeSetRecord record;
     record.number = number;
     record.course = std::move(course);
@@ -239,14 +239,14 @@ TeeSetRecord tee_set(int number, std::string course, std::string tees, double pa
 
 TEST(CourseFiles, TeeSetsRoundTripAndAreFoundByCourseAndTees) {
     TempDataDir data;
-    ASSERT_TRUE(append_tee_set(data.dir(), tee_set(6, "Pine Hills", "White", 3)));
-    ASSERT_TRUE(append_tee_set(data.dir(), tee_set(7, "Pine Hills", "Blue", 4)));
-    ASSERT_TRUE(append_tee_set(data.dir(), tee_set(8, "Pine Hills", "White", 5)));
+    ASSERT_TRUE(append_tee_set(data.dir(), rated_tee_set(6, "Pine Hills", "White", 3)));
+    ASSERT_TRUE(append_tee_set(data.dir(), rated_tee_set(7, "Pine Hills", "Blue", 4)));
+    ASSERT_TRUE(append_tee_set(data.dir(), rated_tee_set(8, "Pine Hills", "White", 5)));
     EXPECT_TRUE(data.read("courses.txt").starts_with("6,\"Pine Hills\",\"White\",71.3,113,412,3,412,4,"));
 
     const auto records = read_tee_sets(data.dir()).records;
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[1], tee_set(7, "Pine Hills", "Blue", 4));
+    EXPECT_EQ(records[1], rated_tee_set(7, "Pine Hills", "Blue", 4));
     EXPECT_EQ(find_tee_set(data.dir(), "Pine Hills", "Blue", Match::First)->number, 7);
     EXPECT_EQ(find_tee_set(data.dir(), "Pine Hills", "White", Match::First)->par_of(1), 3);
     EXPECT_EQ(find_tee_set(data.dir(), "Pine Hills", "White", Match::Last)->par_of(1), 5);
@@ -264,15 +264,16 @@ TEST(CourseFiles, TheIndexFindsWhatTheListFinds) {
     // "a" + "bc").
     std::vector<TeeSetRecord> tee_sets;
     for (int n = 1; n <= 300; ++n) {
-        tee_sets.push_back(tee_set(n, "Course " + std::to_string(n % 120), n % 3 == 0 ? "Blue" : "White", 4));
+        tee_sets.push_back(
+            rated_tee_set(n, "Course " + std::to_string(n % 120), n % 3 == 0 ? "Blue" : "White", 4));
     }
-    tee_sets.push_back(tee_set(301, "ab", "c", 4));
-    tee_sets.push_back(tee_set(302, "a", "bc", 4));
+    tee_sets.push_back(rated_tee_set(301, "ab", "c", 4));
+    tee_sets.push_back(rated_tee_set(302, "a", "bc", 4));
     // Names read in pieces of eight characters: longer ones, ones alike up to the last piece, and
     // none at all.
-    tee_sets.push_back(tee_set(303, "Royal Highland Links", "Championship", 4));
-    tee_sets.push_back(tee_set(304, "Royal Highland Linkz", "Championship", 4));
-    tee_sets.push_back(tee_set(305, "", "", 4));
+    tee_sets.push_back(rated_tee_set(303, "Royal Highland Links", "Championship", 4));
+    tee_sets.push_back(rated_tee_set(304, "Royal Highland Linkz", "Championship", 4));
+    tee_sets.push_back(rated_tee_set(305, "", "", 4));
     const TeeSetIndex index(tee_sets);
     for (int n = 0; n <= 130; ++n) {
         for (const char* tees : {"Blue", "White", "Gold"}) {

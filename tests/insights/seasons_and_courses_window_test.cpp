@@ -19,6 +19,7 @@
 #include "insights/seasons_table.hpp"
 #include "seasons_fixture.hpp"
 #include "support/accessible_tree.hpp"
+#include "support/widget_lookup.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
@@ -26,6 +27,8 @@
 
 namespace hw {
 namespace {
+
+using test::shown_table;
 
 class SeasonsAndCoursesWindowTest : public ::testing::Test {
   protected:
@@ -68,19 +71,6 @@ class SeasonsAndCoursesWindowTest : public ::testing::Test {
     QString answer;
     std::vector<QString> suggestions;
 };
-
-// The table as the view shows it, row by row: every cell's text.
-std::vector<std::vector<std::string>> shown_table(const QTableView& table) {
-    std::vector<std::vector<std::string>> rows;
-    const QAbstractItemModel* model = table.model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        auto& cells = rows.emplace_back();
-        for (int column = 0; column < model->columnCount(); ++column) {
-            cells.push_back(std_text(model->index(row, column).data().toString()));
-        }
-    }
-    return rows;
-}
 
 std::vector<std::vector<std::string>> texts_of(const SeasonsTable& table) {
     std::vector<std::vector<std::string>> rows;

@@ -43,7 +43,7 @@ struct AccessibleHole {
 
 // The front nine: on hole 1 the putts and the sand mark are what turn a par-4-in-1 into an
 // ordinary par, so a stale value would ask the question.
-const AccessibleHole kFrontNine[9] = {
+const AccessibleHole kAccessibleFrontNine[9] = {
     {true, true, "1", "4"},
     {false, false, "1", "2", texts::kParFourInOne},
     {true, true, "2", "5", texts::kParFiveInTwo},
@@ -122,7 +122,7 @@ TEST_F(RoundEntryAccessibilityTest, AFrontNineSetThroughTheAccessibleInterfacesI
 
     Messages expected_questions;
     for (int hole = 1; hole <= 9; ++hole) {
-        const AccessibleHole& keys = kFrontNine[hole - 1];
+        const AccessibleHole& keys = kAccessibleFrontNine[hole - 1];
         prompter.clear();
         enter_hole(keys);
         const std::string number = std::to_string(hole);
@@ -179,7 +179,7 @@ TEST_F(RoundEntryAccessibilityTest, TextsSetThroughTheAccessibleInterfaceAreStor
     EXPECT_EQ(heard("Comments"), "cold 'wet'  windy  ");
     toggle("9 Holes");
     toggle("Front 9");
-    for (const AccessibleHole& hole : kFrontNine) {
+    for (const AccessibleHole& hole : kAccessibleFrontNine) {
         enter_hole(hole);
     }
     prompter.clear();
@@ -193,7 +193,7 @@ TEST_F(RoundEntryAccessibilityTest, TextsSetThroughTheAccessibleInterfaceAreStor
 TEST_F(RoundEntryAccessibilityTest, TheCardIsHeardAsShownAfterAFewHoles) {
     choose_round("18 Holes");
     for (int hole = 1; hole <= 3; ++hole) {
-        enter_hole(kFrontNine[hole - 1]);
+        enter_hole(kAccessibleFrontNine[hole - 1]);
     }
     const struct {
         const char* name;

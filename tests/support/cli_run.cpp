@@ -35,4 +35,9 @@ CliRun run_cli(const std::vector<std::string>& arguments) {
     return run;
 }
 
+CliRun run_cli(const TempDataDir& data, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--data", data.dir().root.string()});
+    return run_cli(arguments);
+}
+
 }  // namespace hw::test

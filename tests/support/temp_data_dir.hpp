@@ -9,6 +9,11 @@
 
 namespace hw::test {
 
+// The small data folder the command line's golden files run on; many tests start from a copy of
+// it, and window tests open on it too.
+inline const std::filesystem::path kCliFixture =
+    std::filesystem::path(HOLTWINDER_TESTS_DIR) / "cli" / "fixture";
+
 // A fresh, empty data directory for one test, removed again afterwards.
 class TempDataDir {
   public:

@@ -9,9 +9,15 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QString>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_data_dir.hpp"
+#include "ui/qt_text.hpp"
 
 namespace hw::test {
 
@@ -59,10 +65,6 @@ inline bool pick(QComboBox* list, const QString& text) {
     return true;
 }
 
-// The small data directory the command line's golden files run on; window tests open on it too.
-inline const std::filesystem::path kCliFixture =
-    std::filesystem::path(HOLTWINDER_TESTS_DIR) / "cli" / "fixture";
-
 // The item of the window's menu bar with this caption ("&Change").
 inline QAction* menu_item(QWidget& window, const QString& text) {
     for (QAction* action : window.findChild<QMenuBar*>()->findChildren<QAction*>()) {
@@ -91,6 +93,19 @@ inline void choose_entry(QComboBox* list, const QString& text) {
 inline void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The table as the view shows it, row by row (sorted as it is), every cell's text.
+inline std::vector<std::vector<std::string>> shown_table(const QTableView& table) {
+    std::vector<std::vector<std::string>> rows;
+    const QAbstractItemModel* model = table.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        auto& cells = rows.emplace_back();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells.push_back(std_text(model->index(row, column).data().toString()));
+        }
+    }
+    return rows;
 }
 
 }  // namespace hw::test
