@@ -5,18 +5,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "datafiles/file_io.hpp"
-#include "datafiles/flag_files.hpp"
-#include "datafiles/player_record.hpp"
 #include "insights/hole_chart_drawing.hpp"
 #include "insights/hole_table.hpp"
+#include "insights/qt_history_window.hpp"
 #include "insights/qt_hole_table_model.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_picture_export.hpp"
@@ -26,8 +22,6 @@
 namespace hw {
 
 namespace {
-
-constexpr std::string_view kSelectCurrentPlayer = "Select Current Player from Main Window";
 
 // A list to pick from; typing finds an entry and never adds one.
 QComboBox* new_pick_list(QWidget* parent, const char* object_name) {
@@ -66,12 +60,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     choices->addStretch(1);
     layout->addLayout(choices);
 
-    title_line_ = new QLabel(this);
-    title_line_->setObjectName(QStringLiteral("title_line"));
-    QFont title_font = title_line_->font();
-    title_font.setBold(true);
-    title_line_->setFont(title_font);
-    title_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    title_line_ = new_title_line(this);
     layout->addWidget(title_line_);
 
     model_ = new HoleTableModel(this);
@@ -103,7 +92,8 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     chart_->installEventFilter(this);
     layout->addWidget(chart_, 2);
 
-    build_menus(menus);
+    add_history_file_menu(
+        menus, this, {[this] { save_picture(); }, [this] { print_picture(); }, [this] { export_table(); }});
 
     setGeometry(0, 0, context_.screen.width, context_.screen.height);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -112,8 +102,8 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     connect(tee_set_list_, &QComboBox::currentIndexChanged, this, &HoleByHoleWindow::show_tee_set);
     connect(period_list_, &QComboBox::currentIndexChanged, this, &HoleByHoleWindow::show_period);
 
-    getcurrent();
-    getplayers();
+    current_player_ = current_player_or_notice(context_);
+    fill_player_list(player_list_, context_.data, current_player_);
     show_player();
     if (!figures_ && !current_player_.empty()) {
         context_.prompter->notice(title_line_->text().toStdString());
@@ -122,57 +112,25 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
 
 HoleByHoleWindow::~HoleByHoleWindow() = default;
 
-void HoleByHoleWindow::build_menus(QMenuBar* menus) {
-    QMenu* file = menus->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Save Picture..."), this, [this] {
-        if (figures_) {
-            const HoleByHole figures = *figures_;
-            const ScreenSize size = context_.screen;
-            save_recipe_picture(
-                this, QSize(size.width, size.height),
-                recipe_picture(
-                    [figures, size](Canvas& canvas) { draw_hole_by_hole_picture(canvas, figures, size); },
-                    chart_->canvas().font()),
-                *context_.prompter);
-        }
-    });
-    file->addAction(QStringLiteral("&Print..."), this, [this] {
-        if (figures_) {
-            const HoleByHole figures = *figures_;
-            const ScreenSize size = context_.screen;
-            print_recipe_picture(
-                this, QSize(size.width, size.height),
-                recipe_picture(
-                    [figures, size](Canvas& canvas) { draw_hole_by_hole_picture(canvas, figures, size); },
-                    chart_->canvas().font()),
-                *context_.prompter);
-        }
-    });
-    file->addAction(QStringLiteral("&Export Table..."), this, &HoleByHoleWindow::export_table);
-    file->addSeparator();
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    // Shown only when the menus do not fit; a screen reader still needs its name.
-    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
-        name_control(more, "More menus");
+PicturePainter HoleByHoleWindow::picture() const {
+    const ScreenSize size = context_.screen;
+    return recipe_picture(
+        [figures = *figures_, size](Canvas& canvas) { draw_hole_by_hole_picture(canvas, figures, size); },
+        chart_->canvas().font());
+}
+
+void HoleByHoleWindow::save_picture() {
+    if (figures_) {
+        save_recipe_picture(this, QSize(context_.screen.width, context_.screen.height), picture(),
+                            *context_.prompter);
     }
 }
 
-int HoleByHoleWindow::current_year() const {
-    return context_.clock != nullptr ? context_.clock->current_year() : SystemClock().current_year();
-}
-
-void HoleByHoleWindow::getcurrent() {
-    if (const auto name = read_current_player(context_.data); name && !name->empty()) {
-        current_player_ = *name;
-    } else {
-        context_.prompter->notice(kSelectCurrentPlayer);
+void HoleByHoleWindow::print_picture() {
+    if (figures_) {
+        print_recipe_picture(this, QSize(context_.screen.width, context_.screen.height), picture(),
+                             *context_.prompter);
     }
-}
-
-void HoleByHoleWindow::getplayers() {
-    const QSignalBlocker quiet(player_list_);
-    fill_name_list(player_list_, names_current_first(read_players(context_.data).records, current_player_));
-    player_list_->setCurrentIndex(player_list_->count() > 0 ? 0 : -1);
 }
 
 void HoleByHoleWindow::show_nothing(const std::string& why) {
@@ -217,7 +175,7 @@ void HoleByHoleWindow::show_tee_set() {
         periods_.empty() || period_list_->currentIndex() < 0
             ? std::nullopt
             : std::optional<Period>(periods_[static_cast<std::size_t>(period_list_->currentIndex())]);
-    periods_ = period_choices(rounds_, current_year());
+    periods_ = period_choices(rounds_, context_.clock->current_year());
     {
         const QSignalBlocker quiet(period_list_);
         period_list_->clear();
@@ -245,7 +203,7 @@ void HoleByHoleWindow::show_period() {
         return;
     }
     figures_ = hole_by_hole(std_text(player_list_->currentText()), rounds_, *tee_set,
-                            periods_[static_cast<std::size_t>(period_index)], current_year());
+                            periods_[static_cast<std::size_t>(period_index)], context_.clock->current_year());
     model_->show_table(hole_table(*figures_));
     title_line_->setText(qt_text(hole_by_hole_title(*figures_)));
     draw_chart();
@@ -272,18 +230,8 @@ bool HoleByHoleWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HoleByHoleWindow::export_table() {
-    if (!figures_) {
-        return;
-    }
-    const QString file = picture_dialogs().table_file(window(), qt_text(kHoleByHoleTitle) + ".csv");
-    if (file.isEmpty()) {
-        return;
-    }
-    const std::filesystem::path path = file.toStdString();
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    if (!replace_file(path, temporary, hole_table_csv(model_->table()))) {
-        context_.prompter->notice(path.string() + " cannot be written ... check the folder");
+    if (figures_) {
+        export_table_file(this, *context_.prompter, kHoleByHoleTitle, hole_table_csv(model_->table()));
     }
 }
 

@@ -9,10 +9,10 @@
 #include "insights/hole_by_hole.hpp"
 #include "insights/player_history.hpp"
 #include "shell/window_context.hpp"
+#include "ui/qt_picture_export.hpp"
 
 class QComboBox;
 class QLabel;
-class QMenuBar;
 class QTableView;
 
 namespace hw {
@@ -48,15 +48,15 @@ class HoleByHoleWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void build_menus(QMenuBar* menus);
-    void getcurrent();
-    void getplayers();
     void show_player();
     void show_tee_set();
     void show_period();
     void show_nothing(const std::string& why);
     void draw_chart();
-    int current_year() const;
+    // The whole window as one picture at the size of the screen: title, table and chart.
+    PicturePainter picture() const;
+    void save_picture();
+    void print_picture();
 
     WindowContext context_;
     std::string current_player_;

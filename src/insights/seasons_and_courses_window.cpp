@@ -8,16 +8,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "analysis/round_card.hpp"
-#include "datafiles/clock.hpp"
-#include "datafiles/file_io.hpp"
-#include "datafiles/flag_files.hpp"
-#include "datafiles/player_record.hpp"
+#include "insights/qt_history_window.hpp"
 #include "insights/qt_seasons_table_model.hpp"
 #include "insights/seasons_drawing.hpp"
 #include "insights/seasons_table.hpp"
@@ -76,11 +70,7 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     choices->addStretch(1);
     layout->addLayout(choices);
 
-    title_line_ = new QLabel(this);
-    title_line_->setObjectName(QStringLiteral("title_line"));
-    QFont title_font = title_line_->font();
-    title_font.setBold(true);
-    title_line_->setFont(title_font);
+    title_line_ = new_title_line(this);
     title_line_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     title_line_->setFocusPolicy(Qt::StrongFocus);
     name_control(title_line_, "Showing");
@@ -113,7 +103,8 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     line_->installEventFilter(this);
     layout->addWidget(line_, 2);
 
-    build_menus(menus);
+    add_history_file_menu(
+        menus, this, {[this] { save_picture(); }, [this] { print_picture(); }, [this] { export_table(); }});
 
     setGeometry(0, 0, context_.screen.width, context_.screen.height);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -122,8 +113,8 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     on_option_chosen(by_season_, this, [this] { show_groups(); });
     on_option_chosen(by_course_, this, [this] { show_groups(); });
 
-    getcurrent();
-    getplayers();
+    current_player_ = current_player_or_notice(context_);
+    fill_player_list(player_list_, context_.data, current_player_);
     show_player();
     if (!figures_ && !current_player_.empty()) {
         context_.prompter->notice(title_line_->text().toStdString());
@@ -131,37 +122,6 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
 }
 
 SeasonsAndCoursesWindow::~SeasonsAndCoursesWindow() = default;
-
-void SeasonsAndCoursesWindow::build_menus(QMenuBar* menus) {
-    QMenu* file = menus->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Save Picture..."), this, &SeasonsAndCoursesWindow::save_picture);
-    file->addAction(QStringLiteral("&Print..."), this, &SeasonsAndCoursesWindow::print_picture);
-    file->addAction(QStringLiteral("&Export Table..."), this, &SeasonsAndCoursesWindow::export_table);
-    file->addSeparator();
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    // Shown only when the menus do not fit; a screen reader still needs its name.
-    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
-        name_control(more, "More menus");
-    }
-}
-
-int SeasonsAndCoursesWindow::current_year() const {
-    return context_.clock != nullptr ? context_.clock->current_year() : SystemClock().current_year();
-}
-
-void SeasonsAndCoursesWindow::getcurrent() {
-    if (const auto name = read_current_player(context_.data); name && !name->empty()) {
-        current_player_ = *name;
-    } else {
-        context_.prompter->notice(kSelectCurrentPlayerFromMain);
-    }
-}
-
-void SeasonsAndCoursesWindow::getplayers() {
-    const QSignalBlocker quiet(player_list_);
-    fill_name_list(player_list_, names_current_first(read_players(context_.data).records, current_player_));
-    player_list_->setCurrentIndex(player_list_->count() > 0 ? 0 : -1);
-}
 
 void SeasonsAndCoursesWindow::show_nothing(const std::string& why) {
     figures_.reset();
@@ -180,7 +140,8 @@ void SeasonsAndCoursesWindow::show_player() {
         show_nothing(no_rounds_message(name));
         return;
     }
-    seasons_ = seasons_and_courses(name, *history_, tee_sets_, GroupBy::Season, current_year());
+    seasons_ =
+        seasons_and_courses(name, *history_, tee_sets_, GroupBy::Season, context_.clock->current_year());
     show_groups();
 }
 
@@ -189,8 +150,8 @@ void SeasonsAndCoursesWindow::show_groups() {
         return;
     }
     if (by_course_->isChecked()) {
-        figures_ =
-            seasons_and_courses(seasons_->player, *history_, tee_sets_, GroupBy::Course, current_year());
+        figures_ = seasons_and_courses(seasons_->player, *history_, tee_sets_, GroupBy::Course,
+                                       context_.clock->current_year());
     } else {
         figures_ = seasons_;
     }
@@ -243,18 +204,9 @@ void SeasonsAndCoursesWindow::print_picture() {
 }
 
 void SeasonsAndCoursesWindow::export_table() {
-    if (!figures_) {
-        return;
-    }
-    const QString file = picture_dialogs().table_file(window(), qt_text(kSeasonsAndCoursesTitle) + ".csv");
-    if (file.isEmpty()) {
-        return;
-    }
-    const std::filesystem::path path = file.toStdString();
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    if (!replace_file(path, temporary, seasons_table_csv(model_->table()))) {
-        context_.prompter->notice(path.string() + " cannot be written ... check the folder");
+    if (figures_) {
+        export_table_file(this, *context_.prompter, kSeasonsAndCoursesTitle,
+                          seasons_table_csv(model_->table()));
     }
 }
 

@@ -12,7 +12,6 @@
 
 class QComboBox;
 class QLabel;
-class QMenuBar;
 class QRadioButton;
 class QTableView;
 
@@ -50,9 +49,6 @@ class SeasonsAndCoursesWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void build_menus(QMenuBar* menus);
-    void getcurrent();
-    void getplayers();
     void show_player();
     void show_groups();
     void show_nothing(const std::string& why);
@@ -61,7 +57,6 @@ class SeasonsAndCoursesWindow : public QWidget {
     PicturePainter picture() const;
     void save_picture();
     void print_picture();
-    int current_year() const;
 
     WindowContext context_;
     std::string current_player_;

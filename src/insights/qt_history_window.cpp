@@ -1,0 +1,69 @@
+#include "insights/qt_history_window.hpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "analysis/round_card.hpp"
+#include "datafiles/file_io.hpp"
+#include "datafiles/flag_files.hpp"
+#include "datafiles/player_record.hpp"
+#include "ui/qt_widgets.hpp"
+#include "ui/qt_window_picture.hpp"
+
+namespace hw {
+
+std::string current_player_or_notice(const WindowContext& context) {
+    if (auto name = read_current_player(context.data); name && !name->empty()) {
+        return std::move(*name);
+    }
+    context.prompter->notice(kSelectCurrentPlayerFromMain);
+    return {};
+}
+
+void fill_player_list(QComboBox* list, const DataDir& dir, const std::string& current_player) {
+    const QSignalBlocker quiet(list);
+    fill_name_list(list, names_current_first(read_players(dir).records, current_player));
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+QLabel* new_title_line(QWidget* parent) {
+    auto* title = new QLabel(parent);
+    title->setObjectName(QStringLiteral("title_line"));
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return title;
+}
+
+void add_history_file_menu(QMenuBar* menus, QWidget* window, const HistoryFileActions& actions) {
+    QMenu* file = menus->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Save Picture..."), window, actions.save_picture);
+    file->addAction(QStringLiteral("&Print..."), window, actions.print);
+    file->addAction(QStringLiteral("&Export Table..."), window, actions.export_table);
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"), window, &QWidget::close);
+    // Shown only when the menus do not fit; a screen reader still needs its name.
+    if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
+        name_control(more, "More menus");
+    }
+}
+
+void export_table_file(QWidget* window, Prompter& prompter, std::string_view title, const std::string& csv) {
+    const QString file = picture_dialogs().table_file(window->window(), qt_text(title) + ".csv");
+    if (file.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path path = file.toStdString();
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    if (!replace_file(path, temporary, csv)) {
+        prompter.notice(path.string() + " cannot be written ... check the folder");
+    }
+}
+
+}  // namespace hw

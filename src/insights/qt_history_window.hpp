@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/window_context.hpp"
+
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QWidget;
+
+namespace hw {
+
+// What the windows of a player's whole history (Hole by Hole, Seasons and Courses) share.
+
+// The current player of the data folder; without one, the golfer is told to choose one in the
+// main window and the text is empty.
+std::string current_player_or_notice(const WindowContext& context);
+
+// The players of the data folder in the list, the current player first and chosen.
+void fill_player_list(QComboBox* list, const DataDir& dir, const std::string& current_player);
+
+// The bold line above the figures that says whose figures they are, or why there are none.
+QLabel* new_title_line(QWidget* parent);
+
+// The File menu: Save Picture..., Print..., Export Table... and Exit.
+struct HistoryFileActions {
+    std::function<void()> save_picture;
+    std::function<void()> print;
+    std::function<void()> export_table;
+};
+void add_history_file_menu(QMenuBar* menus, QWidget* window, const HistoryFileActions& actions);
+
+// File > Export Table...: `csv` into a file of the golfer's choice, suggested as "<title>.csv";
+// a file that cannot be written is told.
+void export_table_file(QWidget* window, Prompter& prompter, std::string_view title, const std::string& csv);
+
+}  // namespace hw
