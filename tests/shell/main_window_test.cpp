@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +22,8 @@
 
 #include "datafiles/clock.hpp"
 #include "datafiles/flag_files.hpp"
+#include "insights/hole_by_hole_window.hpp"
+#include "insights/seasons_and_courses_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/main_window.hpp"
 #include "shell/version.hpp"
@@ -449,6 +452,41 @@ TEST_F(MainWindowTest, EscapeClosesTheWindowInUse) {
     QTest::keyClick(help->browser(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(main.isVisible());
+}
+
+// Inside the workspace, the access keys of an analysis window's captions lead to their controls:
+// none of them is taken by a menu of the main window.
+TEST_F(MainWindowTest, AccessKeysOfAnAnalysisReachItsControlsNotTheMenus) {
+    data.copy_from(test::kCliFixture);
+    registry.add(TaskWindow::HoleByHole, [](const WindowContext& c) { return new HoleByHoleWindow(c); });
+    registry.add(TaskWindow::SeasonsAndCourses,
+                 [](const WindowContext& c) { return new SeasonsAndCoursesWindow(c); });
+    MainWindow& main = window();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (const TaskWindow task : {TaskWindow::HoleByHole, TaskWindow::SeasonsAndCourses}) {
+        main.open_task(task, std::nullopt, true, true);
+        QMdiSubWindow* sub = main.open_window(task);
+        ASSERT_NE(sub, nullptr);
+        int keys_tried = 0;
+        for (QLabel* label : sub->widget()->findChildren<QLabel*>()) {
+            const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
+            if (amp < 0 || label->buddy() == nullptr) {
+                continue;
+            }
+            const char key = label->text().at(amp + 1).toLower().toLatin1();
+            ++keys_tried;
+            sub->widget()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
+                << label->text().toStdString() << " opened a menu";
+            EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << label->text().toStdString();
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+            }
+        }
+        EXPECT_GT(keys_tried, 0) << sub->windowTitle().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, WindowsPlaceThemselvesInTheWorkspace) {
