@@ -35,9 +35,8 @@ set(man_pages)
 foreach(page holtwinder.1 holtwinder-cli.1)
   set(gz ${CMAKE_BINARY_DIR}/man/${page}.gz)
   add_custom_command(OUTPUT ${gz}
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-                     COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/resources/man/${page} > ${gz}
-                     DEPENDS ${PROJECT_SOURCE_DIR}/resources/man/${page}
+                     COMMAND gzip -9nc ${PROJECT_BINARY_DIR}/man/${page} > ${gz}
+                     DEPENDS ${PROJECT_BINARY_DIR}/man/${page}
                      COMMENT "Compressing the manual page ${page}")
   list(APPEND man_pages ${gz})
   install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

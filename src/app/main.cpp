@@ -11,11 +11,11 @@
 #include "backup/season_restore.hpp"
 #include "datafiles/clock.hpp"
 #include "datafiles/round_record.hpp"
+#include "datafiles/version.hpp"
 #include "shell/main_window.hpp"
 #include "shell/program_start.hpp"
 #include "shell/qt_running_program.hpp"
 #include "shell/splash_window.hpp"
-#include "shell/version.hpp"
 #include "shell/window_registry.hpp"
 #include "ui/qt_prompter.hpp"
 

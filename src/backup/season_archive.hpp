@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "backup/season_files.hpp"
+#include "datafiles/version.hpp"
 
 namespace hw {
 
 // A season backup is one zip file: every season file under its own name, and a manifest that
 // says which program wrote it, when and why, and each file's size and SHA-256.
 inline constexpr std::string_view kManifestName = "manifest.json";
-inline constexpr std::string_view kBackupProgramVersion = "1.2";
+inline constexpr std::string_view kBackupProgramVersion = kProgramVersion;
 
 struct ManifestEntry {
     std::string name;

@@ -12,10 +12,10 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "datafiles/version.hpp"
 #include "shell/current_player_status.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/resolution.hpp"
-#include "shell/version.hpp"
 #include "ui/qt_widgets.hpp"
 
 namespace hw {

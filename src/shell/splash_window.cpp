@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QStandardPaths>
 
+#include "datafiles/version.hpp"
 #include "shell/data_location.hpp"
 #include "shell/resolution.hpp"
-#include "shell/version.hpp"
 
 namespace hw {
 

@@ -23,7 +23,7 @@
 #include "analysis/round_analysis_window.hpp"
 #include "datafiles/clock.hpp"
 #include "datafiles/file_io.hpp"
-#include "shell/version.hpp"
+#include "datafiles/version.hpp"
 #include "support/temp_data_dir.hpp"
 #include "support/widget_lookup.hpp"
 #include "ui/qt_canvas.hpp"

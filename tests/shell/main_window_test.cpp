@@ -22,11 +22,11 @@
 
 #include "datafiles/clock.hpp"
 #include "datafiles/flag_files.hpp"
+#include "datafiles/version.hpp"
 #include "insights/hole_by_hole_window.hpp"
 #include "insights/seasons_and_courses_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/main_window.hpp"
-#include "shell/version.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
 

@@ -13,8 +13,8 @@
 #include <map>
 
 #include "datafiles/data_dir_hold.hpp"
+#include "datafiles/version.hpp"
 #include "shell/qt_running_program.hpp"
-#include "shell/version.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace hw {
