@@ -29,7 +29,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${CMAKE_INST
 
 # The software centre entry, the manual pages (compressed as Debian keeps them) and the
 # licence of the whole.
-install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/org.holtwinder.Holtwinder.metainfo.xml
+configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/org.holtwinder.Holtwinder.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/desktop/org.holtwinder.Holtwinder.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/org.holtwinder.Holtwinder.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(man_pages)
 foreach(page holtwinder.1 holtwinder-cli.1)
