@@ -75,18 +75,15 @@ class WrittenRound {
         return true;
     }
 
-    // A text in double quotes. The texts of a round are short (a name, a date, a few words), too
-    // short for a library search to pay for its call.
+    // A text in double quotes.
     bool take_text(std::string_view& text) {
         if (!room_for(2) || *at_ != '"') {
             return false;
         }
         const char* const open = at_ + 1;
-        const char* close = open;
-        while (close != end_ && *close != '"') {
-            ++close;
-        }
-        if (close == end_) {
+        const auto* close =
+            static_cast<const char*>(std::memchr(open, '"', static_cast<std::size_t>(end_ - open)));
+        if (close == nullptr) {
             return false;
         }
         text = std::string_view(open, static_cast<std::size_t>(close - open));
