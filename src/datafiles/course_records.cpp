@@ -7,23 +7,34 @@
 
 namespace hw {
 
+namespace {
+
+using TeeSetFields = std::array<Field, 5 + 2 * kHoles>;
+
+TeeSetRecord tee_set_of_fields(const TeeSetFields& fields) {
+    TeeSetRecord tee_set;
+    tee_set.number = fields[0].integer();
+    tee_set.course = fields[1].text();
+    tee_set.tees = fields[2].text();
+    tee_set.rating1 = fields[3].number();
+    tee_set.rating2 = fields[4].number();
+    for (std::size_t h = 0; h < kHoles; ++h) {
+        tee_set.yardage[h] = fields[5 + 2 * h].number();
+        tee_set.par[h] = fields[6 + 2 * h].number();
+    }
+    return tee_set;
+}
+
+}  // namespace
+
 std::vector<TeeSetRecord> parse_tee_sets(std::string_view content) {
     std::vector<TeeSetRecord> tee_sets;
     RecordReader reader(content);
     tee_sets.reserve(reader.line_count());
-    std::array<Field, 5 + 2 * kHoles> fields;
+    TeeSetFields fields;
     while (!reader.at_end()) {
         reader.next(fields);
-        TeeSetRecord& tee_set = tee_sets.emplace_back();
-        tee_set.number = fields[0].integer();
-        tee_set.course = fields[1].text();
-        tee_set.tees = fields[2].text();
-        tee_set.rating1 = fields[3].number();
-        tee_set.rating2 = fields[4].number();
-        for (std::size_t h = 0; h < kHoles; ++h) {
-            tee_set.yardage[h] = fields[5 + 2 * h].number();
-            tee_set.par[h] = fields[6 + 2 * h].number();
-        }
+        tee_sets.push_back(tee_set_of_fields(fields));
     }
     return tee_sets;
 }
@@ -166,11 +177,27 @@ const TeeSetRecord* find_tee_set(const std::vector<TeeSetRecord>& tee_sets, std:
 
 std::optional<TeeSetRecord> find_tee_set(const DataDir& dir, std::string_view course, std::string_view tees,
                                          Match match) {
-    const auto tee_sets = read_tee_sets(dir).records;
-    if (const TeeSetRecord* found = find_tee_set(tee_sets, course, tees, match)) {
-        return *found;
+    const auto content = read_file(dir.file(kTeeSetsFile));
+    if (!content) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    // Only the tee set looked for is converted; the others are passed over field by field.
+    RecordReader reader(*content);
+    TeeSetFields fields;
+    std::optional<TeeSetFields> found;
+    while (!reader.at_end()) {
+        reader.next(fields);
+        if (fields[1].raw == course && fields[2].raw == tees) {
+            found = fields;
+            if (match == Match::First) {
+                break;
+            }
+        }
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return tee_set_of_fields(*found);
 }
 
 std::optional<CourseContactRecord> contact_by_number(const DataDir& dir, int number) {

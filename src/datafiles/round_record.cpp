@@ -10,6 +10,7 @@
 #include "datafiles/player_record.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/value_text.hpp"
+#include "datafiles/written_round.hpp"
 
 namespace hw {
 
@@ -66,190 +67,17 @@ RoundNumbers round_numbers(const RoundFields& round) {
     return numbers;
 }
 
-namespace {
-
-// A round record in the one form this program writes it:
-//   7,"Pat Doe","Course 1","White",1,0,"2","4", ... ,0,0,"","","5/4/97","windy"
-// whole numbers bare, texts in double quotes with nothing around them, putts and strokes of at
-// most three digits, the line ended by CR LF. Each step first makes sure the longest form it
-// takes is still ahead, then checks one character after the other and stops at the first that
-// differs.
-class WrittenRound {
-  public:
-    explicit WrittenRound(std::string_view content)
-        : start_(content.data()), at_(start_), end_(start_ + content.size()) {}
-
-    // The length of the record, its line end included, with its numbers in `round`; 0 when the
-    // record is in any other form (`round` is then left part-way).
-    std::size_t read(RoundNumbers& round) {
-        std::string_view player;
-        std::string_view comments;
-        if (!take_whole_number() || !take_text(player) || !take_comma() || !take_text(round.course) ||
-            !take_comma() || !take_text(round.tees) || !take_comma()) {
-            return 0;
-        }
-        for (HoleNumbers& hole : round.holes) {
-            if (!take_hole(hole)) {
-                return 0;
-            }
-        }
-        if (!take_text(round.date) || !take_comma() || !take_text(comments) || !take_line_end()) {
-            return 0;
-        }
-        return static_cast<std::size_t>(at_ - start_);
-    }
-
-  private:
-    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
-    bool room_for(std::ptrdiff_t count) const { return end_ - at_ >= count; }
-
-    // A bare whole number of up to nine digits and its comma.
-    bool take_whole_number() {
-        if (!room_for(10)) {
-            return false;
-        }
-        const char* p = at_;
-        while (is_digit(*p) && p - at_ < 9) {
-            ++p;
-        }
-        if (p == at_ || *p != ',') {
-            return false;
-        }
-        at_ = p + 1;
-        return true;
-    }
-
-    // A text in double quotes.
-    bool take_text(std::string_view& text) {
-        if (!room_for(2) || *at_ != '"') {
-            return false;
-        }
-        const char* const open = at_ + 1;
-        const auto* close =
-            static_cast<const char*>(std::memchr(open, '"', static_cast<std::size_t>(end_ - open)));
-        if (close == nullptr) {
-            return false;
-        }
-        text = std::string_view(open, static_cast<std::size_t>(close - open));
-        at_ = close + 1;
-        return true;
-    }
-
-    bool take_comma() {
-        if (!room_for(1) || *at_ != ',') {
-            return false;
-        }
-        ++at_;
-        return true;
-    }
-
-    // CR LF, or the end of the content.
-    bool take_line_end() {
-        if (room_for(2) && at_[0] == '\r' && at_[1] == '\n') {
-            at_ += 2;
-            return true;
-        }
-        return at_ == end_;
-    }
-
-    // The commonest hole of all, one digit each: fairway, sand, putts in quotes, strokes in
-    // quotes, taken at a glance. Its twelve characters are checked eight at a time, the first
-    // eight and the last eight, against a shape with 0 at the places of the digits. Xor with the
-    // shape leaves 0 where a comma or a quote is right and a digit's value where a digit stands;
-    // such a value has nothing in its upper four bits and gains nothing there by adding 6. The
-    // shapes and the places of their digits are loaded as the text is, so this holds on any byte
-    // order.
-    static constexpr std::size_t kOneDigitHole = 12;
-    static constexpr char kDigit = '\xff';
-    static constexpr char kHoleStart[8] = {'0', ',', '0', ',', '"', '0', '"', ','};
-    static constexpr char kHoleStartDigits[8] = {kDigit, 0, kDigit, 0, 0, kDigit, 0, 0};
-    static constexpr char kHoleEnd[8] = {'"', '0', '"', ',', '"', '0', '"', ','};
-    static constexpr char kHoleEndDigits[8] = {0, kDigit, 0, 0, 0, kDigit, 0, 0};
-
-    static bool has_shape(const char* text, const char* shape, const char* digit_places) {
-        constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-        const std::uint64_t digits = characters_as_word<std::uint64_t>(digit_places);
-        const std::uint64_t difference =
-            characters_as_word<std::uint64_t>(text) ^ characters_as_word<std::uint64_t>(shape);
-        const std::uint64_t values = difference & digits;
-        return ((difference & ~digits) | (values & kEveryByte * 0xF0) |
-                ((values + (digits & kEveryByte * 0x06)) & kEveryByte * 0x10)) == 0;
-    }
-
-    // A digit's value as a number the statistics take, looked up rather than converted.
-    static double digit_value(char digit) {
-        static constexpr std::array<double, 256> kValues = [] {
-            std::array<double, 256> values{};
-            for (int d = 0; d <= 9; ++d) {
-                values[static_cast<std::size_t>('0' + d)] = d;
-            }
-            return values;
-        }();
-        return kValues[static_cast<unsigned char>(digit)];
-    }
-
-    static bool is_one_digit_hole(const char* text) {
-        return has_shape(text, kHoleStart, kHoleStartDigits) &&
-               has_shape(text + kOneDigitHole - 8, kHoleEnd, kHoleEndDigits);
-    }
-
-    // Fairway and sand, one digit each, then putts and strokes: counts of up to three digits in
-    // double quotes ("" on a hole not played, which counts 0), each with its comma.
-    bool take_hole(HoleNumbers& hole) {
-        constexpr std::ptrdiff_t kLongestHole = 4 + 2 * 6;
-        if (!room_for(kLongestHole)) {
-            return false;
-        }
-        const char* p = at_;
-        if (is_one_digit_hole(p)) {
-            hole.fairway = p[0] - '0';
-            hole.sand = p[2] - '0';
-            hole.putts = digit_value(p[5]);
-            hole.strokes = digit_value(p[9]);
-            at_ = p + kOneDigitHole;
-            return true;
-        }
-        if (!is_digit(p[0]) || p[1] != ',' || !is_digit(p[2]) || p[3] != ',') {
-            return false;
-        }
-        hole.fairway = p[0] - '0';
-        hole.sand = p[2] - '0';
-        p += 4;
-        if (!take_count_text(p, hole.putts) || !take_count_text(p, hole.strokes)) {
-            return false;
-        }
-        at_ = p;
-        return true;
-    }
-
-    static bool take_count_text(const char*& at, double& value) {
-        const char* p = at;
-        if (*p != '"') {
-            return false;
-        }
-        const char* const digits = ++p;
-        int count = 0;
-        while (is_digit(*p) && p - digits < 3) {
-            count = count * 10 + (*p - '0');
-            ++p;
-        }
-        if (*p != '"' || p[1] != ',') {
-            return false;
-        }
-        value = count;
-        at = p + 2;
-        return true;
-    }
-
-    const char* const start_;
-    const char* at_;
-    const char* const end_;
-};
-
-}  // namespace
-
 void next_round_numbers(RecordReader& reader, RoundNumbers& round) {
-    if (const std::size_t length = WrittenRound(reader.rest()).read(round); length != 0) {
+    WrittenRound::RoundTexts texts;
+    const std::size_t length =
+        WrittenRound(reader.rest())
+            .read(texts, [&round](std::size_t hole, int fairway, int sand, int putts, int strokes) {
+                round.holes[hole] = {fairway, sand, static_cast<double>(putts), static_cast<double>(strokes)};
+            });
+    if (length != 0) {
+        round.course = texts.course;
+        round.tees = texts.tees;
+        round.date = texts.date;
         reader.skip(length);
         return;
     }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "datafiles/season.hpp"
+#include "datafiles/written_round.hpp"
 #include "roundentry/round_entry.hpp"
 
 namespace hw {
@@ -158,6 +159,18 @@ constexpr int kPuttKinds = 8;
 constexpr int kStrokeKinds = 16;
 constexpr std::size_t kPlayKinds = 2 * 2 * kPuttKinds * kStrokeKinds;
 
+// The kind of a play whose values are within those bounds.
+std::size_t kind_of(int fairway, int sand, int putts, int strokes) {
+    return static_cast<std::size_t>(((strokes * kPuttKinds + putts) * 2 + fairway) * 2 + sand);
+}
+
+// Whether a play's values are within those bounds: 0 or 1 marks, putts below 8, strokes below 16,
+// none below 0. Told without a branch, as the digits are random to the processor.
+bool has_kind(int fairway, int sand, int putts, int strokes) {
+    static_assert(kPuttKinds == 1 << 3 && kStrokeKinds == 1 << 4);
+    return ((fairway | sand) >> 1 | putts >> 3 | strokes >> 4) == 0;
+}
+
 // The kind of a play, or nothing for one outside those bounds (a hand-edited file).
 std::optional<std::size_t> play_kind(const HoleNumbers& entry) {
     if (!(entry.putts >= 0 && entry.putts < kPuttKinds && entry.strokes >= 0 &&
@@ -166,11 +179,11 @@ std::optional<std::size_t> play_kind(const HoleNumbers& entry) {
     }
     const int putts = static_cast<int>(entry.putts);
     const int strokes = static_cast<int>(entry.strokes);
-    if (putts != entry.putts || strokes != entry.strokes || (entry.fairway != 0 && entry.fairway != 1) ||
-        (entry.sand != 0 && entry.sand != 1)) {
+    if (putts != entry.putts || strokes != entry.strokes ||
+        !has_kind(entry.fairway, entry.sand, putts, strokes)) {
         return std::nullopt;
     }
-    return static_cast<std::size_t>(((strokes * kPuttKinds + putts) * 2 + entry.fairway) * 2 + entry.sand);
+    return kind_of(entry.fairway, entry.sand, putts, strokes);
 }
 
 HoleNumbers play_of_kind(std::size_t kind) {
@@ -178,6 +191,24 @@ HoleNumbers play_of_kind(std::size_t kind) {
     return {k / 2 % 2, k % 2, static_cast<double>(k / 4 % kPuttKinds),
             static_cast<double>(k / 4 / kPuttKinds)};
 }
+
+// A round's plays by kind, taken hole by hole as its record is read. A round with a play of no
+// kind is read again the plain way.
+class RoundPlays {
+  public:
+    void operator()(std::size_t hole, int fairway, int sand, int putts, int strokes) {
+        of_kinds_ &= has_kind(fairway, sand, putts, strokes);
+        kinds_[hole] = static_cast<std::uint16_t>(kind_of(fairway, sand, putts, strokes));
+    }
+
+    bool of_kinds() const { return of_kinds_; }
+    std::size_t kind(std::size_t hole) const { return kinds_[hole]; }
+    HoleNumbers hole(int h) const { return play_of_kind(kinds_[static_cast<std::size_t>(h - 1)]); }
+
+  private:
+    std::array<std::uint16_t, kHoles> kinds_{};
+    bool of_kinds_ = true;
+};
 
 void add_plays(HoleFigures& hole, const HoleNumbers& entry, int times) {
     hole.tally.add(PlayedHole{hole.hole, entry.fairway, entry.sand, entry.putts, entry.strokes, hole.par},
@@ -204,6 +235,15 @@ class PlayCount {
         }
     }
 
+    void add(const RoundPlays& round) {
+        ++figures_.rounds;
+        const HolesPlayed played = holes_played_by(round);
+        for (auto at = static_cast<std::size_t>(played.first_hole - 1);
+             at < static_cast<std::size_t>(played.last_hole); ++at) {
+            ++kinds_[at][round.kind(at)];
+        }
+    }
+
     // Classifies the kinds counted, totals the nines and ranks the holes.
     void finish() {
         for (std::size_t at = 0; at < kinds_.size(); ++at) {
@@ -222,8 +262,8 @@ class PlayCount {
     std::array<std::array<std::uint32_t, kPlayKinds>, kHoles> kinds_{};
 };
 
-// Takes the rounds of a period from the rounds at a tee set as they come, in file order: at once,
-// or for the last rounds once all have come.
+// Takes the rounds of a period from the rounds at a tee set as they are read, in file order: at
+// once, or for the last rounds once all have come, their records read again then.
 class PeriodRounds {
   public:
     PeriodRounds(const Period& period, int current_year) : period_(period), current_year_(current_year) {
@@ -232,29 +272,33 @@ class PeriodRounds {
         }
     }
 
-    void offer(const RoundNumbers& round, PlayCount& count) {
+    template <class Round>
+    void offer(std::string_view record, std::string_view date, const Round& round, PlayCount& count) {
         ++offered_;
         switch (period_.kind) {
             case Period::Kind::All:
                 count.add(round);
                 break;
             case Period::Kind::Season:
-                if (season_of(round.date, current_year_) == period_.value) {
+                if (season_of(date, current_year_) == period_.value) {
                     count.add(round);
                 }
                 break;
             case Period::Kind::Last:
                 // The newest rounds take the places of the oldest.
                 if (!last_.empty()) {
-                    last_[(offered_ - 1) % last_.size()] = round;
+                    last_[(offered_ - 1) % last_.size()] = record;
                 }
                 break;
         }
     }
 
     void finish(PlayCount& count) {
+        RoundNumbers round;
         for (std::size_t i = 0; i < std::min(offered_, last_.size()); ++i) {
-            count.add(last_[i]);
+            RecordReader reader(last_[i]);
+            next_round_numbers(reader, round);
+            count.add(round);
         }
     }
 
@@ -263,9 +307,35 @@ class PeriodRounds {
   private:
     Period period_;
     int current_year_;
-    std::vector<RoundNumbers> last_;
+    std::vector<std::string_view> last_;  // records
     std::size_t offered_ = 0;
 };
+
+// Every round of the history at a tee set offered, as it is read.
+void offer_rounds_at(const HistoryFiles& files, std::string_view course, std::string_view tees,
+                     PeriodRounds& taken, PlayCount& count) {
+    RoundNumbers numbers;
+    for (const FileContent* content : {&files.archive, &files.round_file}) {
+        RecordReader reader(content->text());
+        while (!reader.at_end()) {
+            const std::string_view rest = reader.rest();
+            WrittenRound::RoundTexts texts;
+            RoundPlays plays;
+            const std::size_t length = WrittenRound(rest).read(texts, plays);
+            if (length != 0 && plays.of_kinds()) {
+                reader.skip(length);
+                if (texts.course == course && texts.tees == tees) {
+                    taken.offer(rest.substr(0, length), texts.date, plays, count);
+                }
+                continue;
+            }
+            next_round_numbers(reader, numbers);
+            if (numbers.course == course && numbers.tees == tees) {
+                taken.offer(rest.substr(0, rest.size() - reader.rest().size()), numbers.date, numbers, count);
+            }
+        }
+    }
+}
 
 HoleByHole empty_figures(std::string_view display_name, const TeeSetRecord& tee_set, const Period& period) {
     HoleByHole figures;
@@ -288,11 +358,17 @@ HoleByHole hole_by_hole(std::string_view display_name, const std::vector<const H
                         const TeeSetRecord& tee_set, const Period& period, int current_year) {
     HoleByHole figures = empty_figures(display_name, tee_set, period);
     PlayCount count(figures);
-    PeriodRounds taken(period, current_year);
-    for (const HistoryRound* round : rounds) {
-        taken.offer(round->numbers, count);
+    // The last rounds are those at the end of the list.
+    const std::size_t first =
+        period.kind == Period::Kind::Last
+            ? rounds.size() - std::min(rounds.size(), static_cast<std::size_t>(std::max(period.value, 0)))
+            : 0;
+    for (std::size_t i = first; i < rounds.size(); ++i) {
+        const RoundNumbers& round = rounds[i]->numbers;
+        if (period.kind != Period::Kind::Season || season_of(round.date, current_year) == period.value) {
+            count.add(round);
+        }
     }
-    taken.finish(count);
     count.finish();
     return figures;
 }
@@ -317,11 +393,7 @@ HoleByHoleResult hole_by_hole(const DataDir& dir, std::string_view display_name,
     HoleByHole figures = empty_figures(display_name, *tee_set, period);
     PlayCount count(figures);
     PeriodRounds taken(period, current_year);
-    for_each_history_round(*files, [&](const RoundNumbers& round, bool) {
-        if (round.course == course && round.tees == tees) {
-            taken.offer(round, count);
-        }
-    });
+    offer_rounds_at(*files, course, tees, taken, count);
     if (taken.offered() == 0) {
         return {std::nullopt, no_rounds_at_message(display_name, course, tees)};
     }

@@ -9,6 +9,14 @@ namespace {
 // The shortest record this program writes: 18 holes of "0,0,"","",", the head and the date.
 constexpr std::size_t kShortestRecord = 4 * kHoles * 2 + 30;
 
+FileContent content_or_empty(const std::optional<std::filesystem::path>& path) {
+    std::optional<FileContent> content;
+    if (path) {
+        content = read_file_content(*path);
+    }
+    return content ? std::move(*content) : FileContent();
+}
+
 }  // namespace
 
 std::optional<HistoryFiles> read_history_files(const DataDir& dir, std::string_view display_name) {
@@ -18,8 +26,8 @@ std::optional<HistoryFiles> read_history_files(const DataDir& dir, std::string_v
     }
     HistoryFiles files;
     files.player_number = std::move(*number);
-    read_archive_file_content(dir, files.player_number, files.archive);
-    read_round_file_content(dir, files.player_number, files.round_file);
+    files.archive = content_or_empty(player_file(dir, files.player_number, kArchiveSuffix));
+    files.round_file = content_or_empty(player_file(dir, files.player_number, kRoundFileSuffix));
     return files;
 }
 
@@ -30,8 +38,8 @@ std::optional<PlayerHistory> PlayerHistory::read(const DataDir& dir, std::string
     }
     PlayerHistory history;
     history.files_ = std::make_unique<HistoryFiles>(std::move(*files));
-    history.rounds_.reserve((history.files_->archive.size() + history.files_->round_file.size()) /
-                            kShortestRecord);
+    history.rounds_.reserve(
+        (history.files_->archive.text().size() + history.files_->round_file.text().size()) / kShortestRecord);
     for_each_history_round(*history.files_, [&history](const RoundNumbers& round, bool archived) {
         history.rounds_.push_back({round, archived});
     });

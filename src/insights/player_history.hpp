@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafiles/data_dir.hpp"
+#include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/round_record.hpp"
 
@@ -17,8 +18,8 @@ namespace hw {
 // players.txt with the display name.
 struct HistoryFiles {
     std::string player_number;
-    std::string archive;
-    std::string round_file;
+    FileContent archive;
+    FileContent round_file;
 };
 
 // Nothing when no player has this display name; a file that is absent reads as empty.
@@ -31,7 +32,7 @@ template <class Visit>
 void for_each_history_round(const HistoryFiles& files, Visit visit) {
     RoundNumbers round;
     for (const bool archived : {true, false}) {
-        RecordReader reader(archived ? files.archive : files.round_file);
+        RecordReader reader(archived ? files.archive.text() : files.round_file.text());
         while (!reader.at_end()) {
             next_round_numbers(reader, round);
             visit(static_cast<const RoundNumbers&>(round), archived);

@@ -295,6 +295,40 @@ TEST(CourseFiles, TheIndexFindsWhatTheListFinds) {
     EXPECT_EQ(TeeSetIndex().find("ab", "c", Match::First), nullptr);
 }
 
+TEST(CourseFiles, OneTeeSetLookedUpInTheFileIsTheOneTheWholeFileGives) {
+    // Tee sets as this program writes them and as a hand edit leaves them: blanks around fields,
+    // a name without quotes, LF line ends, a record over two lines, a short last record.
+    const std::string written = encode_tee_set(tee_set(6, "Pine Hills", "White", 3)) +
+                                encode_tee_set(tee_set(7, "Pine Hills", "Blue", 4)) +
+                                encode_tee_set(tee_set(8, "Pine Hills", "White", 5));
+    const auto holes = [](int par) {
+        std::string fields;
+        for (int h = 1; h <= kHoles; ++h) {
+            fields += "," + std::to_string(300 + h) + "," + std::to_string(par);
+        }
+        return fields;
+    };
+    const std::string edited = "9, \"Oak Valley\" ,Gold,70.1,120" + holes(4) + "\n" +
+                               "10,\"Oak Valley\",\"Gold\",71,121\r\n" + holes(3).substr(1) + "\r\n" +
+                               "11,\"Elm Park\",\"Red\",69,110,200,3";
+    const std::pair<std::string_view, std::string_view> looked_for[] = {
+        {"Pine Hills", "White"}, {"Pine Hills", "Blue"}, {"Oak Valley", "Gold"},
+        {"Elm Park", "Red"},     {"Oak Valley", "Blue"}, {"Pine Hills", "white"}};
+    for (const std::string& content : {written, edited, written + edited, std::string()}) {
+        TempDataDir data;
+        data.write("courses.txt", content);
+        const auto whole_file = read_tee_sets(data.dir()).records;
+        for (const auto& [course, tees] : looked_for) {
+            for (const Match match : {Match::First, Match::Last}) {
+                const TeeSetRecord* in_whole_file = find_tee_set(whole_file, course, tees, match);
+                EXPECT_EQ(find_tee_set(data.dir(), course, tees, match),
+                          in_whole_file ? std::optional<TeeSetRecord>(*in_whole_file) : std::nullopt)
+                    << content << course << " " << tees;
+            }
+        }
+    }
+}
+
 TEST(CourseFiles, ContactsWithEmptyYesNoFieldsReadAsNo) {
     TempDataDir data;
     data.write("bcourse.txt",
@@ -376,9 +410,21 @@ TEST(ReadFile, ReadsEveryByteOfFilesOfAnySize) {
         EXPECT_EQ(read_file(data.path("pl1r.txt")), content) << size;
         EXPECT_TRUE(read_file_into(data.path("pl1r.txt"), reused));
         EXPECT_EQ(reused, content) << size;
+        const auto whole = read_file_content(data.path("pl1r.txt"));
+        ASSERT_TRUE(whole) << size;
+        EXPECT_EQ(whole->text(), content) << size;
     }
     EXPECT_FALSE(read_file_into(data.path("pl2r.txt"), reused));
     EXPECT_EQ(reused, "");
+    EXPECT_FALSE(read_file_content(data.path("pl2r.txt")));
+    // A file whose length the system gives as 0 is read to its end all the same.
+    const std::filesystem::path unsized = "/proc/self/cmdline";
+    if (std::filesystem::exists(unsized)) {
+        const auto whole = read_file_content(unsized);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(whole->text(), read_file(unsized));
+        EXPECT_FALSE(whole->text().empty());
+    }
 }
 
 TEST(MalformedFiles, ADirectoryWhereADataFileShouldBeReadsAsAbsent) {
@@ -388,6 +434,7 @@ TEST(MalformedFiles, ADirectoryWhereADataFileShouldBeReadsAsAbsent) {
     EXPECT_FALSE(read_players(data.dir()).found);
     EXPECT_FALSE(read_round_file(data.dir(), "1").found);
     EXPECT_EQ(read_file(data.path("players.txt")), std::nullopt);
+    EXPECT_FALSE(read_file_content(data.path("pl1r.txt")));
 }
 
 // Fails every step of one kind, to show that a failed rewrite leaves the old file whole.

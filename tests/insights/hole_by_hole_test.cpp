@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/round_statistics_fixture.hpp"
+#include "datafiles/season.hpp"
 #include "insights/hole_by_hole.hpp"
 #include "insights/hole_table.hpp"
 #include "roundentry/round_entry.hpp"
@@ -269,6 +270,105 @@ TEST_F(HoleByHoleTest, MessagesWhenThereIsNothingToShow) {
             hole_by_hole(data.dir(), c.player, c.course, c.tees, c.period, kThisYear);
         EXPECT_FALSE(result.figures) << c.message;
         EXPECT_EQ(result.message, c.message);
+    }
+}
+
+// The figures the plain way, from every record parsed whole: the rounds at Oak Valley White that
+// the period takes, each played hole added to its hole's tally.
+HoleByHole plainly_counted(const TempDataDir& data, const Period& period) {
+    std::vector<RoundRecord> at_tee_set;
+    for (const auto& file : {read_archive_file(data.dir(), "1"), read_round_file(data.dir(), "1")}) {
+        for (const RoundRecord& round : file.records) {
+            if (round.course == "Oak Valley" && round.tees == "White") {
+                at_tee_set.push_back(round);
+            }
+        }
+    }
+    if (period.kind == Period::Kind::Last && at_tee_set.size() > static_cast<std::size_t>(period.value)) {
+        at_tee_set.erase(at_tee_set.begin(), at_tee_set.end() - period.value);
+    }
+    const auto tee_set = find_tee_set(data.dir(), "Oak Valley", "White", Match::Last);
+    HoleByHole figures;
+    for (const RoundRecord& round : at_tee_set) {
+        if (period.kind == Period::Kind::Season && season_of(round.date, kThisYear) != period.value) {
+            continue;
+        }
+        ++figures.rounds;
+        for (const PlayedHole& played : played_holes(round, *tee_set)) {
+            HoleFigures& hole = figures.holes[static_cast<std::size_t>(played.number - 1)];
+            hole.tally.add(played);
+            hole.best = std::min(hole.best.value_or(played.strokes), played.strokes);
+        }
+    }
+    return figures;
+}
+
+TEST(HoleByHoleReading, EveryFormOfRecordCountsAsItsPlainReading) {
+    // Plays that are counted by their kind and plays outside the kinds (eight putts, sixteen
+    // strokes, a mark of 2), counts of two and three digits, a nine, and records a hand edit left
+    // in another form than this program writes: LF line ends, a count without quotes, a count
+    // with a decimal, blanks around a field.
+    RoundRecord usual = test::par_round(kOakValleyPars, "Pat Doe", "5/3/97");
+    set_hole(usual, 2, 5, 1, 0, 1);
+    set_hole(usual, 3, 1, 0);
+    RoundRecord long_counts = test::par_round(kOakValleyPars, "Pat Doe", "6/3/97");
+    set_hole(long_counts, 4, 12, 3);
+    set_hole(long_counts, 5, 15, 7);
+    set_hole(long_counts, 6, 103, 10);
+    RoundRecord eight_putts = test::par_round(kOakValleyPars, "Pat Doe", "7/3/97");
+    set_hole(eight_putts, 8, 9, 8);
+    RoundRecord sixteen_strokes = test::par_round(kOakValleyPars, "Pat Doe", "8/3/98");
+    set_hole(sixteen_strokes, 9, 16, 2);
+    RoundRecord marked_2 = test::par_round(kOakValleyPars, "Pat Doe", "9/3/98");
+    hole_of(marked_2, 10).fairway = 2;
+    hole_of(marked_2, 11).sand = 2;
+    RoundRecord back_nine = test::par_round(kOakValleyPars, "Pat Doe", "10/3/98");
+    test::leave_out_holes(back_nine, 1, 9);
+    set_hole(back_nine, 12, 7, 4);
+    RoundRecord elsewhere = test::par_round(kOakValleyPars, "Pat Doe", "11/3/98");
+    elsewhere.tees = "Blue";
+    const auto line = [](const RoundRecord& round) { return encode_round(round); };
+    const auto edited = [&line](const RoundRecord& round, std::string_view from, std::string_view to) {
+        std::string text = line(round);
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string cases[] = {
+        line(usual) + line(long_counts) + line(back_nine),
+        line(eight_putts) + line(usual) + line(sixteen_strokes),
+        line(marked_2) + line(elsewhere) + line(usual),
+        edited(usual, "\r\n", "\n") + edited(long_counts, "\"12\"", "12") + line(back_nine),
+        edited(usual, "\"5\",", "\"4.5\",") + edited(sixteen_strokes, ",\"Oak Valley\"", ", \"Oak Valley\" "),
+    };
+    const Period periods[] = {Period::all(), Period::last(2), Period::season(1998), Period::season(1997)};
+    for (const std::string& archive : {std::string(), line(usual) + line(eight_putts)}) {
+        for (const std::string& rounds : cases) {
+            TempDataDir data;
+            test::write_players(data, {{"1", "Pat Doe"}});
+            test::write_tee_sets(data, {test::make_tee_set("Oak Valley", "White", kOakValleyPars)});
+            data.write("pl1ra.txt", archive);
+            data.write("pl1r.txt", rounds);
+            const auto history = PlayerHistory::read(data.dir(), "Pat Doe");
+            const auto tee_set = find_tee_set(data.dir(), "Oak Valley", "White", Match::Last);
+            for (const Period& period : periods) {
+                const HoleByHole expected = plainly_counted(data, period);
+                const HoleByHoleResult read =
+                    hole_by_hole(data.dir(), "Pat Doe", "Oak Valley", "White", period, kThisYear);
+                const HoleByHole kept = hole_by_hole("Pat Doe", rounds_at(*history, "Oak Valley", "White"),
+                                                     *tee_set, period, kThisYear);
+                EXPECT_EQ(read.figures.has_value(), expected.rounds > 0) << rounds << period.text();
+                const HoleByHole from_files = read.figures.value_or(HoleByHole{});
+                for (const HoleByHole* figures : {&from_files, &kept}) {
+                    EXPECT_EQ(figures->rounds, expected.rounds) << rounds << period.text();
+                    for (std::size_t h = 0; h < kHoles; ++h) {
+                        EXPECT_EQ(figures->holes[h].tally, expected.holes[h].tally)
+                            << rounds << period.text() << h;
+                        EXPECT_EQ(figures->holes[h].best, expected.holes[h].best)
+                            << rounds << period.text() << h;
+                    }
+                }
+            }
+        }
     }
 }
 
