@@ -298,9 +298,9 @@ TEST(CourseFiles, TheIndexFindsWhatTheListFinds) {
 TEST(CourseFiles, OneTeeSetLookedUpInTheFileIsTheOneTheWholeFileGives) {
     // Tee sets as this program writes them and as a hand edit leaves them: blanks around fields,
     // a name without quotes, LF line ends, a record over two lines, a short last record.
-    const std::string written = encode_tee_set(tee_set(6, "Pine Hills", "White", 3)) +
-                                encode_tee_set(tee_set(7, "Pine Hills", "Blue", 4)) +
-                                encode_tee_set(tee_set(8, "Pine Hills", "White", 5));
+    const std::string written = encode_tee_set(rated_tee_set(6, "Pine Hills", "White", 3)) +
+                                encode_tee_set(rated_tee_set(7, "Pine Hills", "Blue", 4)) +
+                                encode_tee_set(rated_tee_set(8, "Pine Hills", "White", 5));
     const auto holes = [](int par) {
         std::string fields;
         for (int h = 1; h <= kHoles; ++h) {
