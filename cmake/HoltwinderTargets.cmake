@@ -2,9 +2,13 @@
 add_library(holtwinder_build_flags INTERFACE)
 target_compile_options(holtwinder_build_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Winvalid-pch)
 # GCC 12 reports -Wrestrict on plain assignments of short literals to std::string in optimised
-# builds (GCC bug 105329, fixed in GCC 13): a false report on correct code, not a warning to fix.
+# builds, and in Release builds -Warray-bounds and -Wstringop-overflow/-overread inside the
+# inlined std::string copies of `std::string(name) + " cannot be read"` (GCC bug 105329 and its
+# kin, fixed in GCC 13): false reports on correct code, not warnings to fix. The test build keeps
+# the last three.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(holtwinder_build_flags INTERFACE -Wno-restrict)
+  target_compile_options(holtwinder_build_flags INTERFACE -Wno-restrict
+                         $<$<CONFIG:Release>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
 endif()
 # lld links the programs several times faster than the default linker; every test is a program.
 include(CheckLinkerFlag)

@@ -171,10 +171,11 @@ void HoleByHoleWindow::show_tee_set() {
     }
     const TeeSetChoice& choice = tee_set_choices_[static_cast<std::size_t>(index)];
     rounds_ = rounds_at(*history_, choice.course, choice.tees);
-    const std::optional<Period> before =
-        periods_.empty() || period_list_->currentIndex() < 0
-            ? std::nullopt
-            : std::optional<Period>(periods_[static_cast<std::size_t>(period_list_->currentIndex())]);
+    // The period chosen before stays chosen where the new tee set has it; otherwise all rounds.
+    const int was = period_list_->currentIndex();
+    const Period before = was >= 0 && was < static_cast<int>(periods_.size())
+                              ? periods_[static_cast<std::size_t>(was)]
+                              : Period::all();
     periods_ = period_choices(rounds_, context_.clock->current_year());
     {
         const QSignalBlocker quiet(period_list_);
@@ -182,7 +183,7 @@ void HoleByHoleWindow::show_tee_set() {
         int chosen = 0;
         for (std::size_t i = 0; i < periods_.size(); ++i) {
             period_list_->addItem(qt_text(period_choice_text(periods_[i])));
-            if (before && periods_[i] == *before) {
+            if (periods_[i] == before) {
                 chosen = static_cast<int>(i);
             }
         }
