@@ -7,6 +7,7 @@
 
 #include "datafiles/record_codec.hpp"
 #include "datafiles/round_record.hpp"
+#include "datafiles/value_text.hpp"
 
 namespace hw {
 
@@ -56,7 +57,6 @@ class WrittenRound {
     // Sixteen characters, the width of the processor's vector registers, looked at together.
     using Block = unsigned char __attribute__((vector_size(16)));
 
-    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
     bool room_for(std::ptrdiff_t count) const { return end_ - at_ >= count; }
 
     // A bare whole number of up to nine digits and its comma.
