@@ -1,10 +1,7 @@
 // How long a golfer waits for the ratings: one player ranked against 1,000 players of 100 rounds
 // each, the API of one player, and the world stats preparation.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -13,9 +10,13 @@
 #include "datafiles/player_record.hpp"
 #include "ratings/api_index.hpp"
 #include "ratings/player_rating.hpp"
+#include "raw_reading.hpp"
 #include "synthetic_data.hpp"
 
 namespace {
+
+using hw::bench::median;
+using hw::bench::read_raw;
 
 const hw::DataDir& big_data() {
     static const hw::DataDir dir = hw::bench::synthetic_data_dir({});
@@ -68,30 +69,6 @@ std::vector<hw::CareerAverages> values_from_records(const hw::DataDir& dir,
     return values;
 }
 
-// What no program reading these files can beat: every file of the directory read whole with
-// plain read calls, nothing parsed. Returns the bytes read.
-std::size_t read_every_file(const std::vector<std::filesystem::path>& files) {
-    static char buffer[1 << 16];
-    std::size_t bytes = 0;
-    for (const auto& file : files) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            continue;
-        }
-        for (ssize_t count; (count = ::read(fd, buffer, sizeof buffer)) > 0;) {
-            bytes += static_cast<std::size_t>(count);
-        }
-        ::close(fd);
-    }
-    return bytes;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The ratings against the physical limit: each iteration reads every file raw, then ranks the
 // middle player, and the ratio of the two is taken pair by pair, so that the machine's drift
 // between pairs does not move it. Before timing, every player's values are checked against the
@@ -120,7 +97,7 @@ void BM_RatingsAgainstReadingTheFiles(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        bytes = read_every_file(files);
+        bytes = read_raw(files);
         const auto read_done = Clock::now();
         const hw::RatingsView rated = hw::rate_player(big_data(), name);
         const auto rated_done = Clock::now();

@@ -1,10 +1,7 @@
 // Seasons and Courses on a player with 1,000 rounds over 36 seasons (900 of them in the archive),
 // against reading that player's files raw: how long a golfer waits for `seasons` and the window.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <sstream>
@@ -17,9 +14,13 @@
 #include "datafiles/course_records.hpp"
 #include "datafiles/player_record.hpp"
 #include "insights/seasons_and_courses.hpp"
+#include "raw_reading.hpp"
 #include "synthetic_data.hpp"
 
 namespace {
+
+using hw::bench::median;
+using hw::bench::read_raw;
 
 constexpr int kRounds = 1000;
 
@@ -38,29 +39,6 @@ const hw::DataDir& history_data() {
 
 std::string player() {
     return hw::read_players(history_data()).records.front().display_name();
-}
-
-// The files `seasons` reads, read whole with plain read calls and nothing parsed. Returns the bytes.
-std::size_t read_raw(const std::vector<std::filesystem::path>& files) {
-    static char buffer[1 << 16];
-    std::size_t bytes = 0;
-    for (const auto& file : files) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            continue;
-        }
-        for (ssize_t count; (count = ::read(fd, buffer, sizeof buffer)) > 0;) {
-            bytes += static_cast<std::size_t>(count);
-        }
-        ::close(fd);
-    }
-    return bytes;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // The whole history the plain way: every round parsed into a whole record, its holes tallied one
