@@ -26,14 +26,7 @@ constexpr int kRounds = 1000;
 
 // A golfer's own data folder: 8 players, 20 tee sets, and the first player's long history.
 const hw::DataDir& history_data() {
-    static const hw::DataDir dir = [] {
-        hw::DataDir made{std::filesystem::temp_directory_path() / "holtwinder-bench-seasons-1000"};
-        if (!std::filesystem::exists(made.file("pl1ra.txt"))) {
-            hw::bench::write_synthetic_data(made, {8, 100, 20});
-            hw::bench::write_long_history(made, kRounds);
-        }
-        return made;
-    }();
+    static const hw::DataDir dir = hw::bench::long_history_data_dir(kRounds);
     return dir;
 }
 

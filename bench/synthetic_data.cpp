@@ -155,4 +155,14 @@ DataDir synthetic_data_dir(const DataShape& shape) {
     return dir;
 }
 
+DataDir long_history_data_dir(int rounds) {
+    DataDir dir{std::filesystem::temp_directory_path() /
+                ("holtwinder-bench-history-" + std::to_string(rounds))};
+    if (!std::filesystem::exists(dir.file("pl1ra.txt"))) {
+        write_synthetic_data(dir, {8, 100, 20});
+        write_long_history(dir, rounds);
+    }
+    return dir;
+}
+
 }  // namespace hw::bench

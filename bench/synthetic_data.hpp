@@ -25,4 +25,8 @@ DataDir synthetic_data_dir(const DataShape& shape);
 // 100-round trim leaves them; every tenth round a front nine, the next a back nine.
 void write_long_history(const DataDir& dir, int rounds);
 
+// A golfer's own data folder under the system's temporary directory: 8 players, 20 tee sets, and
+// player 1's long history of `rounds` rounds; written on first use and reused by later runs.
+DataDir long_history_data_dir(int rounds);
+
 }  // namespace hw::bench
