@@ -5,19 +5,86 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "datafiles/record_codec.hpp"
 #include "datafiles/round_record.hpp"
 #include "datafiles/value_text.hpp"
 
 namespace hw {
 
+// The written form of round records as seen a block of characters at a time.
+namespace written_form {
+
+constexpr std::size_t kBlock = 16;  // characters looked at together, the processor's vector width
+constexpr std::size_t kNine = 9;
+
+// The shape of a run of holes written alike, for a glance at many characters together: per
+// character what it must be, a digit written as '0' with the limit 9 (xor with '0' leaves the
+// digit's value, at most 9), any other character with the limit 0 (xor leaves 0 only for
+// itself). The characters after the run up to a whole number of blocks may be anything
+// (limit 255). `hole` spells one hole, '#' for a digit.
+template <std::size_t Characters, std::size_t Count>
+struct RunShape {
+    static constexpr std::size_t kLength = Characters * Count;
+    static constexpr std::size_t kBlocks = (kLength + kBlock - 1) / kBlock;
+    alignas(kBlock) unsigned char chars[kBlocks * kBlock]{};
+    alignas(kBlock) unsigned char limits[kBlocks * kBlock]{};
+
+    constexpr explicit RunShape(const char (&hole)[Characters + 1]) {
+        for (std::size_t i = 0; i < kBlocks * kBlock; ++i) {
+            const char c = hole[i % Characters];
+            chars[i] = i >= kLength ? 0 : c == '#' ? '0' : static_cast<unsigned char>(c);
+            limits[i] = i >= kLength ? 0xff : c == '#' ? 9 : 0;
+        }
+    }
+};
+
+// Whether the characters from `text` on have the shape; room for all its blocks is needed.
+template <class Shape>
+bool has_shape(const char* text, const Shape& shape) {
+#if defined(__SSE2__)
+    // What goes beyond a limit is left over after subtracting the limit; nothing is left
+    // over anywhere when the shape holds.
+    __m128i beyond = _mm_setzero_si128();
+    for (std::size_t b = 0; b < Shape::kBlocks; ++b) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + b * kBlock));
+        const __m128i chars = _mm_load_si128(reinterpret_cast<const __m128i*>(shape.chars + b * kBlock));
+        const __m128i limits = _mm_load_si128(reinterpret_cast<const __m128i*>(shape.limits + b * kBlock));
+        beyond = _mm_or_si128(beyond, _mm_subs_epu8(_mm_xor_si128(block, chars), limits));
+    }
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(beyond, _mm_setzero_si128())) == 0xffff;
+#else
+    bool holds = true;
+    for (std::size_t i = 0; i < Shape::kBlocks * kBlock; ++i) {
+        holds &= (static_cast<unsigned char>(text[i]) ^ shape.chars[i]) <= shape.limits[i];
+    }
+    return holds;
+#endif
+}
+
+// The commonest holes of all: one digit each, fairway, sand, putts in quotes, strokes in
+// quotes; and a hole not played, its counts "" and "".
+constexpr char kOneDigitHole[] = "#,#,\"#\",\"#\",";
+constexpr char kHoleNotPlayed[] = "#,#,\"\",\"\",";
+constexpr std::size_t kOneDigitLength = sizeof kOneDigitHole - 1;
+constexpr std::size_t kNotPlayedLength = sizeof kHoleNotPlayed - 1;
+constexpr RunShape<kOneDigitLength, 1> kOneDigitShape{kOneDigitHole};
+constexpr RunShape<kOneDigitLength, kNine> kOneDigitNineShape{kOneDigitHole};
+constexpr RunShape<kNotPlayedLength, kNine> kNineNotPlayedShape{kHoleNotPlayed};
+
+}  // namespace written_form
+
 // A round record in the one form this program writes it:
 //   7,"Pat Doe","Course 1","White",1,0,"2","4", ... ,0,0,"","","5/4/97","windy"
 // whole numbers bare, texts in double quotes with nothing around them, putts and strokes of at
 // most three digits, the line ended by CR LF. Each step first makes sure the longest form it
-// takes is still ahead, then checks one character after the other and stops at the first that
-// differs. Every value of a hole in this form is a whole number; each hole is handed on as it is
-// read, so that a reader that only counts the plays counts them on the spot.
+// takes is still ahead, then checks the characters, a nine of holes written alike at a glance,
+// else one character after the other, stopping at the first that differs. Every value of a hole in this form
+// is a whole number; each hole is handed on as it is read, so that a reader that only counts the plays counts
+// them on the spot.
 class WrittenRound {
   public:
     // The texts the statistics take, views into the content.
@@ -42,8 +109,8 @@ class WrittenRound {
             !take_comma() || !take_text(texts.tees) || !take_comma()) {
             return 0;
         }
-        for (std::size_t hole = 0; hole < kHoles; ++hole) {
-            if (!take_hole(hole, take)) {
+        for (std::size_t first = 0; first < kHoles; first += kNine) {
+            if (!take_nine(first, take)) {
                 return 0;
             }
         }
@@ -54,8 +121,8 @@ class WrittenRound {
     }
 
   private:
-    // Sixteen characters, the width of the processor's vector registers, looked at together.
-    using Block = unsigned char __attribute__((vector_size(16)));
+    static constexpr std::size_t kBlock = written_form::kBlock;
+    static constexpr std::size_t kNine = written_form::kNine;
 
     bool room_for(std::ptrdiff_t count) const { return end_ - at_ >= count; }
 
@@ -75,14 +142,29 @@ class WrittenRound {
         return true;
     }
 
+    // The first double quote from `from` on, or nothing. Most texts are short: sixteen characters
+    // are looked at together where the processor can.
+    const char* find_quote(const char* from) const {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        for (; end_ - from >= static_cast<std::ptrdiff_t>(kBlock); from += kBlock) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const int quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(block, quote));
+            if (quotes != 0) {
+                return from + __builtin_ctz(static_cast<unsigned>(quotes));
+            }
+        }
+#endif
+        return static_cast<const char*>(std::memchr(from, '"', static_cast<std::size_t>(end_ - from)));
+    }
+
     // A text in double quotes.
     bool take_text(std::string_view& text) {
         if (!room_for(2) || *at_ != '"') {
             return false;
         }
         const char* const open = at_ + 1;
-        const auto* close =
-            static_cast<const char*>(std::memchr(open, '"', static_cast<std::size_t>(end_ - open)));
+        const char* const close = find_quote(open);
         if (close == nullptr) {
             return false;
         }
@@ -108,24 +190,41 @@ class WrittenRound {
         return at_ == end_;
     }
 
-    // The commonest hole of all, one digit each: fairway, sand, putts in quotes, strokes in
-    // quotes, taken at a glance. Its twelve characters are looked at as one block of sixteen,
-    // the processor's vector width, against the shape of such a hole: xor with the shape leaves 0
-    // where a comma or a quote is right and a digit's value where a digit stands, so every byte
-    // must be at most 0 at a comma or a quote and 9 at a digit; the four bytes after the hole
-    // may be anything.
-    static constexpr std::size_t kOneDigitHole = 12;
-    static constexpr Block kHoleShape = {'0', ',', '0', ',', '"', '0', '"', ',',
-                                         '"', '0', '"', ',', 0,   0,   0,   0};
-    static constexpr Block kHoleLimits = {9, 0, 9, 0, 0, 9, 0, 0, 0, 9, 0, 0, 0xff, 0xff, 0xff, 0xff};
+    // Whether the record goes on in the shape, with room for all its blocks.
+    template <class Shape>
+    bool goes_on_as(const Shape& shape) const {
+        return room_for(static_cast<std::ptrdiff_t>(Shape::kBlocks * kBlock)) &&
+               written_form::has_shape(at_, shape);
+    }
 
-    static bool is_one_digit_hole(const char* text) {
-        Block block;
-        std::memcpy(&block, text, sizeof block);
-        const auto beyond = (block ^ kHoleShape) > kHoleLimits;
-        std::uint64_t halves[2];
-        std::memcpy(halves, &beyond, sizeof halves);
-        return (halves[0] | halves[1]) == 0;
+    // Nine holes from hole index `first` on: taken at a glance when they are all written alike,
+    // one digit each or not played, else hole by hole.
+    template <class TakeHole>
+    bool take_nine(std::size_t first, TakeHole& take) {
+        using namespace written_form;
+        const char* const p = at_;
+        if (goes_on_as(kOneDigitNineShape)) {
+            for (std::size_t h = 0; h < kNine; ++h) {
+                const char* const hole = p + h * kOneDigitLength;
+                take(first + h, hole[0] - '0', hole[2] - '0', hole[5] - '0', hole[9] - '0');
+            }
+            at_ = p + kNine * kOneDigitLength;
+            return true;
+        }
+        if (goes_on_as(kNineNotPlayedShape)) {
+            for (std::size_t h = 0; h < kNine; ++h) {
+                const char* const hole = p + h * kNotPlayedLength;
+                take(first + h, hole[0] - '0', hole[2] - '0', 0, 0);
+            }
+            at_ = p + kNine * kNotPlayedLength;
+            return true;
+        }
+        for (std::size_t h = first; h < first + kNine; ++h) {
+            if (!take_hole(h, take)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // Fairway and sand, one digit each, then putts and strokes: counts of up to three digits in
@@ -137,9 +236,9 @@ class WrittenRound {
             return false;
         }
         const char* p = at_;
-        if (is_one_digit_hole(p)) {
+        if (written_form::has_shape(p, written_form::kOneDigitShape)) {
             take(hole, p[0] - '0', p[2] - '0', p[5] - '0', p[9] - '0');
-            at_ = p + kOneDigitHole;
+            at_ = p + written_form::kOneDigitLength;
             return true;
         }
         if (!is_digit(p[0]) || p[1] != ',' || !is_digit(p[2]) || p[3] != ',') {

@@ -164,11 +164,16 @@ std::size_t kind_of(int fairway, int sand, int putts, int strokes) {
     return static_cast<std::size_t>(((strokes * kPuttKinds + putts) * 2 + fairway) * 2 + sand);
 }
 
-// Whether a play's values are within those bounds: 0 or 1 marks, putts below 8, strokes below 16,
-// none below 0. Told without a branch, as the digits are random to the processor.
-bool has_kind(int fairway, int sand, int putts, int strokes) {
+// Not 0 when a play's values are beyond those bounds: 0 or 1 marks, putts below 8, strokes below
+// 16, none below 0. Told without a branch, as the digits are random to the processor, and so that
+// the plays of a round can be told together.
+int beyond_kinds(int fairway, int sand, int putts, int strokes) {
     static_assert(kPuttKinds == 1 << 3 && kStrokeKinds == 1 << 4);
-    return ((fairway | sand) >> 1 | putts >> 3 | strokes >> 4) == 0;
+    return (fairway | sand) >> 1 | putts >> 3 | strokes >> 4;
+}
+
+bool has_kind(int fairway, int sand, int putts, int strokes) {
+    return beyond_kinds(fairway, sand, putts, strokes) == 0;
 }
 
 // The kind of a play, or nothing for one outside those bounds (a hand-edited file).
@@ -197,17 +202,17 @@ HoleNumbers play_of_kind(std::size_t kind) {
 class RoundPlays {
   public:
     void operator()(std::size_t hole, int fairway, int sand, int putts, int strokes) {
-        of_kinds_ &= has_kind(fairway, sand, putts, strokes);
+        beyond_kinds_ |= beyond_kinds(fairway, sand, putts, strokes);
         kinds_[hole] = static_cast<std::uint16_t>(kind_of(fairway, sand, putts, strokes));
     }
 
-    bool of_kinds() const { return of_kinds_; }
+    bool of_kinds() const { return beyond_kinds_ == 0; }
     std::size_t kind(std::size_t hole) const { return kinds_[hole]; }
     HoleNumbers hole(int h) const { return play_of_kind(kinds_[static_cast<std::size_t>(h - 1)]); }
 
   private:
     std::array<std::uint16_t, kHoles> kinds_{};
-    bool of_kinds_ = true;
+    int beyond_kinds_ = 0;
 };
 
 void add_plays(HoleFigures& hole, const HoleNumbers& entry, int times) {

@@ -171,6 +171,34 @@ TEST(RoundFile, NumbersReadAtAGlanceAreTheFieldReadersNumbers) {
     }
 }
 
+// Nines written alike are read at a glance: every hole one digit each, or a nine not played.
+// Any one character changed, or the content cut short anywhere, reads as the field reader reads it.
+TEST(RoundFile, NinesWrittenAlikeReadAsTheFieldReaderReadsThem) {
+    RoundRecord full = eighteen_holes("Pat Doe");
+    full.holes[4] = {0, 1, "3", "9"};
+    full.holes[13] = {0, 0, "0", "1"};
+    RoundRecord front_nine = full;
+    RoundRecord back_nine = full;
+    for (std::size_t h = 0; h < 9; ++h) {
+        front_nine.holes[h + 9] = {0, 1, "", ""};
+        back_nine.holes[h] = {1, 0, "", ""};
+    }
+    back_nine.date = "";
+    back_nine.comments = "";
+    for (const RoundRecord& round : {full, front_nine, back_nine}) {
+        const std::string two = encode_round(round) + encode_round(round);
+        const std::string meaningful = ",\"\r\n 0159.-x/:";
+        for (std::size_t at = 0; at < two.size(); ++at) {
+            for (const char c : meaningful) {
+                std::string changed = two;
+                changed[at] = c;
+                expect_numbers_as_the_field_reader_reads_them(changed);
+            }
+            expect_numbers_as_the_field_reader_reads_them(two.substr(0, at));
+        }
+    }
+}
+
 TEST(RoundFile, AppendNumbersOneAboveTheLastRound) {
     TempDataDir data;
     EXPECT_EQ(append_round(data.dir(), "7", eighteen_holes("Pat Doe")), (StoredRounds{1, 0}));
