@@ -66,7 +66,7 @@ bool has_shape(const char* text, const Shape& shape) {
 }
 
 // The commonest holes of all: one digit each, fairway, sand, putts in quotes, strokes in
-// quotes; and a hole not played, its counts "" and "".
+// quotes (the digits at 0, 2, 5 and 9); and a hole not played, its counts "" and "".
 constexpr char kOneDigitHole[] = "#,#,\"#\",\"#\",";
 constexpr char kHoleNotPlayed[] = "#,#,\"\",\"\",";
 constexpr std::size_t kOneDigitLength = sizeof kOneDigitHole - 1;
@@ -103,12 +103,29 @@ class WrittenRound {
     // other form: `texts` and the holes taken are then part-way.
     template <class TakeHole>
     std::size_t read(RoundTexts& texts, TakeHole&& take) {
+        return read_head(texts) != 0 ? read_after_head(texts, take) : 0;
+    }
+
+    // The head of the record alone: the player's number and the texts of player, course and tees,
+    // with the comma after them. Its length, or 0 when it is in another form. The rounds of a file
+    // mostly share their head: a reader that has seen a head once can pass over it the next time
+    // with skip_head() and take the record's holes, date and comments with read_after_head().
+    std::size_t read_head(RoundTexts& texts) {
         std::string_view player;
-        std::string_view comments;
         if (!take_whole_number() || !take_text(player) || !take_comma() || !take_text(texts.course) ||
             !take_comma() || !take_text(texts.tees) || !take_comma()) {
             return 0;
         }
+        return static_cast<std::size_t>(at_ - start_);
+    }
+
+    void skip_head(std::size_t head_length) { at_ = start_ + head_length; }
+
+    // The rest of a record whose head is read or passed over: its whole length, or 0 as read().
+    // The course and tees of `texts` are left as they are.
+    template <class TakeHole>
+    std::size_t read_after_head(RoundTexts& texts, TakeHole&& take) {
+        std::string_view comments;
         for (std::size_t first = 0; first < kHoles; first += kNine) {
             if (!take_nine(first, take)) {
                 return 0;
@@ -206,7 +223,12 @@ class WrittenRound {
         if (goes_on_as(kOneDigitNineShape)) {
             for (std::size_t h = 0; h < kNine; ++h) {
                 const char* const hole = p + h * kOneDigitLength;
-                take(first + h, hole[0] - '0', hole[2] - '0', hole[5] - '0', hole[9] - '0');
+                // A reader that knows the characters of such a hole may take them as they stand.
+                if constexpr (requires { take.one_digit_hole(first + h, hole); }) {
+                    take.one_digit_hole(first + h, hole);
+                } else {
+                    take(first + h, hole[0] - '0', hole[2] - '0', hole[5] - '0', hole[9] - '0');
+                }
             }
             at_ = p + kNine * kOneDigitLength;
             return true;

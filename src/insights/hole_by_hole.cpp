@@ -1,7 +1,9 @@
 #include "insights/hole_by_hole.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -164,16 +166,11 @@ std::size_t kind_of(int fairway, int sand, int putts, int strokes) {
     return static_cast<std::size_t>(((strokes * kPuttKinds + putts) * 2 + fairway) * 2 + sand);
 }
 
-// Not 0 when a play's values are beyond those bounds: 0 or 1 marks, putts below 8, strokes below
-// 16, none below 0. Told without a branch, as the digits are random to the processor, and so that
-// the plays of a round can be told together.
-int beyond_kinds(int fairway, int sand, int putts, int strokes) {
-    static_assert(kPuttKinds == 1 << 3 && kStrokeKinds == 1 << 4);
-    return (fairway | sand) >> 1 | putts >> 3 | strokes >> 4;
-}
-
+// Whether a play's values are within those bounds: 0 or 1 marks, putts below 8, strokes below 16,
+// none below 0. Told without a branch, as the digits are random to the processor.
 bool has_kind(int fairway, int sand, int putts, int strokes) {
-    return beyond_kinds(fairway, sand, putts, strokes) == 0;
+    static_assert(kPuttKinds == 1 << 3 && kStrokeKinds == 1 << 4);
+    return ((fairway | sand) >> 1 | putts >> 3 | strokes >> 4) == 0;
 }
 
 // The kind of a play, or nothing for one outside those bounds (a hand-edited file).
@@ -201,18 +198,48 @@ HoleNumbers play_of_kind(std::size_t kind) {
 // kind is read again the plain way.
 class RoundPlays {
   public:
+    // The values of a record's holes are never below 0: the bits of all of them together tell
+    // whether every play has a kind.
     void operator()(std::size_t hole, int fairway, int sand, int putts, int strokes) {
-        beyond_kinds_ |= beyond_kinds(fairway, sand, putts, strokes);
+        marks_ |= fairway | sand;
+        putts_ |= putts;
+        strokes_ |= strokes;
         kinds_[hole] = static_cast<std::uint16_t>(kind_of(fairway, sand, putts, strokes));
     }
 
-    bool of_kinds() const { return beyond_kinds_ == 0; }
+    // A hole written one digit each, taken from its characters: most holes of every record pass
+    // here. Where the processor keeps the first character of a word in its lowest byte, the low
+    // four bits of each digit character are its value, and the kind is told a word at a time.
+    void one_digit_hole(std::size_t hole, const char* text) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // fairway, sand and putts at bytes 0, 2 and 5, strokes at byte 1 of the last four
+            std::uint64_t head = 0;
+            std::uint32_t tail = 0;
+            std::memcpy(&head, text, sizeof head);
+            std::memcpy(&tail, text + 8, sizeof tail);
+            const std::uint64_t values = head & 0x0000'0f00'000f'000fULL;
+            // 2 fairway + sand + 4 putts gathered in the top byte, the products below it apart
+            constexpr std::uint64_t kGather = (1ULL << 57) | (1ULL << 40) | (1ULL << 18);
+            const auto strokes = static_cast<std::uint32_t>(tail >> 8 & 0xf);
+            // a mark above 1 or putts above 7
+            beyond_ |= values & 0x0000'0800'000e'000eULL;
+            kinds_[hole] =
+                static_cast<std::uint16_t>((values * kGather >> 56) + strokes * 2 * 2 * kPuttKinds);
+        } else {
+            (*this)(hole, text[0] - '0', text[2] - '0', text[5] - '0', text[9] - '0');
+        }
+    }
+
+    bool of_kinds() const { return beyond_ == 0 && has_kind(marks_, marks_, putts_, strokes_); }
     std::size_t kind(std::size_t hole) const { return kinds_[hole]; }
     HoleNumbers hole(int h) const { return play_of_kind(kinds_[static_cast<std::size_t>(h - 1)]); }
 
   private:
-    std::array<std::uint16_t, kHoles> kinds_{};
-    int beyond_kinds_ = 0;
+    std::array<std::uint16_t, kHoles> kinds_;  // each written before the round is counted
+    int marks_ = 0;
+    int putts_ = 0;
+    int strokes_ = 0;
+    std::uint64_t beyond_ = 0;
 };
 
 void add_plays(HoleFigures& hole, const HoleNumbers& entry, int times) {
@@ -251,10 +278,20 @@ class PlayCount {
 
     // Classifies the kinds counted, totals the nines and ranks the holes.
     void finish() {
+        // Of a hole's kinds few are ever played: they are looked for a run of them at a time.
+        constexpr std::size_t kRun = 8;
+        static_assert(kPlayKinds % kRun == 0);
         for (std::size_t at = 0; at < kinds_.size(); ++at) {
-            for (std::size_t kind = 0; kind < kPlayKinds; ++kind) {
-                if (kinds_[at][kind] != 0) {
-                    add_plays(figures_.holes[at], play_of_kind(kind), static_cast<int>(kinds_[at][kind]));
+            const auto& counts = kinds_[at];
+            for (std::size_t run = 0; run < kPlayKinds; run += kRun) {
+                std::uint32_t any = 0;
+                for (std::size_t kind = run; kind < run + kRun; ++kind) {
+                    any |= counts[kind];
+                }
+                for (std::size_t kind = run; any != 0 && kind < run + kRun; ++kind) {
+                    if (counts[kind] != 0) {
+                        add_plays(figures_.holes[at], play_of_kind(kind), static_cast<int>(counts[kind]));
+                    }
                 }
             }
         }
@@ -316,20 +353,53 @@ class PeriodRounds {
     std::size_t offered_ = 0;
 };
 
+// The head a round record shares with the one before it, most often all of them in a file: the
+// same player's number and name, course and tees. Whether a round is at the tee set is then known
+// without looking at its texts again.
+class SharedHead {
+  public:
+    SharedHead(std::string_view course, std::string_view tees) : course_(course), tees_(tees) {}
+
+    // The record's head read, or passed over when it is the one seen before: its length, or 0
+    // when it is in another form.
+    std::size_t read(std::string_view record, WrittenRound& reader) {
+        if (!head_.empty() && record.starts_with(head_)) {
+            reader.skip_head(head_.size());
+            return head_.size();
+        }
+        WrittenRound::RoundTexts texts;
+        const std::size_t length = reader.read_head(texts);
+        head_ = record.substr(0, length);
+        at_tee_set_ = texts.course == course_ && texts.tees == tees_;
+        return length;
+    }
+
+    bool at_tee_set() const { return at_tee_set_; }
+
+  private:
+    std::string_view course_;
+    std::string_view tees_;
+    std::string_view head_;
+    bool at_tee_set_ = false;
+};
+
 // Every round of the history at a tee set offered, as it is read.
 void offer_rounds_at(const HistoryFiles& files, std::string_view course, std::string_view tees,
                      PeriodRounds& taken, PlayCount& count) {
     RoundNumbers numbers;
+    SharedHead head(course, tees);
     for (const FileContent* content : {&files.archive, &files.round_file}) {
         RecordReader reader(content->text());
         while (!reader.at_end()) {
             const std::string_view rest = reader.rest();
+            WrittenRound record(rest);
             WrittenRound::RoundTexts texts;
             RoundPlays plays;
-            const std::size_t length = WrittenRound(rest).read(texts, plays);
+            const std::size_t length =
+                head.read(rest, record) != 0 ? record.read_after_head(texts, plays) : 0;
             if (length != 0 && plays.of_kinds()) {
                 reader.skip(length);
-                if (texts.course == course && texts.tees == tees) {
+                if (head.at_tee_set()) {
                     taken.offer(rest.substr(0, length), texts.date, plays, count);
                 }
                 continue;

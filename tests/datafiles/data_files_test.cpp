@@ -49,6 +49,29 @@ TEST(PlayersFile, RoundTripsAndLooksUpByDisplayName) {
     EXPECT_EQ(player_number_by_name(data.dir(), "Pat  Doe"), std::nullopt);
 }
 
+// The lookup spells the display name from the fields without building it: names with blanks
+// inside, empty names and near misses find the player the display names of the records find.
+TEST(PlayersFile, LooksUpTheNumberTheDisplayNamesOfTheRecordsGive) {
+    TempDataDir data;
+    const std::pair<std::string, std::string> names[] = {{"Mary Ann", "Lee"}, {"Mary", "Ann Lee"},
+                                                         {"", "Doe"},         {"Pat", ""},
+                                                         {"Pat", "Doe Jr"},   {"Pa", "t Doe"}};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        ASSERT_TRUE(
+            append_player(data.dir(), player(std::to_string(i + 1), names[i].first, names[i].second)));
+    }
+    const auto records = read_players(data.dir()).records;
+    for (const std::string name : {"Mary Ann Lee", " Doe", "Pat ", "Pat Doe", "Pat Doe Jr", "Pa t Doe",
+                                   "Mary Ann", "Mary Ann Le", "", " "}) {
+        for (const Match match : {Match::First, Match::Last}) {
+            EXPECT_EQ(player_number_by_name(data.dir(), name, match),
+                      player_number_by_name(records, name, match))
+                << '"' << name << '"';
+        }
+    }
+    EXPECT_EQ(player_number_by_name(data.dir(), "Mary Ann Lee", Match::Last), "2");
+}
+
 TEST(PlayersFile, AbsentFileReadsEmpty) {
     TempDataDir data;
     const auto players = read_players(data.dir());

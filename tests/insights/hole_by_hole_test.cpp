@@ -304,10 +304,10 @@ HoleByHole plainly_counted(const TempDataDir& data, const Period& period) {
 }
 
 TEST(HoleByHoleReading, EveryFormOfRecordCountsAsItsPlainReading) {
-    // Plays that are counted by their kind and plays outside the kinds (eight putts, sixteen
-    // strokes, a mark of 2), counts of two and three digits, a nine, and records a hand edit left
-    // in another form than this program writes: LF line ends, a count without quotes, a count
-    // with a decimal, blanks around a field.
+    // Plays that are counted by their kind and plays outside the kinds (eight or nine putts,
+    // sixteen strokes, a mark of 2, 3 or 9), counts of two and three digits, a nine, and records a hand edit
+    // left in another form than this program writes: LF line ends, a count without quotes, a count with a
+    // decimal, blanks around a field.
     RoundRecord usual = test::par_round(kOakValleyPars, "Pat Doe", "5/3/97");
     set_hole(usual, 2, 5, 1, 0, 1);
     set_hole(usual, 3, 1, 0);
@@ -317,11 +317,14 @@ TEST(HoleByHoleReading, EveryFormOfRecordCountsAsItsPlainReading) {
     set_hole(long_counts, 6, 103, 10);
     RoundRecord eight_putts = test::par_round(kOakValleyPars, "Pat Doe", "7/3/97");
     set_hole(eight_putts, 8, 9, 8);
+    set_hole(eight_putts, 7, 9, 9);
     RoundRecord sixteen_strokes = test::par_round(kOakValleyPars, "Pat Doe", "8/3/98");
     set_hole(sixteen_strokes, 9, 16, 2);
     RoundRecord marked_2 = test::par_round(kOakValleyPars, "Pat Doe", "9/3/98");
     hole_of(marked_2, 10).fairway = 2;
     hole_of(marked_2, 11).sand = 2;
+    hole_of(marked_2, 12).fairway = 9;
+    hole_of(marked_2, 13).sand = 3;
     RoundRecord back_nine = test::par_round(kOakValleyPars, "Pat Doe", "10/3/98");
     test::leave_out_holes(back_nine, 1, 9);
     set_hole(back_nine, 12, 7, 4);
