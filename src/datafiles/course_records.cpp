@@ -283,33 +283,6 @@ std::uint64_t mix_text(std::uint64_t hash, std::string_view text) {
     return hash ^ (hash >> 29);
 }
 
-// Course names and tees are short: compared in place, a word at a time, the last word overlapping
-// the one before, so that names of different lengths take the same steps.
-bool same_text(const char* a, std::string_view b) {
-    const std::size_t size = b.size();
-    if (size >= 8) {
-        for (std::size_t at = 0; at + 8 < size; at += 8) {
-            if (characters_as_word<std::uint64_t>(a + at) !=
-                characters_as_word<std::uint64_t>(b.data() + at)) {
-                return false;
-            }
-        }
-        return characters_as_word<std::uint64_t>(a + size - 8) ==
-               characters_as_word<std::uint64_t>(b.data() + size - 8);
-    }
-    if (size >= 4) {
-        return characters_as_word<std::uint32_t>(a) == characters_as_word<std::uint32_t>(b.data()) &&
-               characters_as_word<std::uint32_t>(a + size - 4) ==
-                   characters_as_word<std::uint32_t>(b.data() + size - 4);
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::uint64_t TeeSetIndex::key_hash(std::string_view course, std::string_view tees) {

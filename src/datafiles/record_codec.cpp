@@ -11,10 +11,6 @@ namespace hw {
 
 namespace {
 
-bool is_line_end(char c) {
-    return c == '\r' || c == '\n';
-}
-
 // A bare field ends at a comma or a line end.
 constexpr std::array<bool, 256> kFieldEnds = [] {
     std::array<bool, 256> ends{};
@@ -145,7 +141,7 @@ std::size_t RecordReader::line_count() const {
     return static_cast<std::size_t>(std::count(content_.begin(), content_.end(), '\n')) + 1;
 }
 
-bool RecordReader::at_end() const {
+bool RecordReader::only_blanks_left() const {
     for (std::size_t i = pos_; i < content_.size(); ++i) {
         if (!is_blank(content_[i]) && !is_line_end(content_[i])) {
             return false;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "datafiles/value_text.hpp"
 
 namespace hw {
 
@@ -14,6 +17,34 @@ Word characters_as_word(const char* text) {
     Word word = 0;
     std::memcpy(&word, text, sizeof word);
     return word;
+}
+
+// Whether the characters at `a` are those of `b`; `a` has room for as many. Names and the heads
+// of records are short: compared in place, a word at a time, the last word overlapping the one
+// before, so that texts of different lengths take the same steps.
+inline bool same_text(const char* a, std::string_view b) {
+    const std::size_t size = b.size();
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            if (characters_as_word<std::uint64_t>(a + at) !=
+                characters_as_word<std::uint64_t>(b.data() + at)) {
+                return false;
+            }
+        }
+        return characters_as_word<std::uint64_t>(a + size - 8) ==
+               characters_as_word<std::uint64_t>(b.data() + size - 8);
+    }
+    if (size >= 4) {
+        return characters_as_word<std::uint32_t>(a) == characters_as_word<std::uint32_t>(b.data()) &&
+               characters_as_word<std::uint32_t>(a + size - 4) ==
+                   characters_as_word<std::uint32_t>(b.data() + size - 4);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // One field as read from a record file. `quoted` tells a text written in double quotes from a
@@ -44,8 +75,12 @@ class RecordReader {
   public:
     explicit RecordReader(std::string_view content) : content_(content) {}
 
-    // True when nothing but blanks and line ends remains.
-    bool at_end() const;
+    // True when nothing but blanks and line ends remains. Asked before every record: most often
+    // told by the next character alone.
+    bool at_end() const {
+        return pos_ == content_.size() ||
+               ((is_blank(content_[pos_]) || is_line_end(content_[pos_])) && only_blanks_left());
+    }
     Field next();
     // The next fields.size() fields at once: for records read by the hundred thousand.
     void next(std::span<Field> fields);
@@ -57,6 +92,8 @@ class RecordReader {
     void skip(std::size_t count) { pos_ += count; }
 
   private:
+    bool only_blanks_left() const;
+
     std::string_view content_;
     std::size_t pos_ = 0;
 };

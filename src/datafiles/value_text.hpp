@@ -9,6 +9,9 @@ namespace hw {
 inline bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
+inline bool is_line_end(char c) {
+    return c == '\r' || c == '\n';
+}
 inline bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -23,23 +26,23 @@ double numeric_value_of_text(std::string_view text);
 inline double numeric_value(std::string_view text) {
     const auto digit = [&text](std::size_t at) { return is_digit(text[at]); };
     switch (text.size()) {
-    case 1:
-        if (digit(0)) {
-            return text[0] - '0';
-        }
-        break;
-    case 2:
-        if (digit(0) && digit(1)) {
-            return (text[0] - '0') * 10 + (text[1] - '0');
-        }
-        break;
-    case 3:
-        if (digit(0) && digit(1) && digit(2)) {
-            return (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
-        }
-        break;
-    default:
-        break;
+        case 1:
+            if (digit(0)) {
+                return text[0] - '0';
+            }
+            break;
+        case 2:
+            if (digit(0) && digit(1)) {
+                return (text[0] - '0') * 10 + (text[1] - '0');
+            }
+            break;
+        case 3:
+            if (digit(0) && digit(1) && digit(2)) {
+                return (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
+            }
+            break;
+        default:
+            break;
     }
     return numeric_value_of_text(text);
 }

@@ -363,7 +363,7 @@ class SharedHead {
     // The record's head read, or passed over when it is the one seen before: its length, or 0
     // when it is in another form.
     std::size_t read(std::string_view record, WrittenRound& reader) {
-        if (!head_.empty() && record.starts_with(head_)) {
+        if (!head_.empty() && record.size() >= head_.size() && same_text(record.data(), head_)) {
             reader.skip_head(head_.size());
             return head_.size();
         }
