@@ -106,10 +106,17 @@ void remove_snapshots_cut_short(const DataDir& dir) {
     }
 }
 
-// Only the program's own snapshots are counted and removed; any other file in backups/ stays.
-void rotate_snapshots(const DataDir& dir) {
+// Only the program's own snapshots are counted and removed, oldest first; any other file in
+// backups/ stays. A snapshot named later than now was written before the clock was set back (a
+// flat clock battery, a wrong date put right), so it is older than all the others: taken by name
+// alone, the snapshot just written would be the oldest, and go at once.
+void rotate_snapshots(const DataDir& dir, const BackupTime& now) {
     remove_snapshots_cut_short(dir);
-    const auto names = snapshot_names(dir);
+    auto names = snapshot_names(dir);
+    const std::string now_text = file_time_text(now);
+    std::stable_partition(names.begin(), names.end(), [&now_text](const std::string& name) {
+        return name.compare(0, kFileTimeLength, now_text) > 0;
+    });
     if (names.size() <= kSnapshotsKept) {
         return;
     }
@@ -194,7 +201,7 @@ Snapshot take_snapshot(const DataDir& dir, std::string_view reason, const Backup
                            *problem + "), so nothing was changed";
         return snapshot;
     }
-    rotate_snapshots(dir);
+    rotate_snapshots(dir, now);
     return snapshot;
 }
 
