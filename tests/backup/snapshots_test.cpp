@@ -20,6 +20,7 @@
 namespace hw {
 namespace {
 
+using test::kNoon;
 using test::season_of;
 using test::TempDataDir;
 
@@ -154,6 +155,20 @@ TEST(Snapshots, TheNewest20AreKeptAndOtherFilesInTheFolderStay) {
     EXPECT_EQ(data.read("backups/my own copy.zip"), "mine");
     EXPECT_EQ(data.read("backups/my own copy.zip.tmp"), "mine too");
     EXPECT_FALSE(data.exists("backups/2026-11-30T09.30.00 step.zip.tmp"));
+}
+
+TEST(Snapshots, ManyWithinOneSecondKeepTheOrderTheyWereWrittenIn) {
+    TempDataDir data;
+    test::generated_season(data, 1);
+    // A script importing one small sheet after another.
+    for (int n = 1; n <= 25; ++n) {
+        ASSERT_TRUE(take_snapshot(data.dir(), "step " + std::to_string(n), kNoon).written());
+    }
+    const auto snapshots = list_snapshots(data.dir());
+    ASSERT_EQ(snapshots.size(), kSnapshotsKept);
+    for (std::size_t i = 0; i < kSnapshotsKept; ++i) {
+        EXPECT_EQ(snapshots[i].reason, "step " + std::to_string(25 - i)) << "newest first";
+    }
 }
 
 TEST(Snapshots, AfterTheClockIsSetBackTheStepsOfNowAreKeptAndTheOldOnesGo) {
