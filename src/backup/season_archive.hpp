@@ -14,6 +14,11 @@ namespace hw {
 
 // A season backup is one zip file: every season file under its own name, and a manifest that
 // says which program wrote it, when and why, and each file's size and SHA-256.
+//
+// The zip is written and read through libzip. It knows zip alone, where libarchive would offer a
+// hostile file some twenty formats and filters to pick from; it reads the central directory, so
+// that every entry's name, size, kind and encryption is checked before a byte is unpacked; and it
+// checks on opening that the archive is consistent throughout (ZIP_CHECKCONS).
 inline constexpr std::string_view kManifestName = "manifest.json";
 inline constexpr std::string_view kBackupProgramVersion = kProgramVersion;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <tuple>
 
 #include "datafiles/file_io.hpp"
 
@@ -63,6 +64,31 @@ std::string reason_for_file_name(std::string_view reason) {
     return text;
 }
 
+// The number a later snapshot within the same second carries after its time ("-2", "-3", ...);
+// 1 for the first. "-10" was written after "-9", though its name sorts before it.
+int same_second_number(std::string_view name) {
+    if (name.size() <= kFileTimeLength || name[kFileTimeLength] != '-') {
+        return 1;
+    }
+    constexpr int kLargest = 1000000;
+    int number = 0;
+    for (const char c : name.substr(kFileTimeLength + 1)) {
+        if (c < '0' || c > '9' || number >= kLargest) {
+            break;
+        }
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// By time, then by the number within one second.
+bool named_earlier(std::string_view a, std::string_view b) {
+    const auto order = [](std::string_view name) {
+        return std::tuple(name.substr(0, kFileTimeLength), same_second_number(name), name);
+    };
+    return order(a) < order(b);
+}
+
 std::vector<std::string> snapshot_names(const DataDir& dir) {
     std::vector<std::string> names;
     std::error_code error;
@@ -73,18 +99,26 @@ std::vector<std::string> snapshot_names(const DataDir& dir) {
             names.push_back(name);
         }
     }
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), named_earlier);
     return names;
 }
 
-// A name not yet taken: a second snapshot within the same second gets "-2", "-3", ...
+// A name not yet taken. A later snapshot within the same second, whatever its reason, gets "-2",
+// "-3", ..., so that the names keep the order the snapshots were written in.
 std::filesystem::path free_snapshot_path(const DataDir& dir, const BackupTime& now, std::string_view reason) {
     const std::string time = file_time_text(now);
-    const std::string tail = " " + reason_for_file_name(reason) + std::string(kArchiveExtension);
-    std::filesystem::path path = backups_folder(dir) / (time + tail);
-    for (int n = 2; std::filesystem::exists(path); ++n) {
-        path = backups_folder(dir) / (time + "-" + std::to_string(n) + tail);
+    int number = 0;
+    for (const auto& name : snapshot_names(dir)) {
+        if (name.starts_with(time)) {
+            number = std::max(number, same_second_number(name));
+        }
     }
+    const std::string tail = " " + reason_for_file_name(reason) + std::string(kArchiveExtension);
+    std::filesystem::path path;
+    do {
+        ++number;
+        path = backups_folder(dir) / (number == 1 ? time + tail : time + "-" + std::to_string(number) + tail);
+    } while (std::filesystem::exists(path));
     return path;
 }
 
@@ -106,10 +140,17 @@ void remove_snapshots_cut_short(const DataDir& dir) {
     }
 }
 
-// Only the program's own snapshots are counted and removed; any other file in backups/ stays.
-void rotate_snapshots(const DataDir& dir) {
+// Only the program's own snapshots are counted and removed, oldest first; any other file in
+// backups/ stays. A snapshot named later than now was written before the clock was set back (a
+// flat clock battery, a wrong date put right), so it is older than all the others: taken by name
+// alone, the snapshot just written would be the oldest, and go at once.
+void rotate_snapshots(const DataDir& dir, const BackupTime& now) {
     remove_snapshots_cut_short(dir);
-    const auto names = snapshot_names(dir);
+    auto names = snapshot_names(dir);
+    const std::string now_text = file_time_text(now);
+    std::stable_partition(names.begin(), names.end(), [&now_text](const std::string& name) {
+        return name.compare(0, kFileTimeLength, now_text) > 0;
+    });
     if (names.size() <= kSnapshotsKept) {
         return;
     }
@@ -194,7 +235,7 @@ Snapshot take_snapshot(const DataDir& dir, std::string_view reason, const Backup
                            *problem + "), so nothing was changed";
         return snapshot;
     }
-    rotate_snapshots(dir);
+    rotate_snapshots(dir, now);
     return snapshot;
 }
 

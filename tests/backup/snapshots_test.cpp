@@ -3,6 +3,7 @@
 // not run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "backup/backup_fixture.hpp"
@@ -19,6 +20,7 @@
 namespace hw {
 namespace {
 
+using test::kNoon;
 using test::season_of;
 using test::TempDataDir;
 
@@ -153,6 +155,52 @@ TEST(Snapshots, TheNewest20AreKeptAndOtherFilesInTheFolderStay) {
     EXPECT_EQ(data.read("backups/my own copy.zip"), "mine");
     EXPECT_EQ(data.read("backups/my own copy.zip.tmp"), "mine too");
     EXPECT_FALSE(data.exists("backups/2026-11-30T09.30.00 step.zip.tmp"));
+}
+
+TEST(Snapshots, ManyWithinOneSecondKeepTheOrderTheyWereWrittenIn) {
+    TempDataDir data;
+    test::generated_season(data, 1);
+    // A script importing one small sheet after another.
+    for (int n = 1; n <= 25; ++n) {
+        ASSERT_TRUE(take_snapshot(data.dir(), "step " + std::to_string(n), kNoon).written());
+    }
+    const auto snapshots = list_snapshots(data.dir());
+    ASSERT_EQ(snapshots.size(), kSnapshotsKept);
+    for (std::size_t i = 0; i < kSnapshotsKept; ++i) {
+        EXPECT_EQ(snapshots[i].reason, "step " + std::to_string(25 - i)) << "newest first";
+    }
+}
+
+TEST(Snapshots, AfterTheClockIsSetBackTheStepsOfNowAreKeptAndTheOldOnesGo) {
+    TempDataDir data;
+    test::generated_season(data, 3);
+    for (int day = 1; day <= static_cast<int>(kSnapshotsKept); ++day) {
+        ASSERT_TRUE(take_snapshot(data.dir(), "step", {2031, 5, day, 9, 0, 0}).written());
+    }
+    // The clock lost its battery: every name from now on sorts before the ones above.
+    fix_backup_time(BackupTime{2000, 1, 1, 0, 0, 0});
+    const SeasonFiles before_removal = season_of(data);
+    RecordingPrompter prompter;
+    const bool removed = remove_player(data.dir(), prompter, "Golfer2 Doe");
+    fix_backup_time(BackupTime{2000, 1, 1, 0, 0, 5});
+    const SeasonFiles before_deletion = season_of(data);
+    const bool deleted = delete_course(data.dir(), prompter, "Course 3", no_status);
+    fix_backup_time(std::nullopt);
+    ASSERT_TRUE(removed && deleted);
+
+    const auto snapshots = list_snapshots(data.dir());
+    ASSERT_EQ(snapshots.size(), kSnapshotsKept);
+    for (const auto& [reason, season] : {std::pair{removing_player_reason("Golfer2 Doe"), before_removal},
+                                         std::pair{deleting_course_reason("Course 3"), before_deletion}}) {
+        const auto taken = std::find_if(snapshots.begin(), snapshots.end(),
+                                        [&](const SnapshotEntry& entry) { return entry.reason == reason; });
+        ASSERT_NE(taken, snapshots.end()) << reason << ": the step ran without its snapshot";
+        EXPECT_EQ(open_backup_file(taken->file).files, season) << reason;
+    }
+    for (const char* oldest : {"2031-05-01T09.00.00 step.zip", "2031-05-02T09.00.00 step.zip"}) {
+        EXPECT_FALSE(std::filesystem::exists(backups_folder(data.dir()) / oldest)) << oldest;
+    }
+    EXPECT_TRUE(std::filesystem::exists(backups_folder(data.dir()) / "2031-05-03T09.00.00 step.zip"));
 }
 
 TEST(Snapshots, AReasonNeverLeadsTheNameOutOfTheFolder) {
