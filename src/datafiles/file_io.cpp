@@ -93,6 +93,18 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     return content;
 }
 
+namespace {
+
+// Whether a read has reached the end of a regular file without asking once more for the nothing
+// that follows: it gave fewer bytes than asked and all the file had when it was opened. A file that
+// grew meanwhile, or a read cut short before the end (a network file system may do that), is read
+// on until a read gives nothing.
+bool read_to_end(const struct stat& status, std::size_t filled, std::size_t count, std::size_t asked) {
+    return count < asked && filled == static_cast<std::size_t>(status.st_size);
+}
+
+}  // namespace
+
 bool read_file_into(const std::filesystem::path& path, std::string& content) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
@@ -119,11 +131,12 @@ bool read_file_into(const std::filesystem::path& path, std::string& content) {
             content.clear();
             return false;
         }
-        if (count == 0) {
+        const std::size_t asked = content.size() - filled;
+        filled += static_cast<std::size_t>(count);
+        if (count == 0 || read_to_end(status, filled, static_cast<std::size_t>(count), asked)) {
             content.resize(filled);
             return true;
         }
-        filled += static_cast<std::size_t>(count);
     }
 }
 
@@ -152,10 +165,11 @@ std::optional<FileContent> read_file_content(const std::filesystem::path& path) 
             }
             return std::nullopt;
         }
-        if (count == 0) {
+        const std::size_t asked = room - content.size_;
+        content.size_ += static_cast<std::size_t>(count);
+        if (count == 0 || read_to_end(status, content.size_, static_cast<std::size_t>(count), asked)) {
             return content;
         }
-        content.size_ += static_cast<std::size_t>(count);
     }
 }
 

@@ -221,8 +221,7 @@ class RoundPlays {
             // 2 fairway + sand + 4 putts gathered in the top byte, the products below it apart
             constexpr std::uint64_t kGather = (1ULL << 57) | (1ULL << 40) | (1ULL << 18);
             const auto strokes = static_cast<std::uint32_t>(tail >> 8 & 0xf);
-            // a mark above 1 or putts above 7
-            beyond_ |= values & 0x0000'0800'000e'000eULL;
+            one_digit_values_ |= values;
             kinds_[hole] =
                 static_cast<std::uint16_t>((values * kGather >> 56) + strokes * 2 * 2 * kPuttKinds);
         } else {
@@ -230,7 +229,11 @@ class RoundPlays {
         }
     }
 
-    bool of_kinds() const { return beyond_ == 0 && has_kind(marks_, marks_, putts_, strokes_); }
+    bool of_kinds() const {
+        // no mark above 1 or putts above 7 in the holes written one digit each
+        return (one_digit_values_ & 0x0000'0800'000e'000eULL) == 0 &&
+               has_kind(marks_, marks_, putts_, strokes_);
+    }
     std::size_t kind(std::size_t hole) const { return kinds_[hole]; }
     HoleNumbers hole(int h) const { return play_of_kind(kinds_[static_cast<std::size_t>(h - 1)]); }
 
@@ -239,7 +242,7 @@ class RoundPlays {
     int marks_ = 0;
     int putts_ = 0;
     int strokes_ = 0;
-    std::uint64_t beyond_ = 0;
+    std::uint64_t one_digit_values_ = 0;  // the bits of all their values at their places
 };
 
 void add_plays(HoleFigures& hole, const HoleNumbers& entry, int times) {
