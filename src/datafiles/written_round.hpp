@@ -125,16 +125,12 @@ class WrittenRound {
     // The course and tees of `texts` are left as they are.
     template <class TakeHole>
     std::size_t read_after_head(RoundTexts& texts, TakeHole&& take) {
-        std::string_view comments;
         for (std::size_t first = 0; first < kHoles; first += kNine) {
             if (!take_nine(first, take)) {
                 return 0;
             }
         }
-        if (!take_text(texts.date) || !take_comma() || !take_text(comments) || !take_line_end()) {
-            return 0;
-        }
-        return static_cast<std::size_t>(at_ - start_);
+        return take_tail(texts.date) ? static_cast<std::size_t>(at_ - start_) : 0;
     }
 
   private:
@@ -188,6 +184,33 @@ class WrittenRound {
         text = std::string_view(open, static_cast<std::size_t>(close - open));
         at_ = close + 1;
         return true;
+    }
+
+    // The date and the comments, then the line end. Most often all of it is within one block,
+    // told at a glance where the processor can: the date's closing quote, a comma, the comments in
+    // quotes and CR LF.
+    bool take_tail(std::string_view& date) {
+#if defined(__SSE2__)
+        if (room_for(kBlock) && *at_ == '"') {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at_));
+            auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('"'))));
+            const auto next_quote = [&quotes]() {
+                quotes &= quotes - 1;
+                return quotes == 0 ? kBlock : static_cast<std::size_t>(__builtin_ctz(quotes));
+            };
+            const std::size_t date_end = next_quote();
+            const std::size_t comments_start = next_quote();
+            const std::size_t comments_end = next_quote();
+            if (comments_end + 2 < kBlock && comments_start == date_end + 2 && at_[date_end + 1] == ',' &&
+                at_[comments_end + 1] == '\r' && at_[comments_end + 2] == '\n') {
+                date = std::string_view(at_ + 1, date_end - 1);
+                at_ += comments_end + 3;
+                return true;
+            }
+        }
+#endif
+        std::string_view comments;
+        return take_text(date) && take_comma() && take_text(comments) && take_line_end();
     }
 
     bool take_comma() {
