@@ -147,6 +147,19 @@ void expect_numbers_as_the_field_reader_reads_them(std::string_view content) {
     EXPECT_EQ(at_a_glance, by_fields) << content;
 }
 
+// Any one character of the content changed to one that means something to a reader, or to one of
+// the characters on either side of the digits: read as the field reader reads it.
+void expect_every_change_read_as_the_field_reader_reads_it(const std::string& content) {
+    const std::string meaningful = ",\"\r\n 0159.-x/:";
+    for (std::size_t at = 0; at < content.size(); ++at) {
+        for (const char c : meaningful) {
+            std::string changed = content;
+            changed[at] = c;
+            expect_numbers_as_the_field_reader_reads_them(changed);
+        }
+    }
+}
+
 TEST(RoundFile, NumbersReadAtAGlanceAreTheFieldReadersNumbers) {
     RoundRecord round = eighteen_holes("Pat Doe");
     round.number = 7;
@@ -181,17 +194,7 @@ TEST(RoundFile, NumbersReadAtAGlanceAreTheFieldReadersNumbers) {
     for (const std::string& content : cases) {
         expect_numbers_as_the_field_reader_reads_them(content);
     }
-    // Any one character of two written rounds changed to one that means something to a reader, or
-    // to one of the characters on either side of the digits.
-    const std::string two = line + line;
-    const std::string meaningful = ",\"\r\n 0159.-x/:";
-    for (std::size_t at = 0; at < two.size(); ++at) {
-        for (const char c : meaningful) {
-            std::string changed = two;
-            changed[at] = c;
-            expect_numbers_as_the_field_reader_reads_them(changed);
-        }
-    }
+    expect_every_change_read_as_the_field_reader_reads_it(line + line);
 }
 
 // Nines written alike are read at a glance: every hole one digit each, or a nine not played.
@@ -210,13 +213,8 @@ TEST(RoundFile, NinesWrittenAlikeReadAsTheFieldReaderReadsThem) {
     back_nine.comments = "";
     for (const RoundRecord& round : {full, front_nine, back_nine}) {
         const std::string two = encode_round(round) + encode_round(round);
-        const std::string meaningful = ",\"\r\n 0159.-x/:";
+        expect_every_change_read_as_the_field_reader_reads_it(two);
         for (std::size_t at = 0; at < two.size(); ++at) {
-            for (const char c : meaningful) {
-                std::string changed = two;
-                changed[at] = c;
-                expect_numbers_as_the_field_reader_reads_them(changed);
-            }
             expect_numbers_as_the_field_reader_reads_them(two.substr(0, at));
         }
     }
