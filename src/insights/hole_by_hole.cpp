@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -213,10 +212,8 @@ class RoundPlays {
     void one_digit_hole(std::size_t hole, const char* text) {
         if constexpr (std::endian::native == std::endian::little) {
             // fairway, sand and putts at bytes 0, 2 and 5, strokes at byte 1 of the last four
-            std::uint64_t head = 0;
-            std::uint32_t tail = 0;
-            std::memcpy(&head, text, sizeof head);
-            std::memcpy(&tail, text + 8, sizeof tail);
+            const auto head = characters_as_word<std::uint64_t>(text);
+            const auto tail = characters_as_word<std::uint32_t>(text + 8);
             const std::uint64_t values = head & 0x0000'0f00'000f'000fULL;
             // 2 fairway + sand + 4 putts gathered in the top byte, the products below it apart
             constexpr std::uint64_t kGather = (1ULL << 57) | (1ULL << 40) | (1ULL << 18);
