@@ -8,6 +8,7 @@
 
 #include "datafiles/season.hpp"
 #include "datafiles/written_round.hpp"
+#include "insights/play_kinds.hpp"
 #include "roundentry/round_entry.hpp"
 
 namespace hw {
@@ -153,95 +154,6 @@ void rank_holes(HoleByHole& figures) {
 
 namespace {
 
-// A play of a hole counted by its kind: the fairway and sand marks, whole putts below 8 and whole
-// strokes below 16. Every play of every round passes here, and a play is far quicker counted than
-// classified: each kind is classified once, when the counting is done.
-constexpr int kPuttKinds = 8;
-constexpr int kStrokeKinds = 16;
-constexpr std::size_t kPlayKinds = 2 * 2 * kPuttKinds * kStrokeKinds;
-
-// The kind of a play whose values are within those bounds.
-std::size_t kind_of(int fairway, int sand, int putts, int strokes) {
-    return static_cast<std::size_t>(((strokes * kPuttKinds + putts) * 2 + fairway) * 2 + sand);
-}
-
-// Whether a play's values are within those bounds: 0 or 1 marks, putts below 8, strokes below 16,
-// none below 0. Told without a branch, as the digits are random to the processor.
-bool has_kind(int fairway, int sand, int putts, int strokes) {
-    static_assert(kPuttKinds == 1 << 3 && kStrokeKinds == 1 << 4);
-    return ((fairway | sand) >> 1 | putts >> 3 | strokes >> 4) == 0;
-}
-
-// The kind of a play, or nothing for one outside those bounds (a hand-edited file).
-std::optional<std::size_t> play_kind(const HoleNumbers& entry) {
-    if (!(entry.putts >= 0 && entry.putts < kPuttKinds && entry.strokes >= 0 &&
-          entry.strokes < kStrokeKinds)) {
-        return std::nullopt;
-    }
-    const int putts = static_cast<int>(entry.putts);
-    const int strokes = static_cast<int>(entry.strokes);
-    if (putts != entry.putts || strokes != entry.strokes ||
-        !has_kind(entry.fairway, entry.sand, putts, strokes)) {
-        return std::nullopt;
-    }
-    return kind_of(entry.fairway, entry.sand, putts, strokes);
-}
-
-HoleNumbers play_of_kind(std::size_t kind) {
-    const int k = static_cast<int>(kind);
-    return {k / 2 % 2, k % 2, static_cast<double>(k / 4 % kPuttKinds),
-            static_cast<double>(k / 4 / kPuttKinds)};
-}
-
-// A round's plays by kind, taken hole by hole as its record is read. A round with a play of no
-// kind is read again the plain way.
-class RoundPlays {
-  public:
-    // The values of a record's holes are never below 0: the bits of all of them together tell
-    // whether every play has a kind.
-    void operator()(std::size_t hole, int fairway, int sand, int putts, int strokes) {
-        marks_ |= fairway | sand;
-        putts_ |= putts;
-        strokes_ |= strokes;
-        kinds_[hole] = static_cast<std::uint16_t>(kind_of(fairway, sand, putts, strokes));
-    }
-
-    // A hole written one digit each, taken from its characters: most holes of every record pass
-    // here. Where the processor keeps the first character of a word in its lowest byte, the low
-    // four bits of each digit character are its value, and the kind is told a word at a time.
-    void one_digit_hole(std::size_t hole, const char* text) {
-        if constexpr (std::endian::native == std::endian::little) {
-            // fairway, sand and putts at bytes 0, 2 and 5, strokes at byte 1 of the last four
-            const auto head = characters_as_word<std::uint64_t>(text);
-            const auto tail = characters_as_word<std::uint32_t>(text + 8);
-            const std::uint64_t values = head & 0x0000'0f00'000f'000fULL;
-            // 2 fairway + sand + 4 putts gathered in the top byte, the products below it apart
-            constexpr std::uint64_t kGather = (1ULL << 57) | (1ULL << 40) | (1ULL << 18);
-            const auto strokes = static_cast<std::uint32_t>(tail >> 8 & 0xf);
-            one_digit_values_ |= values;
-            kinds_[hole] =
-                static_cast<std::uint16_t>((values * kGather >> 56) + strokes * 2 * 2 * kPuttKinds);
-        } else {
-            (*this)(hole, text[0] - '0', text[2] - '0', text[5] - '0', text[9] - '0');
-        }
-    }
-
-    bool of_kinds() const {
-        // no mark above 1 or putts above 7 in the holes written one digit each
-        return (one_digit_values_ & 0x0000'0800'000e'000eULL) == 0 &&
-               has_kind(marks_, marks_, putts_, strokes_);
-    }
-    std::size_t kind(std::size_t hole) const { return kinds_[hole]; }
-    HoleNumbers hole(int h) const { return play_of_kind(kinds_[static_cast<std::size_t>(h - 1)]); }
-
-  private:
-    std::array<std::uint16_t, kHoles> kinds_;  // each written before the round is counted
-    int marks_ = 0;
-    int putts_ = 0;
-    int strokes_ = 0;
-    std::uint64_t one_digit_values_ = 0;  // the bits of all their values at their places
-};
-
 void add_plays(HoleFigures& hole, const HoleNumbers& entry, int times) {
     hole.tally.add(PlayedHole{hole.hole, entry.fairway, entry.sand, entry.putts, entry.strokes, hole.par},
                    times);
@@ -353,63 +265,26 @@ class PeriodRounds {
     std::size_t offered_ = 0;
 };
 
-// The head a round record shares with the one before it, most often all of them in a file: the
-// same player's number and name, course and tees. Whether a round is at the tee set is then known
-// without looking at its texts again.
-class SharedHead {
-  public:
-    SharedHead(std::string_view course, std::string_view tees) : course_(course), tees_(tees) {}
-
-    // The record's head read, or passed over when it is the one seen before: its length, or 0
-    // when it is in another form.
-    std::size_t read(std::string_view record, WrittenRound& reader) {
-        if (!head_.empty() && record.size() >= head_.size() && same_text(record.data(), head_)) {
-            reader.skip_head(head_.size());
-            return head_.size();
-        }
-        WrittenRound::RoundTexts texts;
-        const std::size_t length = reader.read_head(texts);
-        head_ = record.substr(0, length);
-        at_tee_set_ = texts.course == course_ && texts.tees == tees_;
-        return length;
-    }
-
-    bool at_tee_set() const { return at_tee_set_; }
-
-  private:
-    std::string_view course_;
-    std::string_view tees_;
-    std::string_view head_;
-    bool at_tee_set_ = false;
-};
-
 // Every round of the history at a tee set offered, as it is read.
 void offer_rounds_at(const HistoryFiles& files, std::string_view course, std::string_view tees,
                      PeriodRounds& taken, PlayCount& count) {
-    RoundNumbers numbers;
-    SharedHead head(course, tees);
-    for (const FileContent* content : {&files.archive, &files.round_file}) {
-        RecordReader reader(content->text());
-        while (!reader.at_end()) {
-            const std::string_view rest = reader.rest();
-            WrittenRound record(rest);
-            WrittenRound::RoundTexts texts;
-            RoundPlays plays;
-            const std::size_t length =
-                head.read(rest, record) != 0 ? record.read_after_head(texts, plays) : 0;
-            if (length != 0 && plays.of_kinds()) {
-                reader.skip(length);
-                if (head.at_tee_set()) {
-                    taken.offer(rest.substr(0, length), texts.date, plays, count);
-                }
-                continue;
+    bool at_tee_set = false;
+    for_each_round_by_kinds(
+        files,
+        [&](const WrittenRound::RoundTexts& head, bool new_head, std::string_view date,
+            const RoundPlays& plays, std::string_view record) {
+            if (new_head) {
+                at_tee_set = head.course == course && head.tees == tees;
             }
-            next_round_numbers(reader, numbers);
+            if (at_tee_set) {
+                taken.offer(record, date, plays, count);
+            }
+        },
+        [&](const RoundNumbers& numbers, std::string_view record) {
             if (numbers.course == course && numbers.tees == tees) {
-                taken.offer(rest.substr(0, rest.size() - reader.rest().size()), numbers.date, numbers, count);
+                taken.offer(record, numbers.date, numbers, count);
             }
-        }
-    }
+        });
 }
 
 HoleByHole empty_figures(std::string_view display_name, const TeeSetRecord& tee_set, const Period& period) {
