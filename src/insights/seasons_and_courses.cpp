@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 
 #include "analysis/round_statistics.hpp"
 #include "datafiles/season.hpp"
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
+#include "insights/play_kinds.hpp"
 
 namespace hw {
 
@@ -156,32 +159,23 @@ class GroupCount {
     }
 
     void add(const RoundNumbers& round) {
-        // A golfer plays the same tees, the same course and the same season many rounds running:
-        // the tee set and the group of the round before are tried first.
-        const bool same_tees = taken_ > 0 && round.course == last_course_ && round.tees == last_tees_;
-        const bool same_course = taken_ > 0 && round.course == last_course_;
-        ++taken_;
-        last_course_ = round.course;
-        last_tees_ = round.tees;
-        if (!same_tees) {
-            tee_set_ = tee_set_of(round, tee_sets_);
-        }
-        if (tee_set_ == nullptr) {
-            ++figures_.rounds_without_tee_set;
+        if (!take_round(round.course, round.tees, round.date)) {
             return;
         }
-        std::vector<RoundGroup>& groups = figures_.groups;
-        if (figures_.by == GroupBy::Season) {
-            const std::optional<int> season = season_of(round.date, current_year_);
-            if (group_ >= groups.size() || groups[group_].season != season ||
-                (!season && groups[group_].name != kUndatedGroup)) {
-                group_ = season_group(groups, season);
-            }
-        } else if (!same_course || group_ >= groups.size()) {
-            group_ = group_named(groups, round.course);
-        }
-        if (const auto strokes = add_round(groups[group_], round, *tee_set_)) {
+        if (const auto strokes = add_round(figures_.groups[group_], round, *tee_set_)) {
             keep_best(all_, *strokes, round.date);
+        }
+    }
+
+    // A round whose plays all have a kind, as the history is read.
+    void add(const WrittenRound::RoundTexts& head, std::string_view date, const RoundPlays& plays) {
+        if (!take_round(head.course, head.tees, date)) {
+            return;
+        }
+        if (const auto strokes =
+                count_round(figures_.groups[group_], kind_counts_[group_], plays, *tee_set_)) {
+            keep_best(figures_.groups[group_], *strokes, date);
+            keep_best(all_, *strokes, date);
         }
     }
 
@@ -189,6 +183,7 @@ class GroupCount {
 
     // All is the sum of its groups, whatever their order; then the groups take their order.
     void finish() {
+        pool_kind_counts();
         for (const RoundGroup& part : figures_.groups) {
             all_.rounds += part.rounds;
             all_.rounds_18 += part.rounds_18;
@@ -200,6 +195,99 @@ class GroupCount {
     }
 
   private:
+    // The plays of a group at the pars the golfer meets most, counted by kind until the groups are
+    // finished; a play at another par is pooled at once.
+    static constexpr int kLowestCountedPar = 3;  // pars 3, 4 and 5
+    static constexpr int kCountedPars = 3;
+    using KindCounts = std::array<std::uint32_t, kCountedPars * kPlayKinds>;
+
+    // Counts a round in its group (the group's tally gets its plays when the groups are finished)
+    // and tells its strokes when it is an 18-hole round.
+    static std::optional<double> count_round(RoundGroup& group, KindCounts& counts, const RoundPlays& plays,
+                                             const TeeSetRecord& tee_set) {
+        const HolesPlayed played = holes_played_by(plays);
+        int strokes = 0;
+        for (int h = played.first_hole; h <= played.last_hole; ++h) {
+            const std::size_t kind = plays.kind(static_cast<std::size_t>(h - 1));
+            const double par = tee_set.par_of(h);
+            const double par_place = par - kLowestCountedPar;
+            if (par_place == 0 || par_place == 1 || par_place == 2) {
+                ++counts[static_cast<std::size_t>(par_place) * kPlayKinds + kind];
+            } else {
+                const HoleNumbers play = play_of_kind(kind);
+                group.tally.add(PlayedHole{h, play.fairway, play.sand, play.putts, play.strokes, par});
+            }
+            strokes += static_cast<int>(play_of_kind(kind).strokes);
+        }
+        ++group.rounds;
+        if (played.count != kHoles) {
+            ++group.rounds_9;
+            return std::nullopt;
+        }
+        ++group.rounds_18;
+        return strokes;
+    }
+
+    // The round's tee set is known (or is gone) and its group made current. False for a round
+    // whose tee set is no longer on file, counted apart. A golfer plays the same tees, the same
+    // course and the same season many rounds running: the tee set and the group of the round
+    // before are tried first.
+    bool take_round(std::string_view course, std::string_view tees, std::string_view date) {
+        const bool same_course = taken_ > 0 && same_text_as(course, last_course_);
+        const bool same_tees = same_course && same_text_as(tees, last_tees_);
+        ++taken_;
+        last_course_ = course;
+        last_tees_ = tees;
+        if (!same_tees) {
+            tee_set_ = tee_sets_.find(course, tees, Match::Last);
+        }
+        if (tee_set_ == nullptr) {
+            ++figures_.rounds_without_tee_set;
+            return false;
+        }
+        std::vector<RoundGroup>& groups = figures_.groups;
+        if (figures_.by == GroupBy::Season) {
+            const std::optional<int> season = season_of(date, current_year_);
+            if (group_ >= groups.size() || groups[group_].season != season ||
+                (!season && groups[group_].name != kUndatedGroup)) {
+                group_ = season_group(groups, season);
+            }
+        } else if (!same_course || group_ >= groups.size()) {
+            group_ = group_named(groups, course);
+        }
+        kind_counts_.resize(groups.size());
+        return true;
+    }
+
+    // Rounds whose shared head was passed over have the very characters of the round before as
+    // their texts: told without comparing them.
+    static bool same_text_as(std::string_view text, std::string_view before) {
+        return (text.data() == before.data() && text.size() == before.size()) || text == before;
+    }
+
+    // Each group's plays counted by par and kind go into its tally.
+    void pool_kind_counts() {
+        constexpr std::size_t kRun = 8;
+        for (std::size_t g = 0; g < kind_counts_.size(); ++g) {
+            const KindCounts& counts = kind_counts_[g];
+            for (std::size_t run = 0; run < counts.size(); run += kRun) {
+                std::uint32_t any = 0;
+                for (std::size_t place = run; place < run + kRun; ++place) {
+                    any |= counts[place];
+                }
+                for (std::size_t place = run; any != 0 && place < run + kRun; ++place) {
+                    if (counts[place] != 0) {
+                        const HoleNumbers play = play_of_kind(place % kPlayKinds);
+                        const double par = kLowestCountedPar + static_cast<double>(place / kPlayKinds);
+                        figures_.groups[g].tally.add(
+                            PlayedHole{0, play.fairway, play.sand, play.putts, play.strokes, par},
+                            static_cast<int>(counts[place]));
+                    }
+                }
+            }
+        }
+    }
+
     SeasonsAndCourses& figures_;
     const TeeSetIndex& tee_sets_;
     int current_year_;
@@ -209,6 +297,7 @@ class GroupCount {
     std::string_view last_tees_;
     const TeeSetRecord* tee_set_ = nullptr;
     std::size_t group_ = 0;
+    std::deque<KindCounts> kind_counts_;  // beside the groups, in their order until finished
 };
 
 SeasonsAndCourses no_groups(std::string_view display_name, GroupBy by) {
@@ -241,7 +330,11 @@ SeasonsAndCoursesResult seasons_and_courses(const DataDir& dir, std::string_view
     SeasonsAndCourses figures = no_groups(display_name, by);
     const TeeSetIndex tee_sets = TeeSetIndex::load(dir);
     GroupCount count(figures, tee_sets, current_year);
-    for_each_history_round(*files, [&count](const RoundNumbers& round, bool) { count.add(round); });
+    for_each_round_by_kinds(
+        *files,
+        [&count](const WrittenRound::RoundTexts& head, bool, std::string_view date, const RoundPlays& plays,
+                 std::string_view) { count.add(head, date, plays); },
+        [&count](const RoundNumbers& round, std::string_view) { count.add(round); });
     if (count.taken() == 0) {
         return {std::nullopt, no_rounds_message(display_name)};
     }

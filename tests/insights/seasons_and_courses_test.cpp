@@ -251,5 +251,77 @@ TEST(SeasonsAndCourses, FiguresAreShownAndComparedAsGolfersReadThem) {
     EXPECT_EQ(mark_text(Mark::Same), "the same");
 }
 
+// The files are read by the kinds of the plays where the records allow it and plainly where not;
+// the figures are those of the history kept and counted round by round. The rounds switch courses
+// and tees with a record in another form between two of the same head (the tee set must be looked
+// up again after it), play pars of 3, 4 and 5 and others (6, 4.5), nines, odd values (8 putts, a
+// mark of 2, 12 strokes) and a tee set no longer on file.
+TEST(SeasonsAndCourses, TheFilesReadByKindsCountAsTheHistoryKept) {
+    std::array<double, kHoles> odd_pars = test::kPineHillsPars;
+    odd_pars[2] = 6;
+    odd_pars[3] = 4.5;
+    odd_pars[4] = 3;
+    odd_pars[5] = 5;
+    const auto round = [](std::string course, std::string tees, const std::array<double, kHoles>& pars,
+                          std::string date) {
+        return test::round_at(std::move(course), std::move(tees), pars, std::move(date));
+    };
+    RoundRecord white = round("Oak Valley", "White", test::kOakValleyPars, "5/3/97");
+    hole_of(white, 2).strokes = "7";
+    hole_of(white, 2).putts = "3";
+    hole_of(white, 3).sand = 1;
+    RoundRecord odd = round("Odd Links", "Red", odd_pars, "6/3/97");
+    hole_of(odd, 3).strokes = "9";
+    hole_of(odd, 4).putts = "1";
+    RoundRecord eight_putts = round("Oak Valley", "White", test::kOakValleyPars, "7/3/98");
+    hole_of(eight_putts, 6).strokes = "9";
+    hole_of(eight_putts, 6).putts = "8";
+    RoundRecord marked_2 = round("Odd Links", "Red", odd_pars, "8/3/98");
+    hole_of(marked_2, 7).fairway = 2;
+    RoundRecord long_count = round("Odd Links", "Red", odd_pars, "9/3/98");
+    hole_of(long_count, 8).strokes = "12";
+    RoundRecord front = round("Oak Valley", "White", test::kOakValleyPars, "10/3/98");
+    test::leave_out_holes(front, 10, 18);
+    RoundRecord back = round("Odd Links", "Red", odd_pars, "");
+    test::leave_out_holes(back, 1, 9);
+    const RoundRecord gone = round("Cedar Ridge", "Gold", test::kOakValleyPars, "11/3/98");
+    const auto line = [](const RoundRecord& r) { return encode_round(r); };
+    const auto lf = [&line](const RoundRecord& r) {
+        std::string text = line(r);
+        text.replace(text.find("\r\n"), 2, "\n");
+        return text;
+    };
+    const std::string archive = line(white) + line(white) + lf(odd) + line(white) + line(gone) + line(odd);
+    const std::string rounds = line(odd) + lf(white) + line(odd) + line(eight_putts) + line(marked_2) +
+                               line(long_count) + line(front) + line(back) + line(front) + line(white);
+    TempDataDir data;
+    test::write_players(data, {{"1", "Pat Doe"}});
+    test::write_tee_sets(data, {test::make_tee_set("Oak Valley", "White", test::kOakValleyPars),
+                                test::make_tee_set("Odd Links", "Red", odd_pars)});
+    data.write("pl1ra.txt", archive);
+    data.write("pl1r.txt", rounds);
+    const auto history = PlayerHistory::read(data.dir(), "Pat Doe");
+    const TeeSetIndex tee_sets = TeeSetIndex::load(data.dir());
+    for (const GroupBy by : {GroupBy::Season, GroupBy::Course}) {
+        const SeasonsAndCoursesResult read = seasons_and_courses(data.dir(), "Pat Doe", by, kSeasonsYear);
+        const SeasonsAndCourses kept = seasons_and_courses("Pat Doe", *history, tee_sets, by, kSeasonsYear);
+        ASSERT_TRUE(read.figures);
+        EXPECT_EQ(read.figures->rounds_without_tee_set, 1);
+        EXPECT_EQ(read.figures->rounds_without_tee_set, kept.rounds_without_tee_set);
+        ASSERT_EQ(read.figures->groups.size(), kept.groups.size());
+        for (std::size_t g = 0; g < kept.groups.size(); ++g) {
+            const RoundGroup& a = read.figures->groups[g];
+            const RoundGroup& b = kept.groups[g];
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.rounds, b.rounds) << b.name;
+            EXPECT_EQ(a.rounds_18, b.rounds_18) << b.name;
+            EXPECT_EQ(a.rounds_9, b.rounds_9) << b.name;
+            EXPECT_EQ(a.tally, b.tally) << b.name;
+            EXPECT_EQ(a.best_18, b.best_18) << b.name;
+            EXPECT_EQ(a.best_18_date, b.best_18_date) << b.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hw
