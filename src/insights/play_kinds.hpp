@@ -49,6 +49,10 @@ inline std::optional<std::size_t> play_kind(const HoleNumbers& entry) {
     return kind_of(entry.fairway, entry.sand, putts, strokes);
 }
 
+inline int strokes_of_kind(std::size_t kind) {
+    return static_cast<int>(kind / (2 * 2 * kPuttKinds));
+}
+
 inline HoleNumbers play_of_kind(std::size_t kind) {
     const int k = static_cast<int>(kind);
     return {k / 2 % 2, k % 2, static_cast<double>(k / 4 % kPuttKinds),

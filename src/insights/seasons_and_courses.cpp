@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
+#include <limits>
 
 #include "analysis/round_statistics.hpp"
 #include "datafiles/season.hpp"
@@ -150,6 +150,54 @@ double last_digit(const GroupFigure& figure) {
     return 0.01;
 }
 
+// The plays at pars 3, 4 and 5 of the rounds running in one group, counted by par and kind and
+// pooled into the group's tally, each kind classified once, when another group's round comes or
+// the history ends. A golfer plays the same season, or the same course, many rounds running.
+class GroupRun {
+  public:
+    static constexpr int kLowestPar = 3;
+
+    static constexpr int kNotCounted = -1;
+
+    // Where the plays of each hole of a tee set are counted, from kind 0 on: kNotCounted for a
+    // par other than 3, 4 and 5. Told once for each tee set the rounds change to.
+    static std::array<int, kHoles> places_of(const TeeSetRecord& tee_set) {
+        std::array<int, kHoles> places{};
+        for (int h = 1; h <= kHoles; ++h) {
+            const double from_lowest = tee_set.par_of(h) - kLowestPar;
+            places[static_cast<std::size_t>(h - 1)] =
+                from_lowest == 0 || from_lowest == 1 || from_lowest == 2
+                    ? static_cast<int>(from_lowest) * static_cast<int>(kPlayKinds)
+                    : kNotCounted;
+        }
+        return places;
+    }
+
+    void add(std::size_t place) {
+        if (counts_[place]++ == 0) {
+            counted_[kinds_counted_++] = static_cast<std::uint16_t>(place);
+        }
+    }
+
+    void pool_into(HoleTally& tally) {
+        for (std::size_t i = 0; i < kinds_counted_; ++i) {
+            const std::size_t at = counted_[i];
+            const HoleNumbers play = play_of_kind(at % kPlayKinds);
+            const double par = kLowestPar + static_cast<double>(at / kPlayKinds);
+            tally.add(PlayedHole{0, play.fairway, play.sand, play.putts, play.strokes, par},
+                      static_cast<int>(counts_[at]));
+            counts_[at] = 0;
+        }
+        kinds_counted_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t kPlaces = 3 * kPlayKinds;
+    std::array<std::uint32_t, kPlaces> counts_{};
+    std::array<std::uint16_t, kPlaces> counted_;  // the places counted, each once, the first kinds_counted_
+    std::size_t kinds_counted_ = 0;
+};
+
 // The rounds of a history taken one by one, in file order, into their groups.
 class GroupCount {
   public:
@@ -172,8 +220,15 @@ class GroupCount {
         if (!take_round(head.course, head.tees, date)) {
             return;
         }
-        if (const auto strokes =
-                count_round(figures_.groups[group_], kind_counts_[group_], plays, *tee_set_)) {
+        if (group_ != run_group_) {
+            pool_run();
+            run_group_ = group_;
+        }
+        if (tee_set_ != places_tee_set_) {
+            places_ = GroupRun::places_of(*tee_set_);
+            places_tee_set_ = tee_set_;
+        }
+        if (const auto strokes = count_round(figures_.groups[group_], plays)) {
             keep_best(figures_.groups[group_], *strokes, date);
             keep_best(all_, *strokes, date);
         }
@@ -183,7 +238,7 @@ class GroupCount {
 
     // All is the sum of its groups, whatever their order; then the groups take their order.
     void finish() {
-        pool_kind_counts();
+        pool_run();
         for (const RoundGroup& part : figures_.groups) {
             all_.rounds += part.rounds;
             all_.rounds_18 += part.rounds_18;
@@ -195,29 +250,22 @@ class GroupCount {
     }
 
   private:
-    // The plays of a group at the pars the golfer meets most, counted by kind until the groups are
-    // finished; a play at another par is pooled at once.
-    static constexpr int kLowestCountedPar = 3;  // pars 3, 4 and 5
-    static constexpr int kCountedPars = 3;
-    using KindCounts = std::array<std::uint32_t, kCountedPars * kPlayKinds>;
-
-    // Counts a round in its group (the group's tally gets its plays when the groups are finished)
-    // and tells its strokes when it is an 18-hole round.
-    static std::optional<double> count_round(RoundGroup& group, KindCounts& counts, const RoundPlays& plays,
-                                             const TeeSetRecord& tee_set) {
+    // Counts a round in its group, its plays at pars 3, 4 and 5 in the group's run and any other
+    // at once, and tells its strokes when it is an 18-hole round. The round is at tee_set_.
+    std::optional<double> count_round(RoundGroup& group, const RoundPlays& plays) {
         const HolesPlayed played = holes_played_by(plays);
         int strokes = 0;
         for (int h = played.first_hole; h <= played.last_hole; ++h) {
-            const std::size_t kind = plays.kind(static_cast<std::size_t>(h - 1));
-            const double par = tee_set.par_of(h);
-            const double par_place = par - kLowestCountedPar;
-            if (par_place == 0 || par_place == 1 || par_place == 2) {
-                ++counts[static_cast<std::size_t>(par_place) * kPlayKinds + kind];
+            const auto at = static_cast<std::size_t>(h - 1);
+            const std::size_t kind = plays.kind(at);
+            if (const int place = places_[at]; place != GroupRun::kNotCounted) {
+                run_.add(static_cast<std::size_t>(place) + kind);
             } else {
                 const HoleNumbers play = play_of_kind(kind);
-                group.tally.add(PlayedHole{h, play.fairway, play.sand, play.putts, play.strokes, par});
+                group.tally.add(
+                    PlayedHole{h, play.fairway, play.sand, play.putts, play.strokes, tee_set_->par_of(h)});
             }
-            strokes += static_cast<int>(play_of_kind(kind).strokes);
+            strokes += strokes_of_kind(kind);
         }
         ++group.rounds;
         if (played.count != kHoles) {
@@ -255,7 +303,6 @@ class GroupCount {
         } else if (!same_course || group_ >= groups.size()) {
             group_ = group_named(groups, course);
         }
-        kind_counts_.resize(groups.size());
         return true;
     }
 
@@ -265,26 +312,9 @@ class GroupCount {
         return (text.data() == before.data() && text.size() == before.size()) || text == before;
     }
 
-    // Each group's plays counted by par and kind go into its tally.
-    void pool_kind_counts() {
-        constexpr std::size_t kRun = 8;
-        for (std::size_t g = 0; g < kind_counts_.size(); ++g) {
-            const KindCounts& counts = kind_counts_[g];
-            for (std::size_t run = 0; run < counts.size(); run += kRun) {
-                std::uint32_t any = 0;
-                for (std::size_t place = run; place < run + kRun; ++place) {
-                    any |= counts[place];
-                }
-                for (std::size_t place = run; any != 0 && place < run + kRun; ++place) {
-                    if (counts[place] != 0) {
-                        const HoleNumbers play = play_of_kind(place % kPlayKinds);
-                        const double par = kLowestCountedPar + static_cast<double>(place / kPlayKinds);
-                        figures_.groups[g].tally.add(
-                            PlayedHole{0, play.fairway, play.sand, play.putts, play.strokes, par},
-                            static_cast<int>(counts[place]));
-                    }
-                }
-            }
+    void pool_run() {
+        if (run_group_ < figures_.groups.size()) {
+            run_.pool_into(figures_.groups[run_group_].tally);
         }
     }
 
@@ -297,7 +327,10 @@ class GroupCount {
     std::string_view last_tees_;
     const TeeSetRecord* tee_set_ = nullptr;
     std::size_t group_ = 0;
-    std::deque<KindCounts> kind_counts_;  // beside the groups, in their order until finished
+    GroupRun run_;
+    std::array<int, kHoles> places_{};  // of places_tee_set_'s holes in the run
+    const TeeSetRecord* places_tee_set_ = nullptr;
+    std::size_t run_group_ = std::numeric_limits<std::size_t>::max();  // none yet
 };
 
 SeasonsAndCourses no_groups(std::string_view display_name, GroupBy by) {
