@@ -40,14 +40,15 @@ struct HoleOutcome {
 // worse; a to-par between two classes (a hand-edited half stroke) falls in the better one. The
 // class is the number of thresholds reached, counted without a branch: from one hole to the next
 // the class comes as it comes, and a guess at it would be wrong half the time.
-inline ScoreClass score_class_of(double to_par) {
+constexpr ScoreClass score_class_of(double to_par) {
     const int reached = static_cast<int>(to_par >= -1) + static_cast<int>(to_par >= 0) +
                         static_cast<int>(to_par >= 1) + static_cast<int>(to_par >= 2);
     return static_cast<ScoreClass>(reached);
 }
 
-// Every hole of every round a history holds passes here: inline.
-inline HoleOutcome hole_outcome(const PlayedHole& hole) {
+// Every hole of every round a history holds passes here: inline, and at build time for the plays
+// counted by kind.
+constexpr HoleOutcome hole_outcome(const PlayedHole& hole) {
     HoleOutcome outcome;
     const double p = hole.par;
     outcome.to_par = hole.strokes - p;

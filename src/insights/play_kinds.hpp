@@ -9,6 +9,7 @@
 #include "datafiles/record_codec.hpp"
 #include "datafiles/round_record.hpp"
 #include "datafiles/written_round.hpp"
+#include "insights/hole_tally.hpp"
 #include "insights/player_history.hpp"
 
 // The plays of a player's history counted by their kinds as the records are read: the one reading
@@ -53,11 +54,143 @@ inline int strokes_of_kind(std::size_t kind) {
     return static_cast<int>(kind / (2 * 2 * kPuttKinds));
 }
 
-inline HoleNumbers play_of_kind(std::size_t kind) {
+constexpr HoleNumbers play_of_kind(std::size_t kind) {
     const int k = static_cast<int>(kind);
     return {k / 2 % 2, k % 2, static_cast<double>(k / 4 % kPuttKinds),
             static_cast<double>(k / 4 / kPuttKinds)};
 }
+
+// The plays counted by par and kind: pars 3, 4 and 5 each have a place for every kind, from kind 0
+// on. A hole of any other par (6, a hand-edited 4.5) is counted the plain way.
+inline constexpr int kLowestCountedPar = 3;
+inline constexpr std::size_t kCountedPars = 3;
+inline constexpr std::size_t kCountedPlaces = kCountedPars * kPlayKinds;
+
+// What a play of each kind at each counted par adds to a tally, as sixteen 16-bit counts in four
+// words: classified when the program is built.
+namespace play_words {
+
+enum Lane : std::size_t {
+    kPlays,
+    kStrokes,
+    kPutts,
+    kPar,
+    kFairwayHoles,
+    kFairwaysHit,
+    kGreens,
+    kUpAndDowns,
+    kSandHoles,
+    kSandSaves,
+    kThreePutts,
+    kFirstClass
+};
+inline constexpr std::size_t kWords = 4;
+inline constexpr std::size_t kLaneBits = 16;
+inline constexpr std::size_t kLanesPerWord = 64 / kLaneBits;
+static_assert(kFirstClass + kScoreClasses == kWords * kLanesPerWord);
+using Words = std::array<std::uint64_t, kWords>;
+
+constexpr void set_lane(Words& words, std::size_t lane, int count) {
+    words[lane / kLanesPerWord] |= static_cast<std::uint64_t>(count) << (lane % kLanesPerWord * kLaneBits);
+}
+
+constexpr int lane(const Words& words, std::size_t lane) {
+    return static_cast<int>(words[lane / kLanesPerWord] >> (lane % kLanesPerWord * kLaneBits) & 0xffff);
+}
+
+constexpr std::array<Words, kCountedPlaces> classify_every_place() {
+    std::array<Words, kCountedPlaces> places{};
+    for (std::size_t place = 0; place < kCountedPlaces; ++place) {
+        const HoleNumbers play = play_of_kind(place % kPlayKinds);
+        const int par = kLowestCountedPar + static_cast<int>(place / kPlayKinds);
+        const HoleOutcome outcome = hole_outcome(
+            PlayedHole{0, play.fairway, play.sand, play.putts, play.strokes, static_cast<double>(par)});
+        Words& words = places[place];
+        set_lane(words, kPlays, 1);
+        set_lane(words, kStrokes, static_cast<int>(play.strokes));
+        set_lane(words, kPutts, static_cast<int>(play.putts));
+        set_lane(words, kPar, par);
+        set_lane(words, kFairwayHoles, outcome.fairway_hole);
+        set_lane(words, kFairwaysHit, outcome.fairway_hit);
+        set_lane(words, kGreens, outcome.green_in_regulation);
+        set_lane(words, kUpAndDowns, outcome.up_and_down);
+        set_lane(words, kSandHoles, outcome.sand_hole);
+        set_lane(words, kSandSaves, outcome.sand_save);
+        set_lane(words, kThreePutts, outcome.three_putt);
+        set_lane(words, kFirstClass + static_cast<std::size_t>(outcome.score_class), 1);
+    }
+    return places;
+}
+
+inline constexpr std::array<Words, kCountedPlaces> kOfPlace = classify_every_place();
+
+}  // namespace play_words
+
+// Where the plays of each hole of a tee set are added up: the words of the kinds at its par, none
+// for a hole of another par.
+struct HoleLanes {
+    std::array<const play_words::Words*, kHoles> of_hole{};
+    bool every_hole_counted = true;
+
+    static HoleLanes of(const TeeSetRecord& tee_set) {
+        HoleLanes lanes;
+        for (std::size_t at = 0; at < kHoles; ++at) {
+            const double from_lowest = tee_set.par_of(static_cast<int>(at) + 1) - kLowestCountedPar;
+            if (from_lowest == 0 || from_lowest == 1 || from_lowest == 2) {
+                lanes.of_hole[at] = &play_words::kOfPlace[static_cast<std::size_t>(from_lowest) * kPlayKinds];
+            } else {
+                lanes.every_hole_counted = false;
+            }
+        }
+        return lanes;
+    }
+};
+
+// Plays at pars 3, 4 and 5 pooled as they come: a play adds the four words of its place, with no
+// classifying and no branch, and the counts are pooled into a tally before any can pass 65,535.
+class KindLanes {
+  public:
+    // A play of the kind at a hole of those lanes.
+    void add(const play_words::Words* hole_lanes, std::size_t kind) {
+        const play_words::Words& play = hole_lanes[kind];
+        for (std::size_t w = 0; w < play_words::kWords; ++w) {
+            words_[w] += play[w];
+        }
+    }
+
+    // The strokes of the plays added so far: a round's strokes are the difference it makes.
+    int strokes() const { return play_words::lane(words_, play_words::kStrokes); }
+
+    // Whether a round of 18 holes of up to 15 strokes each may be added before pooling.
+    bool has_room_for_a_round() const {
+        return play_words::lane(words_, play_words::kPlays) <= kMostPlays - kHoles;
+    }
+
+    void pool_into(HoleTally& tally) {
+        using namespace play_words;
+        tally.holes += lane(words_, kPlays);
+        tally.strokes += lane(words_, kStrokes);
+        tally.putts += lane(words_, kPutts);
+        tally.par += lane(words_, kPar);
+        tally.fairway_holes += lane(words_, kFairwayHoles);
+        tally.fairways_hit += lane(words_, kFairwaysHit);
+        tally.greens += lane(words_, kGreens);
+        tally.up_and_downs += lane(words_, kUpAndDowns);
+        tally.sand_holes += lane(words_, kSandHoles);
+        tally.sand_saves += lane(words_, kSandSaves);
+        tally.three_putts += lane(words_, kThreePutts);
+        for (std::size_t c = 0; c < kScoreClasses; ++c) {
+            tally.classes[c] += lane(words_, kFirstClass + c);
+        }
+        words_ = {};
+    }
+
+  private:
+    // A play adds at most 15 to a lane, its strokes.
+    static constexpr int kMostPlays = 0xffff / (kStrokeKinds - 1);
+
+    play_words::Words words_{};
+};
 
 // A round's plays by kind, taken hole by hole as its record is read. A round with a play of no
 // kind is read again the plain way.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "analysis/round_statistics.hpp"
@@ -150,54 +149,6 @@ double last_digit(const GroupFigure& figure) {
     return 0.01;
 }
 
-// The plays at pars 3, 4 and 5 of the rounds running in one group, counted by par and kind and
-// pooled into the group's tally, each kind classified once, when another group's round comes or
-// the history ends. A golfer plays the same season, or the same course, many rounds running.
-class GroupRun {
-  public:
-    static constexpr int kLowestPar = 3;
-
-    static constexpr int kNotCounted = -1;
-
-    // Where the plays of each hole of a tee set are counted, from kind 0 on: kNotCounted for a
-    // par other than 3, 4 and 5. Told once for each tee set the rounds change to.
-    static std::array<int, kHoles> places_of(const TeeSetRecord& tee_set) {
-        std::array<int, kHoles> places{};
-        for (int h = 1; h <= kHoles; ++h) {
-            const double from_lowest = tee_set.par_of(h) - kLowestPar;
-            places[static_cast<std::size_t>(h - 1)] =
-                from_lowest == 0 || from_lowest == 1 || from_lowest == 2
-                    ? static_cast<int>(from_lowest) * static_cast<int>(kPlayKinds)
-                    : kNotCounted;
-        }
-        return places;
-    }
-
-    void add(std::size_t place) {
-        if (counts_[place]++ == 0) {
-            counted_[kinds_counted_++] = static_cast<std::uint16_t>(place);
-        }
-    }
-
-    void pool_into(HoleTally& tally) {
-        for (std::size_t i = 0; i < kinds_counted_; ++i) {
-            const std::size_t at = counted_[i];
-            const HoleNumbers play = play_of_kind(at % kPlayKinds);
-            const double par = kLowestPar + static_cast<double>(at / kPlayKinds);
-            tally.add(PlayedHole{0, play.fairway, play.sand, play.putts, play.strokes, par},
-                      static_cast<int>(counts_[at]));
-            counts_[at] = 0;
-        }
-        kinds_counted_ = 0;
-    }
-
-  private:
-    static constexpr std::size_t kPlaces = 3 * kPlayKinds;
-    std::array<std::uint32_t, kPlaces> counts_{};
-    std::array<std::uint16_t, kPlaces> counted_;  // the places counted, each once, the first kinds_counted_
-    std::size_t kinds_counted_ = 0;
-};
-
 // The rounds of a history taken one by one, in file order, into their groups.
 class GroupCount {
   public:
@@ -220,13 +171,13 @@ class GroupCount {
         if (!take_round(head.course, head.tees, date)) {
             return;
         }
-        if (group_ != run_group_) {
+        if (group_ != run_group_ || !run_.has_room_for_a_round()) {
             pool_run();
             run_group_ = group_;
         }
-        if (tee_set_ != places_tee_set_) {
-            places_ = GroupRun::places_of(*tee_set_);
-            places_tee_set_ = tee_set_;
+        if (tee_set_ != lanes_tee_set_) {
+            lanes_ = HoleLanes::of(*tee_set_);
+            lanes_tee_set_ = tee_set_;
         }
         if (const auto strokes = count_round(figures_.groups[group_], plays)) {
             keep_best(figures_.groups[group_], *strokes, date);
@@ -254,19 +205,31 @@ class GroupCount {
     // at once, and tells its strokes when it is an 18-hole round. The round is at tee_set_.
     std::optional<double> count_round(RoundGroup& group, const RoundPlays& plays) {
         const HolesPlayed played = holes_played_by(plays);
-        int strokes = 0;
-        for (int h = played.first_hole; h <= played.last_hole; ++h) {
-            const auto at = static_cast<std::size_t>(h - 1);
-            const std::size_t kind = plays.kind(at);
-            if (const int place = places_[at]; place != GroupRun::kNotCounted) {
-                run_.add(static_cast<std::size_t>(place) + kind);
-            } else {
-                const HoleNumbers play = play_of_kind(kind);
-                group.tally.add(
-                    PlayedHole{h, play.fairway, play.sand, play.putts, play.strokes, tee_set_->par_of(h)});
+        // Added up apart from the run kept, where nothing else can write.
+        KindLanes run = run_;
+        int strokes = -run.strokes();  // and those of the plays at other pars
+        const auto first = static_cast<std::size_t>(played.first_hole - 1);
+        const auto last = static_cast<std::size_t>(played.last_hole - 1);
+        if (lanes_.every_hole_counted) {
+            for (std::size_t at = first; at <= last; ++at) {
+                run.add(lanes_.of_hole[at], plays.kind(at));
             }
-            strokes += strokes_of_kind(kind);
+        } else {
+            for (std::size_t at = first; at <= last; ++at) {
+                const std::size_t kind = plays.kind(at);
+                if (lanes_.of_hole[at] != nullptr) {
+                    run.add(lanes_.of_hole[at], kind);
+                } else {
+                    const HoleNumbers play = play_of_kind(kind);
+                    const int h = static_cast<int>(at) + 1;
+                    group.tally.add(
+                        PlayedHole{h, play.fairway, play.sand, play.putts, play.strokes, tee_set_->par_of(h)});
+                    strokes += strokes_of_kind(kind);
+                }
+            }
         }
+        strokes += run.strokes();
+        run_ = run;
         ++group.rounds;
         if (played.count != kHoles) {
             ++group.rounds_9;
@@ -327,9 +290,9 @@ class GroupCount {
     std::string_view last_tees_;
     const TeeSetRecord* tee_set_ = nullptr;
     std::size_t group_ = 0;
-    GroupRun run_;
-    std::array<int, kHoles> places_{};  // of places_tee_set_'s holes in the run
-    const TeeSetRecord* places_tee_set_ = nullptr;
+    KindLanes run_;  // the plays of the rounds running in run_group_
+    HoleLanes lanes_;  // of lanes_tee_set_'s holes
+    const TeeSetRecord* lanes_tee_set_ = nullptr;
     std::size_t run_group_ = std::numeric_limits<std::size_t>::max();  // none yet
 };
 

@@ -251,6 +251,31 @@ TEST(SeasonsAndCourses, FiguresAreShownAndComparedAsGolfersReadThem) {
     EXPECT_EQ(mark_text(Mark::Same), "the same");
 }
 
+// The figures of the files read by kinds are those of the history kept and counted round by round.
+void expect_read_as_kept(const TempDataDir& data, int rounds_without_tee_set) {
+    const auto history = PlayerHistory::read(data.dir(), "Pat Doe");
+    const TeeSetIndex tee_sets = TeeSetIndex::load(data.dir());
+    for (const GroupBy by : {GroupBy::Season, GroupBy::Course}) {
+        const SeasonsAndCoursesResult read = seasons_and_courses(data.dir(), "Pat Doe", by, kSeasonsYear);
+        const SeasonsAndCourses kept = seasons_and_courses("Pat Doe", *history, tee_sets, by, kSeasonsYear);
+        ASSERT_TRUE(read.figures);
+        EXPECT_EQ(read.figures->rounds_without_tee_set, rounds_without_tee_set);
+        EXPECT_EQ(read.figures->rounds_without_tee_set, kept.rounds_without_tee_set);
+        ASSERT_EQ(read.figures->groups.size(), kept.groups.size());
+        for (std::size_t g = 0; g < kept.groups.size(); ++g) {
+            const RoundGroup& a = read.figures->groups[g];
+            const RoundGroup& b = kept.groups[g];
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.rounds, b.rounds) << b.name;
+            EXPECT_EQ(a.rounds_18, b.rounds_18) << b.name;
+            EXPECT_EQ(a.rounds_9, b.rounds_9) << b.name;
+            EXPECT_EQ(a.tally, b.tally) << b.name;
+            EXPECT_EQ(a.best_18, b.best_18) << b.name;
+            EXPECT_EQ(a.best_18_date, b.best_18_date) << b.name;
+        }
+    }
+}
+
 // The files are read by the kinds of the plays where the records allow it and plainly where not;
 // the figures are those of the history kept and counted round by round. The rounds switch courses
 // and tees with a record in another form between two of the same head (the tee set must be looked
@@ -300,27 +325,31 @@ TEST(SeasonsAndCourses, TheFilesReadByKindsCountAsTheHistoryKept) {
                                 test::make_tee_set("Odd Links", "Red", odd_pars)});
     data.write("pl1ra.txt", archive);
     data.write("pl1r.txt", rounds);
-    const auto history = PlayerHistory::read(data.dir(), "Pat Doe");
-    const TeeSetIndex tee_sets = TeeSetIndex::load(data.dir());
-    for (const GroupBy by : {GroupBy::Season, GroupBy::Course}) {
-        const SeasonsAndCoursesResult read = seasons_and_courses(data.dir(), "Pat Doe", by, kSeasonsYear);
-        const SeasonsAndCourses kept = seasons_and_courses("Pat Doe", *history, tee_sets, by, kSeasonsYear);
-        ASSERT_TRUE(read.figures);
-        EXPECT_EQ(read.figures->rounds_without_tee_set, 1);
-        EXPECT_EQ(read.figures->rounds_without_tee_set, kept.rounds_without_tee_set);
-        ASSERT_EQ(read.figures->groups.size(), kept.groups.size());
-        for (std::size_t g = 0; g < kept.groups.size(); ++g) {
-            const RoundGroup& a = read.figures->groups[g];
-            const RoundGroup& b = kept.groups[g];
-            EXPECT_EQ(a.name, b.name);
-            EXPECT_EQ(a.rounds, b.rounds) << b.name;
-            EXPECT_EQ(a.rounds_18, b.rounds_18) << b.name;
-            EXPECT_EQ(a.rounds_9, b.rounds_9) << b.name;
-            EXPECT_EQ(a.tally, b.tally) << b.name;
-            EXPECT_EQ(a.best_18, b.best_18) << b.name;
-            EXPECT_EQ(a.best_18_date, b.best_18_date) << b.name;
-        }
+    expect_read_as_kept(data, 1);
+}
+
+// A season's plays are added up sixteen bits a count: a long run of the highest scores in one
+// season at one course (8,100 plays of 15 strokes, 121,500 strokes) must still count them all.
+TEST(SeasonsAndCourses, ALongRunOfHighScoresCountsAsTheHistoryKept) {
+    RoundRecord high = test::round_at("Oak Valley", "White", test::kOakValleyPars, "5/3/97");
+    for (int h = 1; h <= kHoles; ++h) {
+        hole_of(high, h).strokes = "15";
+        hole_of(high, h).putts = "7";
+        hole_of(high, h).fairway = 1;
+        hole_of(high, h).sand = 1;
     }
+    std::string rounds;
+    for (int r = 0; r < 450; ++r) {
+        rounds += encode_round(high);
+    }
+    TempDataDir data;
+    test::write_players(data, {{"1", "Pat Doe"}});
+    test::write_tee_sets(data, {test::make_tee_set("Oak Valley", "White", test::kOakValleyPars)});
+    data.write("pl1r.txt", rounds);
+    expect_read_as_kept(data, 0);
+    const auto read = seasons_and_courses(data.dir(), "Pat Doe", GroupBy::Course, kSeasonsYear);
+    ASSERT_TRUE(read.figures);
+    EXPECT_EQ(read.figures->groups.front().tally.strokes, 450 * 18 * 15);
 }
 
 }  // namespace
