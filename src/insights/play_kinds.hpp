@@ -124,6 +124,24 @@ constexpr std::array<Words, kCountedPlaces> classify_every_place() {
 
 inline constexpr std::array<Words, kCountedPlaces> kOfPlace = classify_every_place();
 
+// The counts of the words into a tally.
+inline void add_to(HoleTally& tally, const Words& words) {
+    tally.holes += lane(words, kPlays);
+    tally.strokes += lane(words, kStrokes);
+    tally.putts += lane(words, kPutts);
+    tally.par += lane(words, kPar);
+    tally.fairway_holes += lane(words, kFairwayHoles);
+    tally.fairways_hit += lane(words, kFairwaysHit);
+    tally.greens += lane(words, kGreens);
+    tally.up_and_downs += lane(words, kUpAndDowns);
+    tally.sand_holes += lane(words, kSandHoles);
+    tally.sand_saves += lane(words, kSandSaves);
+    tally.three_putts += lane(words, kThreePutts);
+    for (std::size_t c = 0; c < kScoreClasses; ++c) {
+        tally.classes[c] += lane(words, kFirstClass + c);
+    }
+}
+
 }  // namespace play_words
 
 // Where the plays of each hole of a tee set are added up: the words of the kinds at its par, none
@@ -132,15 +150,20 @@ struct HoleLanes {
     std::array<const play_words::Words*, kHoles> of_hole{};
     bool every_hole_counted = true;
 
+    // The words of the kinds of plays at a par, from kind 0 on; none for a par other than 3, 4, 5.
+    static const play_words::Words* of_par(double par) {
+        const double from_lowest = par - kLowestCountedPar;
+        if (from_lowest == 0 || from_lowest == 1 || from_lowest == 2) {
+            return &play_words::kOfPlace[static_cast<std::size_t>(from_lowest) * kPlayKinds];
+        }
+        return nullptr;
+    }
+
     static HoleLanes of(const TeeSetRecord& tee_set) {
         HoleLanes lanes;
         for (std::size_t at = 0; at < kHoles; ++at) {
-            const double from_lowest = tee_set.par_of(static_cast<int>(at) + 1) - kLowestCountedPar;
-            if (from_lowest == 0 || from_lowest == 1 || from_lowest == 2) {
-                lanes.of_hole[at] = &play_words::kOfPlace[static_cast<std::size_t>(from_lowest) * kPlayKinds];
-            } else {
-                lanes.every_hole_counted = false;
-            }
+            lanes.of_hole[at] = of_par(tee_set.par_of(static_cast<int>(at) + 1));
+            lanes.every_hole_counted = lanes.every_hole_counted && lanes.of_hole[at] != nullptr;
         }
         return lanes;
     }
@@ -167,21 +190,7 @@ class KindLanes {
     }
 
     void pool_into(HoleTally& tally) {
-        using namespace play_words;
-        tally.holes += lane(words_, kPlays);
-        tally.strokes += lane(words_, kStrokes);
-        tally.putts += lane(words_, kPutts);
-        tally.par += lane(words_, kPar);
-        tally.fairway_holes += lane(words_, kFairwayHoles);
-        tally.fairways_hit += lane(words_, kFairwaysHit);
-        tally.greens += lane(words_, kGreens);
-        tally.up_and_downs += lane(words_, kUpAndDowns);
-        tally.sand_holes += lane(words_, kSandHoles);
-        tally.sand_saves += lane(words_, kSandSaves);
-        tally.three_putts += lane(words_, kThreePutts);
-        for (std::size_t c = 0; c < kScoreClasses; ++c) {
-            tally.classes[c] += lane(words_, kFirstClass + c);
-        }
+        play_words::add_to(tally, words_);
         words_ = {};
     }
 
