@@ -190,12 +190,17 @@ std::function<void(Canvas&)> holes_recipe(const CliContext& context, const Pictu
     return [figures, screen](Canvas& canvas) { draw_hole_by_hole_picture(canvas, figures, screen); };
 }
 
-std::function<void(Canvas&)> seasons_recipe(const CliContext& context, const PictureOptions& options) {
+// A table of many seasons makes the picture taller than asked: `fitted_height` tells how tall.
+std::function<void(Canvas&)> seasons_recipe(const CliContext& context, const PictureOptions& options,
+                                            std::function<int(const Canvas&)>& fitted_height) {
     const GroupBy by = options.seasons.group_by();
     const SeasonsAndCourses figures = load_seasons_and_courses(context, options.name, by);
     const SeasonsAndCourses seasons =
         by == GroupBy::Season ? figures : load_seasons_and_courses(context, options.name, GroupBy::Season);
     const ScreenSize screen = options.screen;
+    fitted_height = [figures, screen](const Canvas& metrics) {
+        return seasons_picture_height(metrics, figures, screen);
+    };
     return [figures, seasons, screen](Canvas& canvas) {
         draw_seasons_picture(canvas, figures, seasons, screen);
     };
@@ -207,7 +212,7 @@ void draw_picture(const CliContext& context, const PictureOptions& options) {
     if (!format) {
         throw CliFailure(picture_not_written_message(file));
     }
-    PictureJob job{file, options.screen.width, options.screen.height, {}};
+    PictureJob job{file, options.screen.width, options.screen.height, {}, {}};
     if (options.what == "card") {
         job.recipe = card_recipe(context, options);
     } else if (options.what == "report") {
@@ -217,7 +222,7 @@ void draw_picture(const CliContext& context, const PictureOptions& options) {
     } else if (options.what == "holes") {
         job.recipe = holes_recipe(context, options);
     } else if (options.what == "seasons") {
-        job.recipe = seasons_recipe(context, options);
+        job.recipe = seasons_recipe(context, options, job.fitted_height);
     } else {
         job.recipe = pie_recipe(context, options);
     }
@@ -226,8 +231,8 @@ void draw_picture(const CliContext& context, const PictureOptions& options) {
     }
     print_json({{"file", options.file},
                 {"format", picture_format_name(*format)},
-                {"width", options.screen.width},
-                {"height", options.screen.height}});
+                {"width", job.width},
+                {"height", job.height}});
 }
 
 }  // namespace

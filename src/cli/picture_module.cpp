@@ -43,7 +43,7 @@ PictureModuleEntry load_module() {
 
 }  // namespace
 
-bool write_picture_file(const PictureJob& job) {
+bool write_picture_file(PictureJob& job) {
     return load_module()(job);
 }
 

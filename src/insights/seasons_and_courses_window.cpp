@@ -182,8 +182,12 @@ bool SeasonsAndCoursesWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+ScreenSize SeasonsAndCoursesWindow::picture_size() const {
+    return {context_.screen.width, seasons_picture_height(line_->canvas(), *figures_, context_.screen)};
+}
+
 PicturePainter SeasonsAndCoursesWindow::picture() const {
-    const ScreenSize size = context_.screen;
+    const ScreenSize size = picture_size();
     return recipe_picture([figures = *figures_, seasons = *seasons_,
                            size](Canvas& canvas) { draw_seasons_picture(canvas, figures, seasons, size); },
                           line_->canvas().font());
@@ -191,15 +195,15 @@ PicturePainter SeasonsAndCoursesWindow::picture() const {
 
 void SeasonsAndCoursesWindow::save_picture() {
     if (figures_ && seasons_) {
-        save_recipe_picture(this, QSize(context_.screen.width, context_.screen.height), picture(),
-                            *context_.prompter);
+        const ScreenSize size = picture_size();
+        save_recipe_picture(this, QSize(size.width, size.height), picture(), *context_.prompter);
     }
 }
 
 void SeasonsAndCoursesWindow::print_picture() {
     if (figures_ && seasons_) {
-        print_recipe_picture(this, QSize(context_.screen.width, context_.screen.height), picture(),
-                             *context_.prompter);
+        const ScreenSize size = picture_size();
+        print_recipe_picture(this, QSize(size.width, size.height), picture(), *context_.prompter);
     }
 }
 

@@ -53,7 +53,9 @@ class SeasonsAndCoursesWindow : public QWidget {
     void show_groups();
     void show_nothing(const std::string& why);
     void draw_line();
-    // The whole window as one picture at the size of the screen: title, table and line.
+    // The whole window as one picture: title, table and line, at the width of the screen and as
+    // tall as the screen, or taller for a table of many seasons.
+    ScreenSize picture_size() const;
     PicturePainter picture() const;
     void save_picture();
     void print_picture();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "datafiles/value_text.hpp"
 #include "insights/seasons_table.hpp"
@@ -137,47 +139,70 @@ void draw_season_line(Canvas& canvas, const SeasonsAndCourses& seasons, const Se
 
 namespace {
 
-// The table as text, its columns continued in blocks below when they do not fit across: each
-// block the figure captions, then the columns that fit, the marks after their figures in colour.
-// Returns the bottom of the last block.
-double draw_seasons_table(Canvas& canvas, const SeasonsTable& table, double left, double top, double width) {
-    const double line = canvas.text_height();
-    const double gap = line;
+// Where the table's columns go across `width`: the captions, then the columns that fit, in
+// blocks one under the other when they do not all fit across, at least one column in a block
+// however narrow the picture.
+struct TableLayout {
     double caption_width = 0;
-    for (const SeasonsTableRow& row : table.rows) {
-        caption_width = std::max(caption_width, canvas.text_width(row.caption));
-    }
-    const double arrow_width = canvas.text_width(" \u25B2");
+    double arrow_width = 0;
     std::vector<double> widths;
+    std::vector<std::pair<std::size_t, std::size_t>> blocks;  // the first column of each, and the end
+};
+
+TableLayout layout_table(const Canvas& canvas, const SeasonsTable& table, double width) {
+    const double gap = canvas.text_height();
+    TableLayout layout;
+    for (const SeasonsTableRow& row : table.rows) {
+        layout.caption_width = std::max(layout.caption_width, canvas.text_width(row.caption));
+    }
+    layout.arrow_width = canvas.text_width(" \u25B2");
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         double column_width = canvas.text_width(table.columns[c]);
         for (const SeasonsTableRow& row : table.rows) {
-            column_width = std::max(column_width, canvas.text_width(row.cells[c].text) + arrow_width);
+            column_width = std::max(column_width, canvas.text_width(row.cells[c].text) + layout.arrow_width);
         }
-        widths.push_back(column_width);
+        layout.widths.push_back(column_width);
     }
-
-    DescribedTable described;
-    described.name = std::string(kSeasonsTableName);
-    described.column_headers = table.columns;
-    double y = top;
-    std::size_t first = 0;
-    while (first < table.columns.size()) {
-        // At least one column per block, however narrow the picture.
+    for (std::size_t first = 0; first < table.columns.size();) {
         std::size_t end = first + 1;
-        double used = caption_width + gap + widths[first];
-        while (end < table.columns.size() && used + gap + widths[end] <= width) {
-            used += gap + widths[end];
+        double used = layout.caption_width + gap + layout.widths[first];
+        while (end < table.columns.size() && used + gap + layout.widths[end] <= width) {
+            used += gap + layout.widths[end];
             ++end;
         }
-        double x = left + caption_width + gap;
+        layout.blocks.emplace_back(first, end);
+        first = end;
+    }
+    return layout;
+}
+
+// A block's height: the group names, a line for each figure and room before the next block.
+double block_height(const Canvas& canvas, const SeasonsTable& table) {
+    return (2 + static_cast<double>(table.rows.size())) * canvas.text_height();
+}
+
+double table_height(const Canvas& canvas, const SeasonsTable& table, const TableLayout& layout) {
+    return static_cast<double>(layout.blocks.size()) * block_height(canvas, table) +
+           (table.has_marks ? canvas.text_height() : 0);
+}
+
+// The table as text, each block the figure captions and then its columns, the marks after their
+// figures in colour. Returns the bottom of the last block.
+double draw_seasons_table(Canvas& canvas, const SeasonsTable& table, double left, double top, double width) {
+    const double line = canvas.text_height();
+    const double gap = line;
+    const TableLayout layout = layout_table(canvas, table, width);
+    double y = top;
+    for (const auto& [first, end] : layout.blocks) {
+        double x = left + layout.caption_width + gap;
         for (std::size_t c = first; c < end; ++c) {
-            canvas.text(x + widths[c] - canvas.text_width(table.columns[c]), y, table.columns[c],
+            const double column_width = layout.widths[c];
+            canvas.text(x + column_width - canvas.text_width(table.columns[c]), y, table.columns[c],
                         colors::kBlue);
             double row_y = y + 1.25 * line;
             for (const SeasonsTableRow& row : table.rows) {
                 const SeasonsTableCell& cell = row.cells[c];
-                const double text_right = x + widths[c] - arrow_width;
+                const double text_right = x + column_width - layout.arrow_width;
                 canvas.text(text_right - canvas.text_width(cell.text), row_y, cell.text, colors::kBlack);
                 if (cell.mark != Mark::None) {
                     canvas.text(text_right + canvas.text_width(" "), row_y, mark_arrow(cell.mark),
@@ -185,16 +210,19 @@ double draw_seasons_table(Canvas& canvas, const SeasonsTable& table, double left
                 }
                 row_y += line;
             }
-            x += widths[c] + gap;
+            x += column_width + gap;
         }
         double row_y = y + 1.25 * line;
         for (const SeasonsTableRow& row : table.rows) {
             canvas.text(left, row_y, row.caption, colors::kBlue);
             row_y += line;
         }
-        y = row_y + 0.75 * line;
-        first = end;
+        y += block_height(canvas, table);
     }
+
+    DescribedTable described;
+    described.name = std::string(kSeasonsTableName);
+    described.column_headers = table.columns;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         described.row_headers.push_back(table.rows[r].caption);
         auto& cells = described.cells.emplace_back();
@@ -212,22 +240,46 @@ double draw_seasons_table(Canvas& canvas, const SeasonsTable& table, double left
     return y;
 }
 
+// The picture's margins, as parts of its size, and the title above the table.
+constexpr double kMargin = 0.03;
+constexpr double kTitleTop = 0.02;
+constexpr double kBottom = 0.97;
+constexpr double kTitleLines = 2;
+// The line's least room below the table: its title, a plot of some grid lines and the seasons
+// under it. A page too short for the table and that room is made taller, tall enough for a line
+// of a fair height.
+constexpr double kLeastLineRoom = 8;
+constexpr double kGrownLineRoom = 20;
+
 }  // namespace
 
 void draw_seasons_picture(Canvas& canvas, const SeasonsAndCourses& figures, const SeasonsAndCourses& seasons,
                           ScreenSize size) {
     const double w = size.width;
-    const double h = size.height;
+    const double h = seasons_picture_height(canvas, figures, size);
     const double line = canvas.text_height();
     canvas.clear();
     const std::string title = "Seasons and Courses: " + seasons_title(figures);
-    canvas.text(0.03 * w, 0.02 * h, title, colors::kBlack);
+    canvas.text(kMargin * w, kTitleTop * h, title, colors::kBlack);
     canvas.describe(title);
-    const double table_bottom =
-        draw_seasons_table(canvas, seasons_table(figures), 0.03 * w, 0.02 * h + 2 * line, 0.94 * w);
-    // The line keeps room for a few grid lines, below the table or over its end on a small page.
-    const double line_top = std::min(table_bottom + line, 0.97 * h - 8 * line);
-    draw_season_line(canvas, seasons, {0.03 * w, line_top, 0.97 * w, 0.97 * h});
+    const double table_bottom = draw_seasons_table(canvas, seasons_table(figures), kMargin * w,
+                                                   kTitleTop * h + kTitleLines * line, (1 - 2 * kMargin) * w);
+    // Below the table, with all the room left: the page is tall enough for the line's least room.
+    draw_season_line(canvas, seasons, {kMargin * w, table_bottom + line, (1 - kMargin) * w, kBottom * h});
+}
+
+int seasons_picture_height(const Canvas& metrics, const SeasonsAndCourses& figures, ScreenSize size) {
+    const SeasonsTable table = seasons_table(figures);
+    const double line = metrics.text_height();
+    const double table_space =
+        table_height(metrics, table, layout_table(metrics, table, (1 - 2 * kMargin) * size.width));
+    // The title, the table, a line's gap and the line's room between the margins at the top and
+    // the bottom.
+    const auto height_for = [&](double line_room) {
+        return static_cast<int>(
+            std::ceil((table_space + (kTitleLines + 1 + line_room) * line) / (kBottom - kTitleTop)));
+    };
+    return size.height >= height_for(kLeastLineRoom) ? size.height : height_for(kGrownLineRoom);
 }
 
 }  // namespace hw

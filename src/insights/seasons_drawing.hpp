@@ -43,8 +43,14 @@ void draw_season_line(Canvas& canvas, const SeasonsAndCourses& seasons, const Se
 
 // The whole picture, for the printer, a picture file and `picture seasons`: the title, the table of
 // `figures` (by season or by course; its columns continued below when they do not fit across)
-// with the marks and their legend, and the line of `seasons` below.
+// with the marks and their legend, and the line of `seasons` below, at the height
+// seasons_picture_height() tells for `size`.
 void draw_seasons_picture(Canvas& canvas, const SeasonsAndCourses& figures, const SeasonsAndCourses& seasons,
                           ScreenSize size);
+
+// The height of that picture at `size`'s width: `size`'s own, or more when the table of `figures`
+// needs it (a golfer of many seasons, a narrow picture) so that the line keeps its room below the
+// table. Told from the size of the text `metrics` draws.
+int seasons_picture_height(const Canvas& metrics, const SeasonsAndCourses& figures, ScreenSize size);
 
 }  // namespace hw

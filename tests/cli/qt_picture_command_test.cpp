@@ -273,6 +273,20 @@ TEST_F(PictureCommandTest, PngHasTheAskedSizeAndIsNotBlank) {
     }
 }
 
+// Across 400 pixels the seasons' columns go in blocks, too tall for a page of 300 with the line
+// below them: the picture is as tall as it needs, and the command says how tall.
+TEST_F(PictureCommandTest, ASeasonsPictureTooShortForItsTableIsMadeTaller) {
+    const fs::path file = out.path("seasons.png");
+    const CliRun result = run({"picture", "seasons", "Pat Doe", "--out", file.string(), "--size", "400x300"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json printed = nlohmann::json::parse(result.out, nullptr, false);
+    const QImage image(QString::fromStdString(file.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), 400);
+    EXPECT_GT(image.height(), 300);
+    EXPECT_EQ(printed.value("height", 0), image.height());
+}
+
 TEST_F(PictureCommandTest, FailuresWriteNothing) {
     struct Failure {
         std::vector<std::string> arguments;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "insights/seasons_drawing.hpp"
 #include "insights/seasons_table.hpp"
@@ -158,6 +159,54 @@ TEST_F(SeasonsDrawingTest, ThePictureContinuesTheColumnsBelowWhenTheyDoNotFit) {
                   said.end());
         EXPECT_EQ(said.back(), "2026: 72.00 strokes per 18, the same as 2005");
     }
+}
+
+// A golfer of forty seasons: the table goes in four blocks across 1280 pixels, taller than a page of
+// 1024 with the line below it. The picture is made taller, and the line begins below the table's
+// last text; a page with room to spare keeps its height.
+TEST_F(SeasonsDrawingTest, APictureOfManySeasonsIsMadeTallEnoughForTheLineBelowTheTable) {
+    SeasonsAndCourses many;
+    many.player = "Pat Doe";
+    for (int year = 1980; year < 2020; ++year) {
+        RoundGroup& season = many.groups.emplace_back();
+        season.name = std::to_string(year);
+        season.season = year;
+        season.rounds = 1;
+        season.rounds_18 = 1;
+        season.tally.holes = 18;
+        season.tally.par = 72;
+        season.tally.strokes = 80 + year % 7;
+        season.tally.putts = 32;
+    }
+    const ScreenSize page{1280, 1024};
+    RecordingCanvas canvas;
+    const int height = seasons_picture_height(canvas, many, page);
+    EXPECT_GT(height, page.height);
+    EXPECT_EQ(seasons_picture_height(canvas, seasons, page), page.height);
+
+    draw_seasons_picture(canvas, many, many, page);
+    const auto y_of = [](const std::string& call) {
+        std::istringstream words(call);
+        std::string kind;
+        double x = 0;
+        double y = 0;
+        words >> kind >> x >> y;
+        return y;
+    };
+    double table_bottom = 0;
+    double line_top = -1;
+    for (const std::string& call : canvas.calls_of("text")) {
+        if (call.ends_with(" [" + std::string(kSeasonLineTitle) + "]")) {
+            line_top = y_of(call);
+        } else if (line_top < 0) {
+            table_bottom = std::max(table_bottom, y_of(call) + canvas.text_height());
+        }
+    }
+    EXPECT_GT(line_top, table_bottom);
+    for (const std::string& disc : canvas.calls_of("disc")) {
+        EXPECT_LT(y_of(disc), 0.97 * height) << disc;
+    }
+    EXPECT_EQ(canvas.calls_of("disc").size(), 40u);
 }
 
 }  // namespace
