@@ -210,6 +210,8 @@ class GroupCount {
         int strokes = -run.strokes();  // and those of the plays at other pars
         const auto first = static_cast<std::size_t>(played.first_hole - 1);
         const auto last = static_cast<std::size_t>(played.last_hole - 1);
+        // Most tee sets have every hole at par 3, 4 or 5: their plays are added without a test, and
+        // the run's words stay in registers (one loop for both took 9% more instructions).
         if (lanes_.every_hole_counted) {
             for (std::size_t at = first; at <= last; ++at) {
                 run.add(lanes_.of_hole[at], plays.kind(at));

@@ -187,7 +187,8 @@ ScreenSize SeasonsAndCoursesWindow::picture_size() const {
 }
 
 PicturePainter SeasonsAndCoursesWindow::picture() const {
-    const ScreenSize size = picture_size();
+    // Drawn at the height it fits, which picture_size() tells ahead for the device.
+    const ScreenSize size = context_.screen;
     return recipe_picture([figures = *figures_, seasons = *seasons_,
                            size](Canvas& canvas) { draw_seasons_picture(canvas, figures, seasons, size); },
                           line_->canvas().font());

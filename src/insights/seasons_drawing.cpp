@@ -186,12 +186,12 @@ double table_height(const Canvas& canvas, const SeasonsTable& table, const Table
            (table.has_marks ? canvas.text_height() : 0);
 }
 
-// The table as text, each block the figure captions and then its columns, the marks after their
-// figures in colour. Returns the bottom of the last block.
-double draw_seasons_table(Canvas& canvas, const SeasonsTable& table, double left, double top, double width) {
+// The table as text in its layout, each block the figure captions and then its columns, the marks
+// after their figures in colour. Returns the bottom of the last block.
+double draw_seasons_table(Canvas& canvas, const SeasonsTable& table, const TableLayout& layout, double left,
+                          double top) {
     const double line = canvas.text_height();
     const double gap = line;
-    const TableLayout layout = layout_table(canvas, table, width);
     double y = top;
     for (const auto& [first, end] : layout.blocks) {
         double x = left + layout.caption_width + gap;
@@ -251,35 +251,44 @@ constexpr double kTitleLines = 2;
 constexpr double kLeastLineRoom = 8;
 constexpr double kGrownLineRoom = 20;
 
+// The height of the picture of `table` in `layout` at `size`: the title, the table, a line's gap
+// and the line's room between the margins at the top and the bottom.
+int fitted_height(const Canvas& metrics, const SeasonsTable& table, const TableLayout& layout, ScreenSize size) {
+    const double line = metrics.text_height();
+    const double table_space = table_height(metrics, table, layout);
+    const auto height_for = [&](double line_room) {
+        return static_cast<int>(
+            std::ceil((table_space + (kTitleLines + 1 + line_room) * line) / (kBottom - kTitleTop)));
+    };
+    return size.height >= height_for(kLeastLineRoom) ? size.height : height_for(kGrownLineRoom);
+}
+
+double table_width(ScreenSize size) {
+    return (1 - 2 * kMargin) * size.width;
+}
+
 }  // namespace
 
 void draw_seasons_picture(Canvas& canvas, const SeasonsAndCourses& figures, const SeasonsAndCourses& seasons,
                           ScreenSize size) {
+    const SeasonsTable table = seasons_table(figures);
+    const TableLayout layout = layout_table(canvas, table, table_width(size));
     const double w = size.width;
-    const double h = seasons_picture_height(canvas, figures, size);
+    const double h = fitted_height(canvas, table, layout, size);
     const double line = canvas.text_height();
     canvas.clear();
     const std::string title = "Seasons and Courses: " + seasons_title(figures);
     canvas.text(kMargin * w, kTitleTop * h, title, colors::kBlack);
     canvas.describe(title);
-    const double table_bottom = draw_seasons_table(canvas, seasons_table(figures), kMargin * w,
-                                                   kTitleTop * h + kTitleLines * line, (1 - 2 * kMargin) * w);
+    const double table_bottom =
+        draw_seasons_table(canvas, table, layout, kMargin * w, kTitleTop * h + kTitleLines * line);
     // Below the table, with all the room left: the page is tall enough for the line's least room.
     draw_season_line(canvas, seasons, {kMargin * w, table_bottom + line, (1 - kMargin) * w, kBottom * h});
 }
 
 int seasons_picture_height(const Canvas& metrics, const SeasonsAndCourses& figures, ScreenSize size) {
     const SeasonsTable table = seasons_table(figures);
-    const double line = metrics.text_height();
-    const double table_space =
-        table_height(metrics, table, layout_table(metrics, table, (1 - 2 * kMargin) * size.width));
-    // The title, the table, a line's gap and the line's room between the margins at the top and
-    // the bottom.
-    const auto height_for = [&](double line_room) {
-        return static_cast<int>(
-            std::ceil((table_space + (kTitleLines + 1 + line_room) * line) / (kBottom - kTitleTop)));
-    };
-    return size.height >= height_for(kLeastLineRoom) ? size.height : height_for(kGrownLineRoom);
+    return fitted_height(metrics, table, layout_table(metrics, table, table_width(size)), size);
 }
 
 }  // namespace hw
