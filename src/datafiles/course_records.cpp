@@ -4,6 +4,7 @@
 
 #include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
+#include "datafiles/written_record.hpp"
 
 namespace hw {
 
@@ -25,16 +26,57 @@ TeeSetRecord tee_set_of_fields(const TeeSetFields& fields) {
     return tee_set;
 }
 
+// A tee set line in the form this program writes it:
+//   1,"Course 1","White",70.4,113,350,3,421,4, ... ,527,5
+// ratings, yardages and pars bare plain numbers. courses.txt is read whole for the pars of every
+// round of a history: its lines are read straight on.
+class WrittenTeeSet : private WrittenRecord {
+  public:
+    using WrittenRecord::WrittenRecord;
+
+    // The length of the line, its line end included, or 0 when it is in any other form: the tee
+    // set is then part-way.
+    std::size_t read(TeeSetRecord& tee_set) {
+        std::string_view course;
+        std::string_view tees;
+        if (!take_whole_number(tee_set.number) || !take_text(course) || !take_comma() || !take_text(tees) ||
+            !take_comma() || !take_plain_number(tee_set.rating1) || !take_comma() || !take_plain_number(tee_set.rating2)) {
+            return 0;
+        }
+        for (std::size_t h = 0; h < kHoles; ++h) {
+            if (!take_comma() || !take_plain_number(tee_set.yardage[h]) || !take_comma() ||
+                !take_plain_number(tee_set.par[h])) {
+                return 0;
+            }
+        }
+        if (!take_line_end()) {
+            return 0;
+        }
+        tee_set.course = course;
+        tee_set.tees = tees;
+        return length();
+    }
+};
+
 }  // namespace
+
+TeeSetRecord next_tee_set_fields(RecordReader& reader) {
+    TeeSetFields fields;
+    reader.next(fields);
+    return tee_set_of_fields(fields);
+}
 
 std::vector<TeeSetRecord> parse_tee_sets(std::string_view content) {
     std::vector<TeeSetRecord> tee_sets;
     RecordReader reader(content);
     tee_sets.reserve(reader.line_count());
-    TeeSetFields fields;
     while (!reader.at_end()) {
-        reader.next(fields);
-        tee_sets.push_back(tee_set_of_fields(fields));
+        TeeSetRecord& tee_set = tee_sets.emplace_back();
+        if (const std::size_t length = WrittenTeeSet(reader.rest()).read(tee_set); length != 0) {
+            reader.skip(length);
+        } else {
+            tee_set = next_tee_set_fields(reader);
+        }
     }
     return tee_sets;
 }

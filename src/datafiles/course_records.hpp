@@ -52,7 +52,11 @@ struct CourseContactRecord {
     bool operator==(const CourseContactRecord&) const = default;
 };
 
+// Every tee set of the content: the lines as this program writes them read straight on, any other
+// as the field reader reads it.
 std::vector<TeeSetRecord> parse_tee_sets(std::string_view content);
+// The next tee set as the field reader reads it, whatever its form: the next 41 fields.
+TeeSetRecord next_tee_set_fields(RecordReader& reader);
 std::vector<CourseContactRecord> parse_contacts(std::string_view content);
 FileRecords<TeeSetRecord> read_tee_sets(const DataDir& dir);
 FileRecords<CourseContactRecord> read_contacts(const DataDir& dir);

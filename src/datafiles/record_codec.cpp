@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "datafiles/value_text.hpp"
@@ -138,7 +139,14 @@ int Field::integer_of_text() const {
 }
 
 std::size_t RecordReader::line_count() const {
-    return static_cast<std::size_t>(std::count(content_.begin(), content_.end(), '\n')) + 1;
+    std::size_t lines = 1;
+    const char* const end = content_.data() + content_.size();
+    for (const char* at = content_.data();
+         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr;
+         ++at) {
+        ++lines;
+    }
+    return lines;
 }
 
 bool RecordReader::only_blanks_left() const {

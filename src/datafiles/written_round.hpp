@@ -2,23 +2,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-#include "datafiles/record_codec.hpp"
 #include "datafiles/round_record.hpp"
-#include "datafiles/value_text.hpp"
+#include "datafiles/written_record.hpp"
 
 namespace hw {
 
 // The written form of round records as seen a block of characters at a time.
 namespace written_form {
 
-constexpr std::size_t kBlock = 16;  // characters looked at together, the processor's vector width
 constexpr std::size_t kNine = 9;
 
 // The shape of a run of holes written alike, for a glance at many characters together: per
@@ -77,15 +74,14 @@ constexpr RunShape<kNotPlayedLength, kNine> kNineNotPlayedShape{kHoleNotPlayed};
 
 }  // namespace written_form
 
-// A round record in the one form this program writes it:
+// A round record in the form this program writes it:
 //   7,"Pat Doe","Course 1","White",1,0,"2","4", ... ,0,0,"","","5/4/97","windy"
-// whole numbers bare, texts in double quotes with nothing around them, putts and strokes of at
-// most three digits, the line ended by CR LF. Each step first makes sure the longest form it
-// takes is still ahead, then checks the characters, a nine of holes written alike at a glance,
-// else one character after the other, stopping at the first that differs. Every value of a hole in this form
-// is a whole number; each hole is handed on as it is read, so that a reader that only counts the plays counts
-// them on the spot.
-class WrittenRound {
+// putts and strokes in quotes of at most three digits. Each step first makes sure the longest form
+// it takes is still ahead, then checks the characters, a nine of holes written alike at a glance,
+// else one character after the other, stopping at the first that differs. Every value of a hole
+// in this form is a whole number; each hole is handed on as it is read, so that a reader that only
+// counts the plays counts them on the spot.
+class WrittenRound : private WrittenRecord {
   public:
     // The texts the statistics take, views into the content.
     struct RoundTexts {
@@ -94,8 +90,7 @@ class WrittenRound {
         std::string_view date;
     };
 
-    explicit WrittenRound(std::string_view content)
-        : start_(content.data()), at_(start_), end_(start_ + content.size()) {}
+    explicit WrittenRound(std::string_view content) : WrittenRecord(content) {}
 
     // The length of the record, its line end included, with each hole handed to
     // take(hole index, fairway, sand, putts, strokes) as it is read, the index 0 for hole 1 (a
@@ -111,12 +106,13 @@ class WrittenRound {
     // mostly share their head: a reader that has seen a head once can pass over it the next time
     // with skip_head() and take the record's holes, date and comments with read_after_head().
     std::size_t read_head(RoundTexts& texts) {
+        int number = 0;
         std::string_view player;
-        if (!take_whole_number() || !take_text(player) || !take_comma() || !take_text(texts.course) ||
+        if (!take_whole_number(number) || !take_text(player) || !take_comma() || !take_text(texts.course) ||
             !take_comma() || !take_text(texts.tees) || !take_comma()) {
             return 0;
         }
-        return static_cast<std::size_t>(at_ - start_);
+        return length();
     }
 
     void skip_head(std::size_t head_length) { at_ = start_ + head_length; }
@@ -130,61 +126,11 @@ class WrittenRound {
                 return 0;
             }
         }
-        return take_tail(texts.date) ? static_cast<std::size_t>(at_ - start_) : 0;
+        return take_tail(texts.date) ? length() : 0;
     }
 
   private:
-    static constexpr std::size_t kBlock = written_form::kBlock;
     static constexpr std::size_t kNine = written_form::kNine;
-
-    bool room_for(std::ptrdiff_t count) const { return end_ - at_ >= count; }
-
-    // A bare whole number of up to nine digits and its comma.
-    bool take_whole_number() {
-        if (!room_for(10)) {
-            return false;
-        }
-        const char* p = at_;
-        while (is_digit(*p) && p - at_ < 9) {
-            ++p;
-        }
-        if (p == at_ || *p != ',') {
-            return false;
-        }
-        at_ = p + 1;
-        return true;
-    }
-
-    // The first double quote from `from` on, or nothing. Most texts are short: sixteen characters
-    // are looked at together where the processor can.
-    const char* find_quote(const char* from) const {
-#if defined(__SSE2__)
-        const __m128i quote = _mm_set1_epi8('"');
-        for (; end_ - from >= static_cast<std::ptrdiff_t>(kBlock); from += kBlock) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            const int quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(block, quote));
-            if (quotes != 0) {
-                return from + __builtin_ctz(static_cast<unsigned>(quotes));
-            }
-        }
-#endif
-        return static_cast<const char*>(std::memchr(from, '"', static_cast<std::size_t>(end_ - from)));
-    }
-
-    // A text in double quotes.
-    bool take_text(std::string_view& text) {
-        if (!room_for(2) || *at_ != '"') {
-            return false;
-        }
-        const char* const open = at_ + 1;
-        const char* const close = find_quote(open);
-        if (close == nullptr) {
-            return false;
-        }
-        text = std::string_view(open, static_cast<std::size_t>(close - open));
-        at_ = close + 1;
-        return true;
-    }
 
     // The date and the comments, then the line end. Most often all of it is within one block,
     // told at a glance where the processor can: the date's closing quote, a comma, the comments in
@@ -211,23 +157,6 @@ class WrittenRound {
 #endif
         std::string_view comments;
         return take_text(date) && take_comma() && take_text(comments) && take_line_end();
-    }
-
-    bool take_comma() {
-        if (!room_for(1) || *at_ != ',') {
-            return false;
-        }
-        ++at_;
-        return true;
-    }
-
-    // CR LF, or the end of the content.
-    bool take_line_end() {
-        if (room_for(2) && at_[0] == '\r' && at_[1] == '\n') {
-            at_ += 2;
-            return true;
-        }
-        return at_ == end_;
     }
 
     // Whether the record goes on in the shape, with room for all its blocks.
@@ -321,9 +250,6 @@ class WrittenRound {
         return true;
     }
 
-    const char* const start_;
-    const char* at_;
-    const char* const end_;
 };
 
 }  // namespace hw

@@ -113,9 +113,16 @@ std::size_t season_group(std::vector<RoundGroup>& groups, std::optional<int> sea
 }
 
 // Seasons oldest first with "undated" after them; courses with most rounds first, ties by name.
+// No two groups are alike in the order, and a history kept in the order it was played mostly
+// comes in it already: sorted only when it is not.
 void order_groups(std::vector<RoundGroup>& groups, GroupBy by) {
+    const auto in_order = [&groups](auto before) {
+        if (!std::is_sorted(groups.begin(), groups.end(), before)) {
+            std::sort(groups.begin(), groups.end(), before);
+        }
+    };
     if (by == GroupBy::Season) {
-        std::sort(groups.begin(), groups.end(), [](const RoundGroup& a, const RoundGroup& b) {
+        in_order([](const RoundGroup& a, const RoundGroup& b) {
             if (a.season && b.season) {
                 return *a.season < *b.season;
             }
@@ -123,7 +130,7 @@ void order_groups(std::vector<RoundGroup>& groups, GroupBy by) {
         });
         return;
     }
-    std::sort(groups.begin(), groups.end(), [](const RoundGroup& a, const RoundGroup& b) {
+    in_order([](const RoundGroup& a, const RoundGroup& b) {
         if (a.rounds != b.rounds) {
             return a.rounds > b.rounds;
         }

@@ -378,6 +378,38 @@ TEST(CourseFiles, OneTeeSetLookedUpInTheFileIsTheOneTheWholeFileGives) {
     }
 }
 
+// Tee sets as the field reader reads them, each the next 41 fields.
+std::vector<TeeSetRecord> tee_sets_by_fields(std::string_view content) {
+    std::vector<TeeSetRecord> tee_sets;
+    RecordReader reader(content);
+    while (!reader.at_end()) {
+        tee_sets.push_back(next_tee_set_fields(reader));
+    }
+    return tee_sets;
+}
+
+// Lines as this program writes them are read straight on: any one character changed to one that
+// means something to a reader, or the content cut short anywhere, reads as the field reader reads it.
+TEST(CourseFiles, TeeSetsWrittenAlikeReadAsTheFieldReaderReadsThem) {
+    TeeSetRecord rated = rated_tee_set(12, "Pine Hills", "White", 3);
+    rated.rating1 = 70.4;
+    rated.yardage[17] = 1234.5;
+    rated.par[8] = 5;
+    const std::string two = encode_tee_set(rated) + encode_tee_set(rated_tee_set(7, "Oak", "Blue"));
+    ASSERT_EQ(parse_tee_sets(two), (std::vector<TeeSetRecord>{rated, rated_tee_set(7, "Oak", "Blue")}));
+    const std::string meaningful = ",\"\r\n 0159.-x";
+    for (std::size_t at = 0; at < two.size(); ++at) {
+        for (const char c : meaningful) {
+            std::string changed = two;
+            changed[at] = c;
+            EXPECT_EQ(parse_tee_sets(changed), tee_sets_by_fields(changed)) << changed;
+        }
+        EXPECT_EQ(parse_tee_sets(two.substr(0, at)), tee_sets_by_fields(two.substr(0, at))) << at;
+    }
+    const std::string long_number = "1,\"A\",\"B\",1234567890123456789,113";
+    EXPECT_EQ(parse_tee_sets(long_number), tee_sets_by_fields(long_number));
+}
+
 TEST(CourseFiles, ContactsWithEmptyYesNoFieldsReadAsNo) {
     TempDataDir data;
     data.write("bcourse.txt",
