@@ -6,6 +6,10 @@
 #include <optional>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "datafiles/record_codec.hpp"
 #include "datafiles/round_record.hpp"
 #include "datafiles/written_round.hpp"
@@ -122,7 +126,10 @@ constexpr std::array<Words, kCountedPlaces> classify_every_place() {
     return places;
 }
 
-inline constexpr std::array<Words, kCountedPlaces> kOfPlace = classify_every_place();
+// Each place's words begin on a 16-byte boundary, so that two of them can be added from memory
+// in one step.
+alignas(2 * sizeof(std::uint64_t)) inline constexpr std::array<Words, kCountedPlaces> kOfPlace =
+    classify_every_place();
 
 // The counts of the words into a tally.
 inline void add_to(HoleTally& tally, const Words& words) {
@@ -170,35 +177,67 @@ struct HoleLanes {
 };
 
 // Plays at pars 3, 4 and 5 pooled as they come: a play adds the four words of its place, with no
-// classifying and no branch, and the counts are pooled into a tally before any can pass 65,535.
+// classifying and no branch, and the counts are pooled into a tally before any can pass 65,535. No
+// lane ever carries into the next, so adding whole words adds every lane: two words at a time
+// where the processor can.
 class KindLanes {
   public:
     // A play of the kind at a hole of those lanes.
     void add(const play_words::Words* hole_lanes, std::size_t kind) {
         const play_words::Words& play = hole_lanes[kind];
+#if defined(__SSE2__)
+        const auto* pairs = reinterpret_cast<const __m128i*>(play.data());
+        low_ = _mm_add_epi64(low_, _mm_load_si128(pairs));
+        high_ = _mm_add_epi64(high_, _mm_load_si128(pairs + 1));
+#else
         for (std::size_t w = 0; w < play_words::kWords; ++w) {
             words_[w] += play[w];
         }
+#endif
     }
 
     // The strokes of the plays added so far: a round's strokes are the difference it makes.
-    int strokes() const { return play_words::lane(words_, play_words::kStrokes); }
+    int strokes() const { return lane_of_first_word(play_words::kStrokes); }
 
     // Whether a round of 18 holes of up to 15 strokes each may be added before pooling.
-    bool has_room_for_a_round() const {
-        return play_words::lane(words_, play_words::kPlays) <= kMostPlays - kHoles;
-    }
+    bool has_room_for_a_round() const { return lane_of_first_word(play_words::kPlays) <= kMostPlays - kHoles; }
 
     void pool_into(HoleTally& tally) {
-        play_words::add_to(tally, words_);
+        play_words::Words words{};
+#if defined(__SSE2__)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words.data()), low_);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words.data() + 2), high_);
+        low_ = _mm_setzero_si128();
+        high_ = _mm_setzero_si128();
+#else
+        words = words_;
         words_ = {};
+#endif
+        play_words::add_to(tally, words);
     }
 
   private:
     // A play adds at most 15 to a lane, its strokes.
     static constexpr int kMostPlays = 0xffff / (kStrokeKinds - 1);
 
+    int lane_of_first_word(play_words::Lane lane) const {
+        static_assert(play_words::kPlays < play_words::kLanesPerWord &&
+                      play_words::kStrokes < play_words::kLanesPerWord);
+#if defined(__SSE2__)
+        std::uint64_t first = 0;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&first), low_);
+#else
+        const std::uint64_t first = words_[0];
+#endif
+        return static_cast<int>(first >> (lane * play_words::kLaneBits) & 0xffff);
+    }
+
+#if defined(__SSE2__)
+    __m128i low_ = _mm_setzero_si128();   // words 0 and 1
+    __m128i high_ = _mm_setzero_si128();  // words 2 and 3
+#else
     play_words::Words words_{};
+#endif
 };
 
 // A round's plays by kind, taken hole by hole as its record is read. A round with a play of no
