@@ -40,7 +40,8 @@ class WrittenTeeSet : private WrittenRecord {
         std::string_view course;
         std::string_view tees;
         if (!take_whole_number(tee_set.number) || !take_text(course) || !take_comma() || !take_text(tees) ||
-            !take_comma() || !take_plain_number(tee_set.rating1) || !take_comma() || !take_plain_number(tee_set.rating2)) {
+            !take_comma() || !take_plain_number(tee_set.rating1) || !take_comma() ||
+            !take_plain_number(tee_set.rating2)) {
             return 0;
         }
         for (std::size_t h = 0; h < kHoles; ++h) {

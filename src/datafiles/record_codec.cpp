@@ -141,9 +141,10 @@ int Field::integer_of_text() const {
 std::size_t RecordReader::line_count() const {
     std::size_t lines = 1;
     const char* const end = content_.data() + content_.size();
-    for (const char* at = content_.data();
-         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr;
-         ++at) {
+    const auto next_line_end = [end](const char* from) {
+        return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+    };
+    for (const char* at = next_line_end(content_.data()); at != nullptr; at = next_line_end(at + 1)) {
         ++lines;
     }
     return lines;

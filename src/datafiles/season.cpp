@@ -6,7 +6,8 @@ namespace {
 
 // The value of the digit at `at`: above 9 for any other character, or for none.
 unsigned digit_at(std::string_view text, std::size_t at) {
-    return at < text.size() ? static_cast<unsigned>(static_cast<unsigned char>(text[at])) - unsigned{'0'} : 10;
+    return at < text.size() ? static_cast<unsigned>(static_cast<unsigned char>(text[at])) - unsigned{'0'}
+                            : 10;
 }
 
 bool slash_at(std::string_view text, std::size_t at) {

@@ -249,7 +249,6 @@ class WrittenRound : private WrittenRecord {
         at = p + 2;
         return true;
     }
-
 };
 
 }  // namespace hw

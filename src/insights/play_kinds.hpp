@@ -197,10 +197,14 @@ class KindLanes {
     }
 
     // The strokes of the plays added so far: a round's strokes are the difference it makes.
-    int strokes() const { return lane_of_first_word(play_words::kStrokes); }
+    int strokes() const {
+        return lane_of_first_word(play_words::kStrokes);
+    }
 
     // Whether a round of 18 holes of up to 15 strokes each may be added before pooling.
-    bool has_room_for_a_round() const { return lane_of_first_word(play_words::kPlays) <= kMostPlays - kHoles; }
+    bool has_room_for_a_round() const {
+        return lane_of_first_word(play_words::kPlays) <= kMostPlays - kHoles;
+    }
 
     void pool_into(HoleTally& tally) {
         play_words::Words words{};

@@ -231,8 +231,8 @@ class GroupCount {
                 } else {
                     const HoleNumbers play = play_of_kind(kind);
                     const int h = static_cast<int>(at) + 1;
-                    group.tally.add(
-                        PlayedHole{h, play.fairway, play.sand, play.putts, play.strokes, tee_set_->par_of(h)});
+                    group.tally.add(PlayedHole{h, play.fairway, play.sand, play.putts, play.strokes,
+                                               tee_set_->par_of(h)});
                     strokes += strokes_of_kind(kind);
                 }
             }
@@ -299,7 +299,7 @@ class GroupCount {
     std::string_view last_tees_;
     const TeeSetRecord* tee_set_ = nullptr;
     std::size_t group_ = 0;
-    KindLanes run_;  // the plays of the rounds running in run_group_
+    KindLanes run_;    // the plays of the rounds running in run_group_
     HoleLanes lanes_;  // of lanes_tee_set_'s holes
     const TeeSetRecord* lanes_tee_set_ = nullptr;
     std::size_t run_group_ = std::numeric_limits<std::size_t>::max();  // none yet

@@ -253,7 +253,8 @@ constexpr double kGrownLineRoom = 20;
 
 // The height of the picture of `table` in `layout` at `size`: the title, the table, a line's gap
 // and the line's room between the margins at the top and the bottom.
-int fitted_height(const Canvas& metrics, const SeasonsTable& table, const TableLayout& layout, ScreenSize size) {
+int fitted_height(const Canvas& metrics, const SeasonsTable& table, const TableLayout& layout,
+                  ScreenSize size) {
     const double line = metrics.text_height();
     const double table_space = table_height(metrics, table, layout);
     const auto height_for = [&](double line_room) {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "insights/seasons_and_courses.hpp"
-#include "ui/screen_size.hpp"
 #include "ui/canvas.hpp"
+#include "ui/screen_size.hpp"
 
 namespace hw {
 
