@@ -1,9 +1,11 @@
 #include "synthetic_data.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "datafiles/course_records.hpp"
 #include "datafiles/player_record.hpp"
@@ -111,12 +113,15 @@ void write_synthetic_data(const DataDir& dir, const DataShape& shape) {
 
 void write_long_history(const DataDir& dir, int rounds) {
     std::mt19937 random(1997);
-    const TeeSetRecord tee_set = read_tee_sets(dir).records.front();
+    const std::vector<TeeSetRecord> tee_sets = read_tee_sets(dir).records;
+    const std::size_t tee_sets_played = std::min<std::size_t>(kLongHistoryTeeSets, tee_sets.size());
     const std::string name = read_players(dir).records.front().display_name();
     std::string archive;
     std::string on_file;
     const int archived = std::max(0, rounds - kMaxRoundsOnFile);
     for (int r = 0; r < rounds; ++r) {
+        // A golfer plays the same tees several rounds running.
+        const TeeSetRecord& tee_set = tee_sets[static_cast<std::size_t>(r / 7) % tee_sets_played];
         RoundRecord round;
         round.number = r < archived ? 1 : r - archived + 1;
         round.player = name;
@@ -131,14 +136,14 @@ void write_long_history(const DataDir& dir, int rounds) {
             HoleEntry& hole = round.holes[static_cast<std::size_t>(h - 1)];
             hole.fairway = par != 3 && random() % 2 == 0 ? 1 : 0;
             hole.sand = random() % 8 == 0 ? 1 : 0;
-            const int putts = 1 + static_cast<int>(random() % 3);
+            const int putts = static_cast<int>(random() % 4);
             hole.putts = std::to_string(putts);
             hole.strokes =
                 number_text(std::max<double>(putts + 1, par - 1 + static_cast<double>(random() % 4)));
         }
-        const int year = 1990 + r * 36 / std::max(rounds, 1);
+        const int year = 2000 + r * kLongHistorySeasons / std::max(rounds, 1);
         round.date = std::to_string(1 + r % 12) + "/" + std::to_string(1 + r % 28) + "/" +
-                     (year < 2000 ? number_text(year % 100) : std::to_string(year));
+                     (r % 2 == 0 ? std::to_string(year).substr(2) : std::to_string(year));
         (r < archived ? archive : on_file) += encode_round(round);
     }
     write_whole(dir, "pl1ra.txt", archive);
@@ -157,7 +162,7 @@ DataDir synthetic_data_dir(const DataShape& shape) {
 
 DataDir long_history_data_dir(int rounds) {
     DataDir dir{std::filesystem::temp_directory_path() /
-                ("holtwinder-bench-history-" + std::to_string(rounds))};
+                ("holtwinder-bench-history-9x25-" + std::to_string(rounds))};
     if (!std::filesystem::exists(dir.file("pl1ra.txt"))) {
         write_synthetic_data(dir, {8, 100, 20});
         write_long_history(dir, rounds);

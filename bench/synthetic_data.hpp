@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "datafiles/data_dir.hpp"
@@ -20,9 +21,12 @@ void write_synthetic_data(const DataDir& dir, const DataShape& shape);
 // use and reused by later runs of the same shape.
 DataDir synthetic_data_dir(const DataShape& shape);
 
-// Gives player 1 a history of `rounds` rounds at the first tee set of courses.txt, over the
-// seasons from 1990 on: the last 100 in the round file, the older ones in the archive, as the
-// 100-round trim leaves them; every tenth round a front nine, the next a back nine.
+// Gives player 1 a history of `rounds` rounds over the first nine tee sets of courses.txt (seven
+// rounds running at each) and 25 seasons from 2000 on: the last 100 in the round file, the older
+// ones in the archive, as the 100-round trim leaves them; every tenth round a front nine, the
+// next a back nine.
+inline constexpr std::size_t kLongHistoryTeeSets = 9;
+inline constexpr int kLongHistorySeasons = 25;
 void write_long_history(const DataDir& dir, int rounds);
 
 // A golfer's own data folder under the system's temporary directory: 8 players, 20 tee sets, and

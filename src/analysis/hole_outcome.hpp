@@ -37,17 +37,14 @@ struct HoleOutcome {
 };
 
 // -2 or less an eagle or better, -1 a birdie, 0 a par, 1 a bogey, 2 or more a double bogey or
-// worse; a to-par between two classes (a hand-edited half stroke) falls in the better one. The
-// class is the number of thresholds reached, counted without a branch: from one hole to the next
-// the class comes as it comes, and a guess at it would be wrong half the time.
+// worse; a to-par between two classes (a hand-edited half stroke) falls in the better one: the
+// class is the number of thresholds reached.
 constexpr ScoreClass score_class_of(double to_par) {
     const int reached = static_cast<int>(to_par >= -1) + static_cast<int>(to_par >= 0) +
                         static_cast<int>(to_par >= 1) + static_cast<int>(to_par >= 2);
     return static_cast<ScoreClass>(reached);
 }
 
-// Every hole of every round a history holds passes here: inline, and at build time for the plays
-// counted by kind.
 constexpr HoleOutcome hole_outcome(const PlayedHole& hole) {
     HoleOutcome outcome;
     const double p = hole.par;

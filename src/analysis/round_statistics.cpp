@@ -18,10 +18,6 @@ void for_each_played_hole(const Round& round, const TeeSetRecord& tee_set, Visit
 
 template <class Round>
 RoundStatistics statistics_of(const Round& round, const TeeSetRecord& tee_set) {
-    // Counted without branching: from one hole to the next a fairway, a green or a bunker comes
-    // as it comes, and every hole of every round on file passes here when players are ranked.
-    // The counts are kept apart from the result until the last hole, so that they stay in
-    // registers rather than being written out after every hole.
     int holes = 0;
     int fairway_holes = 0;
     int fairways_hit = 0;

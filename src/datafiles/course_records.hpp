@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,11 +51,8 @@ struct CourseContactRecord {
     bool operator==(const CourseContactRecord&) const = default;
 };
 
-// Every tee set of the content: the lines as this program writes them read straight on, any other
-// as the field reader reads it.
+// Every tee set of the content, each the next 41 fields.
 std::vector<TeeSetRecord> parse_tee_sets(std::string_view content);
-// The next tee set as the field reader reads it, whatever its form: the next 41 fields.
-TeeSetRecord next_tee_set_fields(RecordReader& reader);
 std::vector<CourseContactRecord> parse_contacts(std::string_view content);
 FileRecords<TeeSetRecord> read_tee_sets(const DataDir& dir);
 FileRecords<CourseContactRecord> read_contacts(const DataDir& dir);
@@ -104,31 +100,10 @@ class TeeSetIndex {
     const std::vector<TeeSetRecord>& records() const { return tee_sets_; }
 
   private:
-    // Each distinct (course, tees) once: where its two texts stand, one after the other, in
-    // key_texts_, and the positions of the first and the last record with it. Keys and texts lie
-    // close together, apart from the records, so that the lookup done for every round on file
-    // stays within a few cache lines.
-    struct Key {
-        std::size_t text_at = 0;
-        std::size_t course_size = 0;
-        std::size_t tees_size = 0;
-        std::uint32_t first = 0;
-        std::uint32_t last = 0;
-    };
-    // The open-addressed table, of a power-of-two size: the upper half of the key's hash, which
-    // passes over other keys in the same run of slots without looking at them, and 1 + the key's
-    // position in keys_ (0 in an empty slot).
-    struct Slot {
-        std::uint32_t hash_check = 0;
-        std::uint32_t key = 0;
-    };
-    static std::uint64_t key_hash(std::string_view course, std::string_view tees);
-    bool matches(const Key& key, std::string_view course, std::string_view tees) const;
-
     std::vector<TeeSetRecord> tee_sets_;
-    std::vector<Key> keys_;
-    std::string key_texts_;
-    std::vector<Slot> slots_;
+    // The positions of the tee sets, ordered by course and tees and, within the same course and
+    // tees, in file order: the first and the last record of a course and tees stand side by side.
+    std::vector<std::size_t> in_key_order_;
 };
 
 }  // namespace hw

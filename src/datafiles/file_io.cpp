@@ -140,39 +140,6 @@ bool read_file_into(const std::filesystem::path& path, std::string& content) {
     }
 }
 
-std::optional<FileContent> read_file_content(const std::filesystem::path& path) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    // Room for the length the file has now and one byte more, so that the end of a file that has
-    // not grown is seen without a second allocation; one that grows is read to its end all the same.
-    FileContent content;
-    std::size_t room = static_cast<std::size_t>(status.st_size) + 1;
-    content.bytes_ = std::make_unique_for_overwrite<char[]>(room);
-    for (;;) {
-        if (content.size_ == room) {
-            auto larger = std::make_unique_for_overwrite<char[]>(room * 2);
-            std::memcpy(larger.get(), content.bytes_.get(), content.size_);
-            content.bytes_ = std::move(larger);
-            room *= 2;
-        }
-        const ssize_t count = ::read(fd.get(), content.bytes_.get() + content.size_, room - content.size_);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        const std::size_t asked = room - content.size_;
-        content.size_ += static_cast<std::size_t>(count);
-        if (count == 0 || read_to_end(status, content.size_, static_cast<std::size_t>(count), asked)) {
-            return content;
-        }
-    }
-}
-
 bool append_to_file(const std::filesystem::path& path, std::string_view data, DeferredSync* sync) {
     Descriptor fd(open_checked(path, O_WRONLY | O_APPEND | O_CREAT));
     if (fd.get() < 0) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,21 +19,6 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 // The same into `content`, whose room is kept from one file to the next: for reading many files
 // in a row without a new text for each. False, and `content` empty, when the file cannot be read.
 bool read_file_into(const std::filesystem::path& path, std::string& content);
-
-// A file's whole content as read, for a reading that goes through it once: the room the bytes go
-// to is not cleared first, which for a long file takes about as long as a fifth of the reading.
-class FileContent {
-  public:
-    std::string_view text() const { return {bytes_.get(), size_}; }
-
-  private:
-    std::unique_ptr<char[]> bytes_;
-    std::size_t size_ = 0;
-    friend std::optional<FileContent> read_file_content(const std::filesystem::path& path);
-};
-
-// Nothing when the file cannot be read.
-std::optional<FileContent> read_file_content(const std::filesystem::path& path);
 
 class DeferredSync;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,43 +7,6 @@
 #include "datafiles/value_text.hpp"
 
 namespace hw {
-
-// The characters at `text` as one number of their size, in the machine's byte order: for looking
-// at a text several characters at a time.
-template <class Word>
-Word characters_as_word(const char* text) {
-    Word word = 0;
-    std::memcpy(&word, text, sizeof word);
-    return word;
-}
-
-// Whether the characters at `a` are those of `b`; `a` has room for as many. Names and the heads
-// of records are short: compared in place, a word at a time, the last word overlapping the one
-// before, so that texts of different lengths take the same steps.
-inline bool same_text(const char* a, std::string_view b) {
-    const std::size_t size = b.size();
-    if (size >= 8) {
-        for (std::size_t at = 0; at + 8 < size; at += 8) {
-            if (characters_as_word<std::uint64_t>(a + at) !=
-                characters_as_word<std::uint64_t>(b.data() + at)) {
-                return false;
-            }
-        }
-        return characters_as_word<std::uint64_t>(a + size - 8) ==
-               characters_as_word<std::uint64_t>(b.data() + size - 8);
-    }
-    if (size >= 4) {
-        return characters_as_word<std::uint32_t>(a) == characters_as_word<std::uint32_t>(b.data()) &&
-               characters_as_word<std::uint32_t>(a + size - 4) ==
-                   characters_as_word<std::uint32_t>(b.data() + size - 4);
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // One field as read from a record file. `quoted` tells a text written in double quotes from a
 // bare value; `raw` is the field's characters without the quotes.

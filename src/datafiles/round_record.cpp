@@ -10,7 +10,6 @@
 #include "datafiles/player_record.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/value_text.hpp"
-#include "datafiles/written_round.hpp"
 
 namespace hw {
 
@@ -30,6 +29,10 @@ HolesPlayed holes_played(const RoundRecord& round) {
 }
 
 HolesPlayed holes_played(const RoundFields& round) {
+    return holes_played_by(round);
+}
+
+HolesPlayed holes_played(const RoundNumbers& round) {
     return holes_played_by(round);
 }
 
@@ -67,21 +70,8 @@ RoundNumbers round_numbers(const RoundFields& round) {
     return numbers;
 }
 
-void next_round_numbers(RecordReader& reader, RoundNumbers& round) {
-    WrittenRound::RoundTexts texts;
-    const std::size_t length =
-        WrittenRound(reader.rest())
-            .read(texts, [&round](std::size_t hole, int fairway, int sand, int putts, int strokes) {
-                round.holes[hole] = {fairway, sand, static_cast<double>(putts), static_cast<double>(strokes)};
-            });
-    if (length != 0) {
-        round.course = texts.course;
-        round.tees = texts.tees;
-        round.date = texts.date;
-        reader.skip(length);
-        return;
-    }
-    round = round_numbers(next_round_fields(reader));
+RoundNumbers next_round_numbers(RecordReader& reader) {
+    return round_numbers(next_round_fields(reader));
 }
 
 std::vector<RoundRecord> parse_rounds(std::string_view content) {

@@ -47,6 +47,7 @@ struct RoundRecord {
 
 // A round record's fields as read, each text a view into the file content it came from: what a
 // reader that only counts needs, without copying 42 texts per round. Valid while the content is.
+// Every reader of round records, whatever it keeps of them, reads them through here.
 struct HoleFields {
     int fairway = 0;
     int sand = 0;
@@ -97,10 +98,8 @@ struct RoundNumbers {
 
 RoundNumbers round_numbers(const RoundFields& round);
 
-// Sets `round` to the next record's numbers, the same as round_numbers(next_round_fields(reader))
-// gives, only read in one pass; the reader must not be at its end. Rankings total every round on
-// file this way, into the same RoundNumbers from one round to the next.
-void next_round_numbers(RecordReader& reader, RoundNumbers& round);
+// The next record's numbers: round_numbers(next_round_fields(reader)).
+RoundNumbers next_round_numbers(RecordReader& reader);
 
 // The holes a round covers: all 18, the front nine (strokes of hole 10 are 0) or the back nine
 // (strokes of hole 1 are 0; this test wins when both hold).
@@ -127,10 +126,7 @@ HolesPlayed holes_played_by(const Round& round) {
 
 HolesPlayed holes_played(const RoundRecord& round);
 HolesPlayed holes_played(const RoundFields& round);
-// Every round on file passes here when players are ranked: inline.
-inline HolesPlayed holes_played(const RoundNumbers& round) {
-    return holes_played_by(round);
-}
+HolesPlayed holes_played(const RoundNumbers& round);
 
 std::vector<RoundRecord> parse_rounds(std::string_view content);
 std::string encode_round(const RoundRecord& round);

@@ -1,14 +1,10 @@
 #include "insights/hole_by_hole.hpp"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <functional>
 #include <tuple>
 
 #include "datafiles/season.hpp"
-#include "datafiles/written_round.hpp"
-#include "insights/play_kinds.hpp"
 #include "roundentry/round_entry.hpp"
 
 namespace hw {
@@ -154,137 +150,16 @@ void rank_holes(HoleByHole& figures) {
 
 namespace {
 
-void add_plays(HoleFigures& hole, const HoleNumbers& entry, int times) {
-    hole.tally.add(PlayedHole{hole.hole, entry.fairway, entry.sand, entry.putts, entry.strokes, hole.par},
-                   times);
-    hole.best = std::min(hole.best.value_or(entry.strokes), entry.strokes);
-}
-
-// The holes of the rounds taken, counted into the figures.
-class PlayCount {
-  public:
-    explicit PlayCount(HoleByHole& figures) : figures_(figures) {}
-
-    void add(const RoundNumbers& round) {
-        ++figures_.rounds;
-        const HolesPlayed played = holes_played(round);
-        for (int h = played.first_hole; h <= played.last_hole; ++h) {
-            const auto at = static_cast<std::size_t>(h - 1);
-            const HoleNumbers& entry = round.holes[at];
-            if (const auto kind = play_kind(entry)) {
-                ++kinds_[at][*kind];
-            } else {
-                add_plays(figures_.holes[at], entry, 1);
-            }
-        }
+// The holes each round played, counted into the figures.
+void count_round(HoleByHole& figures, const RoundNumbers& round) {
+    ++figures.rounds;
+    const HolesPlayed played = holes_played(round);
+    for (int h = played.first_hole; h <= played.last_hole; ++h) {
+        HoleFigures& hole = figures.holes[static_cast<std::size_t>(h - 1)];
+        const HoleNumbers& entry = round.hole(h);
+        hole.tally.add(PlayedHole{h, entry.fairway, entry.sand, entry.putts, entry.strokes, hole.par});
+        hole.best = std::min(hole.best.value_or(entry.strokes), entry.strokes);
     }
-
-    void add(const RoundPlays& round) {
-        ++figures_.rounds;
-        const HolesPlayed played = holes_played_by(round);
-        for (auto at = static_cast<std::size_t>(played.first_hole - 1);
-             at < static_cast<std::size_t>(played.last_hole); ++at) {
-            ++kinds_[at][round.kind(at)];
-        }
-    }
-
-    // Classifies the kinds counted, totals the nines and ranks the holes.
-    void finish() {
-        // Of a hole's kinds few are ever played: they are looked for a run of them at a time.
-        constexpr std::size_t kRun = 8;
-        static_assert(kPlayKinds % kRun == 0);
-        for (std::size_t at = 0; at < kinds_.size(); ++at) {
-            const auto& counts = kinds_[at];
-            for (std::size_t run = 0; run < kPlayKinds; run += kRun) {
-                std::uint32_t any = 0;
-                for (std::size_t kind = run; kind < run + kRun; ++kind) {
-                    any |= counts[kind];
-                }
-                for (std::size_t kind = run; any != 0 && kind < run + kRun; ++kind) {
-                    if (counts[kind] != 0) {
-                        add_plays(figures_.holes[at], play_of_kind(kind), static_cast<int>(counts[kind]));
-                    }
-                }
-            }
-        }
-        total_nines(figures_);
-        rank_holes(figures_);
-    }
-
-  private:
-    HoleByHole& figures_;
-    std::array<std::array<std::uint32_t, kPlayKinds>, kHoles> kinds_{};
-};
-
-// Takes the rounds of a period from the rounds at a tee set as they are read, in file order: at
-// once, or for the last rounds once all have come, their records read again then.
-class PeriodRounds {
-  public:
-    PeriodRounds(const Period& period, int current_year) : period_(period), current_year_(current_year) {
-        if (period_.kind == Period::Kind::Last) {
-            last_.resize(static_cast<std::size_t>(std::max(period_.value, 0)));
-        }
-    }
-
-    template <class Round>
-    void offer(std::string_view record, std::string_view date, const Round& round, PlayCount& count) {
-        ++offered_;
-        switch (period_.kind) {
-            case Period::Kind::All:
-                count.add(round);
-                break;
-            case Period::Kind::Season:
-                if (season_of(date, current_year_) == period_.value) {
-                    count.add(round);
-                }
-                break;
-            case Period::Kind::Last:
-                // The newest rounds take the places of the oldest.
-                if (!last_.empty()) {
-                    last_[(offered_ - 1) % last_.size()] = record;
-                }
-                break;
-        }
-    }
-
-    void finish(PlayCount& count) {
-        RoundNumbers round;
-        for (std::size_t i = 0; i < std::min(offered_, last_.size()); ++i) {
-            RecordReader reader(last_[i]);
-            next_round_numbers(reader, round);
-            count.add(round);
-        }
-    }
-
-    std::size_t offered() const { return offered_; }
-
-  private:
-    Period period_;
-    int current_year_;
-    std::vector<std::string_view> last_;  // records
-    std::size_t offered_ = 0;
-};
-
-// Every round of the history at a tee set offered, as it is read.
-void offer_rounds_at(const HistoryFiles& files, std::string_view course, std::string_view tees,
-                     PeriodRounds& taken, PlayCount& count) {
-    bool at_tee_set = false;
-    for_each_round_by_kinds(
-        files,
-        [&](const WrittenRound::RoundTexts& head, bool new_head, std::string_view date,
-            const RoundPlays& plays, std::string_view record) {
-            if (new_head) {
-                at_tee_set = head.course == course && head.tees == tees;
-            }
-            if (at_tee_set) {
-                taken.offer(record, date, plays, count);
-            }
-        },
-        [&](const RoundNumbers& numbers, std::string_view record) {
-            if (numbers.course == course && numbers.tees == tees) {
-                taken.offer(record, numbers.date, numbers, count);
-            }
-        });
 }
 
 HoleByHole empty_figures(std::string_view display_name, const TeeSetRecord& tee_set, const Period& period) {
@@ -307,7 +182,6 @@ HoleByHole empty_figures(std::string_view display_name, const TeeSetRecord& tee_
 HoleByHole hole_by_hole(std::string_view display_name, const std::vector<const HistoryRound*>& rounds,
                         const TeeSetRecord& tee_set, const Period& period, int current_year) {
     HoleByHole figures = empty_figures(display_name, tee_set, period);
-    PlayCount count(figures);
     // The last rounds are those at the end of the list.
     const std::size_t first =
         period.kind == Period::Kind::Last
@@ -316,10 +190,11 @@ HoleByHole hole_by_hole(std::string_view display_name, const std::vector<const H
     for (std::size_t i = first; i < rounds.size(); ++i) {
         const RoundNumbers& round = rounds[i]->numbers;
         if (period.kind != Period::Kind::Season || season_of(round.date, current_year) == period.value) {
-            count.add(round);
+            count_round(figures, round);
         }
     }
-    count.finish();
+    total_nines(figures);
+    rank_holes(figures);
     return figures;
 }
 
@@ -331,24 +206,19 @@ std::string no_rounds_at_message(std::string_view display_name, std::string_view
 
 HoleByHoleResult hole_by_hole(const DataDir& dir, std::string_view display_name, std::string_view course,
                               std::string_view tees, const Period& period, int current_year) {
-    const auto files = read_history_files(dir, display_name);
-    if (!files) {
+    const auto history = PlayerHistory::read(dir, display_name);
+    if (!history) {
         return {std::nullopt, no_rounds_message(display_name)};
     }
     const auto tee_set = find_tee_set(dir, course, tees, Match::Last);
     if (!tee_set) {
         return {std::nullopt, std::string(round_entry_texts::kNoTeeSet)};
     }
-    // Counted as the files are read, without keeping the rounds.
-    HoleByHole figures = empty_figures(display_name, *tee_set, period);
-    PlayCount count(figures);
-    PeriodRounds taken(period, current_year);
-    offer_rounds_at(*files, course, tees, taken, count);
-    if (taken.offered() == 0) {
+    const std::vector<const HistoryRound*> rounds = rounds_at(*history, course, tees);
+    if (rounds.empty()) {
         return {std::nullopt, no_rounds_at_message(display_name, course, tees)};
     }
-    taken.finish(count);
-    count.finish();
+    HoleByHole figures = hole_by_hole(display_name, rounds, *tee_set, period, current_year);
     if (figures.rounds == 0) {
         return {std::nullopt, no_rounds_at_message(display_name, course, tees) + " in " + period.text()};
     }

@@ -1,48 +1,44 @@
 #include "insights/player_history.hpp"
 
+#include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
+#include "datafiles/record_codec.hpp"
 
 namespace hw {
 
 namespace {
 
-// The shortest record this program writes: 18 holes of "0,0,"","",", the head and the date.
-constexpr std::size_t kShortestRecord = 4 * kHoles * 2 + 30;
-
-FileContent content_or_empty(const std::optional<std::filesystem::path>& path) {
-    std::optional<FileContent> content;
+std::string content_or_empty(const DataDir& dir, std::string_view player_number, std::string_view suffix) {
+    const auto path = player_file(dir, player_number, suffix);
+    std::string content;
     if (path) {
-        content = read_file_content(*path);
+        read_file_into(*path, content);
     }
-    return content ? std::move(*content) : FileContent();
+    return content;
+}
+
+void read_rounds(std::string_view content, bool archived, std::vector<HistoryRound>& rounds) {
+    RecordReader reader(content);
+    while (!reader.at_end()) {
+        rounds.push_back({next_round_numbers(reader), archived});
+    }
 }
 
 }  // namespace
 
-std::optional<HistoryFiles> read_history_files(const DataDir& dir, std::string_view display_name) {
+std::optional<PlayerHistory> PlayerHistory::read(const DataDir& dir, std::string_view display_name) {
     auto number = player_number_by_name(dir, display_name, Match::Last);
     if (!number) {
         return std::nullopt;
     }
-    HistoryFiles files;
-    files.player_number = std::move(*number);
-    files.archive = content_or_empty(player_file(dir, files.player_number, kArchiveSuffix));
-    files.round_file = content_or_empty(player_file(dir, files.player_number, kRoundFileSuffix));
-    return files;
-}
-
-std::optional<PlayerHistory> PlayerHistory::read(const DataDir& dir, std::string_view display_name) {
-    auto files = read_history_files(dir, display_name);
-    if (!files) {
-        return std::nullopt;
-    }
     PlayerHistory history;
-    history.files_ = std::make_unique<HistoryFiles>(std::move(*files));
-    history.rounds_.reserve(
-        (history.files_->archive.text().size() + history.files_->round_file.text().size()) / kShortestRecord);
-    for_each_history_round(*history.files_, [&history](const RoundNumbers& round, bool archived) {
-        history.rounds_.push_back({round, archived});
-    });
+    history.files_ = std::make_unique<Files>();
+    Files& files = *history.files_;
+    files.player_number = std::move(*number);
+    files.archive = content_or_empty(dir, files.player_number, kArchiveSuffix);
+    files.round_file = content_or_empty(dir, files.player_number, kRoundFileSuffix);
+    read_rounds(files.archive, true, history.rounds_);
+    read_rounds(files.round_file, false, history.rounds_);
     return history;
 }
 

@@ -31,18 +31,6 @@ CareerTotals career_totals(const std::vector<RoundRecord>& rounds, const TeeSetI
 
 namespace {
 
-void prefetch_pars(const TeeSetRecord* tee_set) {
-    if (tee_set == nullptr) {
-        return;
-    }
-    constexpr std::size_t kCacheLine = 64;
-    const auto* pars = reinterpret_cast<const char*>(tee_set->par.data());
-    for (std::size_t at = 0; at < sizeof tee_set->par; at += kCacheLine) {
-        __builtin_prefetch(pars + at);
-    }
-    __builtin_prefetch(pars + sizeof tee_set->par - 1);
-}
-
 RoundFileTotals totals_of_round_file(const DataDir& dir, std::string_view player_number,
                                      const TeeSetIndex& tee_sets, std::string& content) {
     RoundFileTotals file;
@@ -50,28 +38,15 @@ RoundFileTotals totals_of_round_file(const DataDir& dir, std::string_view player
         return file;
     }
     file.found = true;
-    // A round is counted only after the next one is read: its tee set is looked up as soon as
-    // it is read, and the tee set's pars, most likely far from the cache, are on their way while
-    // the reading goes on.
     RecordReader reader(content);
-    std::array<RoundNumbers, 2> rounds;
-    std::array<const TeeSetRecord*, 2> rounds_tee_sets{};
-    for (std::size_t i = 0;; ++i) {
-        const bool more = !reader.at_end();
-        if (more) {
-            RoundNumbers& round = rounds[i % 2];
-            next_round_numbers(reader, round);
-            ++file.rounds_on_file;
-            rounds_tee_sets[i % 2] = tee_set_of(round, tee_sets);
-            prefetch_pars(rounds_tee_sets[i % 2]);
-        }
-        if (i > 0 && rounds_tee_sets[(i - 1) % 2] != nullptr) {
-            file.totals.add(round_statistics(rounds[(i - 1) % 2], *rounds_tee_sets[(i - 1) % 2]));
-        }
-        if (!more) {
-            return file;
+    while (!reader.at_end()) {
+        const RoundNumbers round = next_round_numbers(reader);
+        ++file.rounds_on_file;
+        if (const auto statistics = round_statistics(round, tee_sets)) {
+            file.totals.add(*statistics);
         }
     }
+    return file;
 }
 
 }  // namespace

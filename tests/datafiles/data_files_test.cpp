@@ -116,106 +116,75 @@ TEST(RoundFile, NineDetection) {
     EXPECT_EQ(holes_played(round), (HolesPlayed{10, 18, 9}));
 }
 
-// Every round of `content` as the field reader reads it and as the quick reader of the written
-// form reads it, with where each reader stood after each round.
-struct NumbersRead {
+// Every round of the content as the statistics take it.
+std::vector<RoundNumbers> numbers_of(std::string_view content) {
     std::vector<RoundNumbers> rounds;
-    std::vector<std::size_t> left;
-    bool operator==(const NumbersRead&) const = default;
-};
-
-template <class ReadOne>
-NumbersRead read_all_numbers(std::string_view content, ReadOne read_one) {
-    NumbersRead read;
     RecordReader reader(content);
     while (!reader.at_end()) {
-        read.rounds.push_back(read_one(reader));
-        read.left.push_back(reader.rest().size());
+        rounds.push_back(next_round_numbers(reader));
     }
-    return read;
+    return rounds;
 }
 
-void expect_numbers_as_the_field_reader_reads_them(std::string_view content) {
-    const NumbersRead by_fields = read_all_numbers(
-        content, [](RecordReader& reader) { return round_numbers(next_round_fields(reader)); });
-    const NumbersRead at_a_glance = read_all_numbers(content, [](RecordReader& reader) {
-        RoundNumbers round;
-        round.holes[3].strokes = 99;  // what a reused RoundNumbers may hold from the round before
-        next_round_numbers(reader, round);
-        return round;
-    });
-    EXPECT_EQ(at_a_glance, by_fields) << content;
-}
-
-// Any one character of the content changed to one that means something to a reader, or to one of
-// the characters on either side of the digits: read as the field reader reads it.
-void expect_every_change_read_as_the_field_reader_reads_it(const std::string& content) {
-    const std::string meaningful = ",\"\r\n 0159.-x/:";
-    for (std::size_t at = 0; at < content.size(); ++at) {
-        for (const char c : meaningful) {
-            std::string changed = content;
-            changed[at] = c;
-            expect_numbers_as_the_field_reader_reads_them(changed);
-        }
-    }
-}
-
-TEST(RoundFile, NumbersReadAtAGlanceAreTheFieldReadersNumbers) {
+// What a hand-edited record's values count as: numbers with blanks, periods and more digits than a
+// count has are taken by their numeric value, a text where a number should be is 0, and what
+// follows a closing quote is no part of the field.
+TEST(RoundFile, HandEditedValuesCountAsTheirNumericValue) {
     RoundRecord round = eighteen_holes("Pat Doe");
     round.number = 7;
     round.holes[2] = {0, 1, "3", "10"};
-    round.holes[5] = {0, 0, "", ""};
-    round.holes[8] = {1, 1, "12", "123"};
     const std::string line = encode_round(round);
-    const std::string lf_only = line.substr(0, line.size() - 2) + "\n";
-    const std::string unended = line.substr(0, line.size() - 2);
     const auto edited = [&line](std::string_view from, std::string_view to) {
         std::string text = line;
         text.replace(text.find(from), from.size(), to);
         return text;
     };
-    const std::string cases[] = {
-        line + line,
-        line + unended,
-        lf_only + line,
-        line + "\r\n" + line,          // an empty line: a field of its own
-        edited("\"10\"", "\"1000\""),  // more digits than a count has
-        edited("\"10\"", "\"4.5\""),
-        edited("\"10\"", "\" 10\""),
-        edited("\"10\"", "10"),       // strokes bare
-        edited("\"10\"", "\"10\"x"),  // something after the closing quote
-        edited("7,", " 7,"),
-        edited("7,", "1234567890,"),
-        edited("\"Oak Valley\"", "\"Oak\r\nValley\""),  // a line end inside a text
-        edited("1,0,\"2\"", "10,0,\"2\""),              // a two-digit fairway
-        edited("\"windy\"", "\"windy\",\"extra\""),     // a 79th field
-        edited("\"windy\"\r\n", "\"windy"),             // the last text never closed
+    struct Case {
+        std::string content;
+        HoleNumbers hole_3;
     };
-    for (const std::string& content : cases) {
-        expect_numbers_as_the_field_reader_reads_them(content);
+    const Case cases[] = {
+        {line, {0, 1, 3, 10}},
+        {edited("\"10\"", "\"1000\""), {0, 1, 3, 1000}},
+        {edited("\"10\"", "\"4.5\""), {0, 1, 3, 4.5}},
+        {edited("\"10\"", "\" 10\""), {0, 1, 3, 10}},
+        {edited("\"10\"", "10"), {0, 1, 3, 10}},       // strokes bare
+        {edited("\"10\"", "\"10\"x"), {0, 1, 3, 10}},  // something after the closing quote
+        {edited("\"10\"", "\"ten\""), {0, 1, 3, 0}},
+        {edited("\"10\"", "\"\""), {0, 1, 3, 0}},
+        {edited("0,1,\"3\"", "0, 1 ,\"3\""), {0, 1, 3, 10}},  // blanks around a mark
+    };
+    for (const Case& c : cases) {
+        const auto rounds = numbers_of(c.content);
+        ASSERT_EQ(rounds.size(), 1u) << c.content;
+        EXPECT_EQ(rounds[0].hole(3), c.hole_3) << c.content;
+        EXPECT_EQ(rounds[0].hole(1), (HoleNumbers{1, 0, 2, 4})) << c.content;
+        EXPECT_EQ(rounds[0].course, "Oak Valley");
+        EXPECT_EQ(rounds[0].date, "5/3/97");
     }
-    expect_every_change_read_as_the_field_reader_reads_it(line + line);
 }
 
-// Nines written alike are read at a glance: every hole one digit each, or a nine not played.
-// Any one character changed, or the content cut short anywhere, reads as the field reader reads it.
-TEST(RoundFile, NinesWrittenAlikeReadAsTheFieldReaderReadsThem) {
-    RoundRecord full = eighteen_holes("Pat Doe");
-    full.holes[4] = {0, 1, "3", "9"};
-    full.holes[13] = {0, 0, "0", "1"};
-    RoundRecord front_nine = full;
-    RoundRecord back_nine = full;
-    for (std::size_t h = 0; h < 9; ++h) {
-        front_nine.holes[h + 9] = {0, 1, "", ""};
-        back_nine.holes[h] = {1, 0, "", ""};
+// Records written before the line rules (LF line ends, no line end on the last record) read as the
+// rounds they hold; a line end inside a text or a field too many shifts what follows but never
+// reads past the content.
+TEST(RoundFile, RecordsWithOtherLineEndsReadAsTheirRounds) {
+    const RoundRecord round = eighteen_holes("Pat Doe");
+    const std::string line = encode_round(round);
+    const std::string lf_only = line.substr(0, line.size() - 2) + "\n";
+    const std::string unended = line.substr(0, line.size() - 2);
+    for (const std::string& content : {line + line, line + unended, lf_only + line, lf_only + lf_only}) {
+        const auto rounds = numbers_of(content);
+        ASSERT_EQ(rounds.size(), 2u) << content;
+        EXPECT_EQ(rounds[0], rounds[1]) << content;
+        EXPECT_EQ(rounds[1].tees, "White");
+        EXPECT_EQ(rounds[1].hole(18), (HoleNumbers{1, 0, 2, 4}));
     }
-    back_nine.date = "";
-    back_nine.comments = "";
-    for (const RoundRecord& round : {full, front_nine, back_nine}) {
-        const std::string two = encode_round(round) + encode_round(round);
-        expect_every_change_read_as_the_field_reader_reads_it(two);
-        for (std::size_t at = 0; at < two.size(); ++at) {
-            expect_numbers_as_the_field_reader_reads_them(two.substr(0, at));
+    std::string broken = line;
+    broken.replace(broken.find("Oak Valley"), 10, "Oak\r\nValley");
+    for (const std::string& content :
+         {broken + line, line.substr(0, line.size() - 9), line + "\r\n" + line, line + "\"unclosed"}) {
+        for (std::size_t at = 0; at <= content.size(); ++at) {
+            (void)numbers_of(content.substr(0, at));  // under the sanitizers: no read past the end
         }
     }
 }
@@ -318,8 +287,7 @@ TEST(CourseFiles, TheIndexFindsWhatTheListFinds) {
     }
     tee_sets.push_back(rated_tee_set(301, "ab", "c", 4));
     tee_sets.push_back(rated_tee_set(302, "a", "bc", 4));
-    // Names read in pieces of eight characters: longer ones, ones alike up to the last piece, and
-    // none at all.
+    // Names alike up to their last character or but for one in the middle, and none at all.
     tee_sets.push_back(rated_tee_set(303, "Royal Highland Links", "Championship", 4));
     tee_sets.push_back(rated_tee_set(304, "Royal Highland Linkz", "Championship", 4));
     tee_sets.push_back(rated_tee_set(305, "", "", 4));
@@ -378,36 +346,39 @@ TEST(CourseFiles, OneTeeSetLookedUpInTheFileIsTheOneTheWholeFileGives) {
     }
 }
 
-// Tee sets as the field reader reads them, each the next 41 fields.
-std::vector<TeeSetRecord> tee_sets_by_fields(std::string_view content) {
-    std::vector<TeeSetRecord> tee_sets;
-    RecordReader reader(content);
-    while (!reader.at_end()) {
-        tee_sets.push_back(next_tee_set_fields(reader));
-    }
-    return tee_sets;
-}
-
-// Lines as this program writes them are read straight on: any one character changed to one that
-// means something to a reader, or the content cut short anywhere, reads as the field reader reads it.
-TEST(CourseFiles, TeeSetsWrittenAlikeReadAsTheFieldReaderReadsThem) {
+// A tee set's ratings, yardages and pars as numbers, however a hand edit left them.
+TEST(CourseFiles, HandEditedTeeSetValuesCountAsTheirNumericValue) {
     TeeSetRecord rated = rated_tee_set(12, "Pine Hills", "White", 3);
     rated.rating1 = 70.4;
     rated.yardage[17] = 1234.5;
     rated.par[8] = 5;
-    const std::string two = encode_tee_set(rated) + encode_tee_set(rated_tee_set(7, "Oak", "Blue"));
-    ASSERT_EQ(parse_tee_sets(two), (std::vector<TeeSetRecord>{rated, rated_tee_set(7, "Oak", "Blue")}));
-    const std::string meaningful = ",\"\r\n 0159.-x";
-    for (std::size_t at = 0; at < two.size(); ++at) {
-        for (const char c : meaningful) {
-            std::string changed = two;
-            changed[at] = c;
-            EXPECT_EQ(parse_tee_sets(changed), tee_sets_by_fields(changed)) << changed;
-        }
-        EXPECT_EQ(parse_tee_sets(two.substr(0, at)), tee_sets_by_fields(two.substr(0, at))) << at;
+    const std::string line = encode_tee_set(rated);
+    ASSERT_EQ(parse_tee_sets(line + line), (std::vector<TeeSetRecord>{rated, rated}));
+    const auto edited = [&line](std::string_view from, std::string_view to) {
+        std::string text = line;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        std::string content;
+        double rating1;
+        double last_yardage;
+    };
+    const Case cases[] = {
+        {edited("70.4", " 70.4 "), 70.4, 1234.5},
+        {edited("70.4", "\"70.4\""), 70.4, 1234.5},
+        {edited("70.4", "seventy"), 0, 1234.5},
+        {edited("1234.5", "1234.5x"), 70.4, 1234.5},
+        {edited("1234.5", "1234567890123456789"), 70.4, 1234567890123456789.0},
+    };
+    for (const Case& c : cases) {
+        const auto tee_sets = parse_tee_sets(c.content);
+        ASSERT_EQ(tee_sets.size(), 1u) << c.content;
+        EXPECT_EQ(tee_sets[0].rating1, c.rating1) << c.content;
+        EXPECT_EQ(tee_sets[0].yardage_of(18), c.last_yardage) << c.content;
+        EXPECT_EQ(tee_sets[0].par_of(9), 5) << c.content;
+        EXPECT_EQ(tee_sets[0].tees, "White") << c.content;
     }
-    const std::string long_number = "1,\"A\",\"B\",1234567890123456789,113";
-    EXPECT_EQ(parse_tee_sets(long_number), tee_sets_by_fields(long_number));
 }
 
 TEST(CourseFiles, ContactsWithEmptyYesNoFieldsReadAsNo) {
@@ -491,20 +462,15 @@ TEST(ReadFile, ReadsEveryByteOfFilesOfAnySize) {
         EXPECT_EQ(read_file(data.path("pl1r.txt")), content) << size;
         EXPECT_TRUE(read_file_into(data.path("pl1r.txt"), reused));
         EXPECT_EQ(reused, content) << size;
-        const auto whole = read_file_content(data.path("pl1r.txt"));
-        ASSERT_TRUE(whole) << size;
-        EXPECT_EQ(whole->text(), content) << size;
     }
     EXPECT_FALSE(read_file_into(data.path("pl2r.txt"), reused));
     EXPECT_EQ(reused, "");
-    EXPECT_FALSE(read_file_content(data.path("pl2r.txt")));
     // A file whose length the system gives as 0 is read to its end all the same.
     const std::filesystem::path unsized = "/proc/self/cmdline";
     if (std::filesystem::exists(unsized)) {
-        const auto whole = read_file_content(unsized);
+        const auto whole = read_file(unsized);
         ASSERT_TRUE(whole);
-        EXPECT_EQ(whole->text(), read_file(unsized));
-        EXPECT_FALSE(whole->text().empty());
+        EXPECT_FALSE(whole->empty());
     }
 }
 
@@ -515,7 +481,6 @@ TEST(MalformedFiles, ADirectoryWhereADataFileShouldBeReadsAsAbsent) {
     EXPECT_FALSE(read_players(data.dir()).found);
     EXPECT_FALSE(read_round_file(data.dir(), "1").found);
     EXPECT_EQ(read_file(data.path("players.txt")), std::nullopt);
-    EXPECT_FALSE(read_file_content(data.path("pl1r.txt")));
 }
 
 // Fails every step of one kind, to show that a failed rewrite leaves the old file whole.

@@ -273,106 +273,57 @@ TEST_F(HoleByHoleTest, MessagesWhenThereIsNothingToShow) {
     }
 }
 
-// The figures the plain way, from every record parsed whole: the rounds at Oak Valley White that
-// the period takes, each played hole added to its hole's tally.
-HoleByHole plainly_counted(const TempDataDir& data, const Period& period) {
-    std::vector<RoundRecord> at_tee_set;
-    for (const auto& file : {read_archive_file(data.dir(), "1"), read_round_file(data.dir(), "1")}) {
-        for (const RoundRecord& round : file.records) {
-            if (round.course == "Oak Valley" && round.tees == "White") {
-                at_tee_set.push_back(round);
-            }
-        }
-    }
-    if (period.kind == Period::Kind::Last && at_tee_set.size() > static_cast<std::size_t>(period.value)) {
-        at_tee_set.erase(at_tee_set.begin(), at_tee_set.end() - period.value);
-    }
-    const auto tee_set = find_tee_set(data.dir(), "Oak Valley", "White", Match::Last);
-    HoleByHole figures;
-    for (const RoundRecord& round : at_tee_set) {
-        if (period.kind == Period::Kind::Season && season_of(round.date, kThisYear) != period.value) {
-            continue;
-        }
-        ++figures.rounds;
-        for (const PlayedHole& played : played_holes(round, *tee_set)) {
-            HoleFigures& hole = figures.holes[static_cast<std::size_t>(played.number - 1)];
-            hole.tally.add(played);
-            hole.best = std::min(hole.best.value_or(played.strokes), played.strokes);
-        }
-    }
-    return figures;
-}
+// What a hand-edited round counts as on each hole: a mark other than 1 marks nothing, counts of
+// two and three digits and a decimal count as they read, and a record with LF line ends or
+// blanks around a field counts as the same round.
+TEST(HoleByHoleReading, HandEditedPlaysCountAsTheyRead) {
+    RoundRecord round = test::par_round(kOakValleyPars, "Pat Doe", "5/3/97");
+    set_hole(round, 4, 12, 3);    // par 5: three-putt, green in regulation (12 - 3 > 3: no)
+    set_hole(round, 6, 103, 10);  // par 4
+    set_hole(round, 8, 9, 8);     // par 4: 1 stroke to the green, then 8 putts
+    hole_of(round, 10).fairway = 2;
+    hole_of(round, 11).sand = 2;  // par 3
+    hole_of(round, 13).sand = 1;  // par 5, at par: a sand save
+    std::string line = encode_round(round);
+    line.replace(line.find("\"10\",\"103\""), 10, "\"10\",\"4.5\"");  // hole 6 now 4.5 in 10 putts
+    std::string edited = line;
+    edited.replace(edited.find("\r\n"), 2, "\n");
+    edited.replace(edited.find(",\"Oak Valley\""), 13, ", \"Oak Valley\" ");
 
-TEST(HoleByHoleReading, EveryFormOfRecordCountsAsItsPlainReading) {
-    // Plays that are counted by their kind and plays outside the kinds (eight or nine putts,
-    // sixteen strokes, a mark of 2, 3 or 9), counts of two and three digits, a nine, and records a hand edit
-    // left in another form than this program writes: LF line ends, a count without quotes, a count with a
-    // decimal, blanks around a field.
-    RoundRecord usual = test::par_round(kOakValleyPars, "Pat Doe", "5/3/97");
-    set_hole(usual, 2, 5, 1, 0, 1);
-    set_hole(usual, 3, 1, 0);
-    RoundRecord long_counts = test::par_round(kOakValleyPars, "Pat Doe", "6/3/97");
-    set_hole(long_counts, 4, 12, 3);
-    set_hole(long_counts, 5, 15, 7);
-    set_hole(long_counts, 6, 103, 10);
-    RoundRecord eight_putts = test::par_round(kOakValleyPars, "Pat Doe", "7/3/97");
-    set_hole(eight_putts, 8, 9, 8);
-    set_hole(eight_putts, 7, 9, 9);
-    RoundRecord sixteen_strokes = test::par_round(kOakValleyPars, "Pat Doe", "8/3/98");
-    set_hole(sixteen_strokes, 9, 16, 2);
-    RoundRecord marked_2 = test::par_round(kOakValleyPars, "Pat Doe", "9/3/98");
-    hole_of(marked_2, 10).fairway = 2;
-    hole_of(marked_2, 11).sand = 2;
-    hole_of(marked_2, 12).fairway = 9;
-    hole_of(marked_2, 13).sand = 3;
-    RoundRecord back_nine = test::par_round(kOakValleyPars, "Pat Doe", "10/3/98");
-    test::leave_out_holes(back_nine, 1, 9);
-    set_hole(back_nine, 12, 7, 4);
-    RoundRecord elsewhere = test::par_round(kOakValleyPars, "Pat Doe", "11/3/98");
-    elsewhere.tees = "Blue";
-    const auto line = [](const RoundRecord& round) { return encode_round(round); };
-    const auto edited = [&line](const RoundRecord& round, std::string_view from, std::string_view to) {
-        std::string text = line(round);
-        text.replace(text.find(from), from.size(), to);
-        return text;
-    };
-    const std::string cases[] = {
-        line(usual) + line(long_counts) + line(back_nine),
-        line(eight_putts) + line(usual) + line(sixteen_strokes),
-        line(marked_2) + line(elsewhere) + line(usual),
-        edited(usual, "\r\n", "\n") + edited(long_counts, "\"12\"", "12") + line(back_nine),
-        edited(usual, "\"5\",", "\"4.5\",") + edited(sixteen_strokes, ",\"Oak Valley\"", ", \"Oak Valley\" "),
-    };
-    const Period periods[] = {Period::all(), Period::last(2), Period::season(1998), Period::season(1997)};
-    for (const std::string& archive : {std::string(), line(usual) + line(eight_putts)}) {
-        for (const std::string& rounds : cases) {
-            TempDataDir data;
-            test::write_players(data, {{"1", "Pat Doe"}});
-            test::write_tee_sets(data, {test::make_tee_set("Oak Valley", "White", kOakValleyPars)});
-            data.write("pl1ra.txt", archive);
-            data.write("pl1r.txt", rounds);
-            const auto history = PlayerHistory::read(data.dir(), "Pat Doe");
-            const auto tee_set = find_tee_set(data.dir(), "Oak Valley", "White", Match::Last);
-            for (const Period& period : periods) {
-                const HoleByHole expected = plainly_counted(data, period);
-                const HoleByHoleResult read =
-                    hole_by_hole(data.dir(), "Pat Doe", "Oak Valley", "White", period, kThisYear);
-                const HoleByHole kept = hole_by_hole("Pat Doe", rounds_at(*history, "Oak Valley", "White"),
-                                                     *tee_set, period, kThisYear);
-                EXPECT_EQ(read.figures.has_value(), expected.rounds > 0) << rounds << period.text();
-                const HoleByHole from_files = read.figures.value_or(HoleByHole{});
-                for (const HoleByHole* figures : {&from_files, &kept}) {
-                    EXPECT_EQ(figures->rounds, expected.rounds) << rounds << period.text();
-                    for (std::size_t h = 0; h < kHoles; ++h) {
-                        EXPECT_EQ(figures->holes[h].tally, expected.holes[h].tally)
-                            << rounds << period.text() << h;
-                        EXPECT_EQ(figures->holes[h].best, expected.holes[h].best)
-                            << rounds << period.text() << h;
-                    }
-                }
-            }
-        }
-    }
+    TempDataDir data;
+    test::write_players(data, {{"1", "Pat Doe"}});
+    test::write_tee_sets(data, {test::make_tee_set("Oak Valley", "White", kOakValleyPars)});
+    data.write("pl1r.txt", line + edited);
+    const HoleByHoleResult result =
+        hole_by_hole(data.dir(), "Pat Doe", "Oak Valley", "White", Period::all(), kThisYear);
+    ASSERT_TRUE(result.figures) << result.message;
+    const auto& holes = result.figures->holes;
+    EXPECT_EQ(result.figures->rounds, 2);
+
+    const HoleTally& fourth = holes[3].tally;
+    EXPECT_EQ(fourth.strokes, 24);
+    EXPECT_EQ(fourth.three_putts, 2);
+    EXPECT_EQ(fourth.greens, 0);
+    EXPECT_EQ(fourth.count(ScoreClass::DoubleOrWorse), 2);
+
+    const HoleTally& sixth = holes[5].tally;
+    EXPECT_EQ(sixth.strokes, 9);
+    EXPECT_EQ(sixth.putts, 20);
+    EXPECT_EQ(holes[5].average_to_par(), 0.5);
+    EXPECT_EQ(sixth.count(ScoreClass::Par), 2) << "half a stroke over par falls in the better class";
+    EXPECT_EQ(sixth.greens, 2) << "4.5 strokes in 10 putts reach the green before regulation";
+
+    const HoleTally& eighth = holes[7].tally;
+    EXPECT_EQ(eighth.greens, 2);
+    EXPECT_EQ(eighth.up_and_downs, 0);
+    EXPECT_EQ(eighth.three_putts, 2);
+    EXPECT_EQ(holes[7].best, 9);
+
+    EXPECT_EQ(holes[9].tally.fairway_holes, 2);
+    EXPECT_EQ(holes[9].tally.fairways_hit, 0) << "a fairway mark of 2 hits nothing";
+    EXPECT_EQ(holes[10].tally.sand_holes, 0) << "a sand mark of 2 is no bunker";
+    EXPECT_EQ(holes[12].tally.sand_holes, 2);
+    EXPECT_EQ(holes[12].tally.sand_saves, 2);
 }
 
 TEST_F(HoleByHoleTest, TheTableShowsFiguresAsGolfersReadThem) {

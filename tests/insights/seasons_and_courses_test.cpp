@@ -251,105 +251,32 @@ TEST(SeasonsAndCourses, FiguresAreShownAndComparedAsGolfersReadThem) {
     EXPECT_EQ(mark_text(Mark::Same), "the same");
 }
 
-// The figures of the files read by kinds are those of the history kept and counted round by round.
-void expect_read_as_kept(const TempDataDir& data, int rounds_without_tee_set) {
-    const auto history = PlayerHistory::read(data.dir(), "Pat Doe");
-    const TeeSetIndex tee_sets = TeeSetIndex::load(data.dir());
-    for (const GroupBy by : {GroupBy::Season, GroupBy::Course}) {
-        const SeasonsAndCoursesResult read = seasons_and_courses(data.dir(), "Pat Doe", by, kSeasonsYear);
-        const SeasonsAndCourses kept = seasons_and_courses("Pat Doe", *history, tee_sets, by, kSeasonsYear);
-        ASSERT_TRUE(read.figures);
-        EXPECT_EQ(read.figures->rounds_without_tee_set, rounds_without_tee_set);
-        EXPECT_EQ(read.figures->rounds_without_tee_set, kept.rounds_without_tee_set);
-        ASSERT_EQ(read.figures->groups.size(), kept.groups.size());
-        for (std::size_t g = 0; g < kept.groups.size(); ++g) {
-            const RoundGroup& a = read.figures->groups[g];
-            const RoundGroup& b = kept.groups[g];
-            EXPECT_EQ(a.name, b.name);
-            EXPECT_EQ(a.rounds, b.rounds) << b.name;
-            EXPECT_EQ(a.rounds_18, b.rounds_18) << b.name;
-            EXPECT_EQ(a.rounds_9, b.rounds_9) << b.name;
-            EXPECT_EQ(a.tally, b.tally) << b.name;
-            EXPECT_EQ(a.best_18, b.best_18) << b.name;
-            EXPECT_EQ(a.best_18_date, b.best_18_date) << b.name;
-        }
-    }
-}
-
-// The files are read by the kinds of the plays where the records allow it and plainly where not;
-// the figures are those of the history kept and counted round by round. The rounds switch courses
-// and tees with a record in another form between two of the same head (the tee set must be looked
-// up again after it), play pars of 3, 4 and 5 and others (6, 4.5), nines, odd values (8 putts, a
-// mark of 2, 12 strokes) and a tee set no longer on file.
-TEST(SeasonsAndCourses, TheFilesReadByKindsCountAsTheHistoryKept) {
-    std::array<double, kHoles> odd_pars = test::kPineHillsPars;
-    odd_pars[2] = 6;
-    odd_pars[3] = 4.5;
-    odd_pars[4] = 3;
-    odd_pars[5] = 5;
-    const auto round = [](std::string course, std::string tees, const std::array<double, kHoles>& pars,
-                          std::string date) {
-        return test::round_at(std::move(course), std::move(tees), pars, std::move(date));
-    };
-    RoundRecord white = round("Oak Valley", "White", test::kOakValleyPars, "5/3/97");
-    hole_of(white, 2).strokes = "7";
-    hole_of(white, 2).putts = "3";
-    hole_of(white, 3).sand = 1;
-    RoundRecord odd = round("Odd Links", "Red", odd_pars, "6/3/97");
-    hole_of(odd, 3).strokes = "9";
-    hole_of(odd, 4).putts = "1";
-    RoundRecord eight_putts = round("Oak Valley", "White", test::kOakValleyPars, "7/3/98");
-    hole_of(eight_putts, 6).strokes = "9";
-    hole_of(eight_putts, 6).putts = "8";
-    RoundRecord marked_2 = round("Odd Links", "Red", odd_pars, "8/3/98");
-    hole_of(marked_2, 7).fairway = 2;
-    RoundRecord long_count = round("Odd Links", "Red", odd_pars, "9/3/98");
-    hole_of(long_count, 8).strokes = "12";
-    RoundRecord front = round("Oak Valley", "White", test::kOakValleyPars, "10/3/98");
-    test::leave_out_holes(front, 10, 18);
-    RoundRecord back = round("Odd Links", "Red", odd_pars, "");
-    test::leave_out_holes(back, 1, 9);
-    const RoundRecord gone = round("Cedar Ridge", "Gold", test::kOakValleyPars, "11/3/98");
-    const auto line = [](const RoundRecord& r) { return encode_round(r); };
-    const auto lf = [&line](const RoundRecord& r) {
-        std::string text = line(r);
-        text.replace(text.find("\r\n"), 2, "\n");
-        return text;
-    };
-    const std::string archive = line(white) + line(white) + lf(odd) + line(white) + line(gone) + line(odd);
-    const std::string rounds = line(odd) + lf(white) + line(odd) + line(eight_putts) + line(marked_2) +
-                               line(long_count) + line(front) + line(back) + line(front) + line(white);
+// By course each round counts under its own course, also when rounds whose tee set is gone lie
+// between rounds of two courses: Oak Valley's Forward tees were deleted from courses.txt by hand.
+TEST(SeasonsAndCourses, EachRoundCountsUnderItsOwnCourseAroundRoundsWithoutATeeSet) {
     TempDataDir data;
     test::write_players(data, {{"1", "Pat Doe"}});
-    test::write_tee_sets(data, {test::make_tee_set("Oak Valley", "White", test::kOakValleyPars),
-                                test::make_tee_set("Odd Links", "Red", odd_pars)});
-    data.write("pl1ra.txt", archive);
-    data.write("pl1r.txt", rounds);
-    expect_read_as_kept(data, 1);
-}
-
-// A season's plays are added up sixteen bits a count: a long run of the highest scores in one
-// season at one course (8,100 plays of 15 strokes, 121,500 strokes) must still count them all.
-TEST(SeasonsAndCourses, ALongRunOfHighScoresCountsAsTheHistoryKept) {
-    RoundRecord high = test::round_at("Oak Valley", "White", test::kOakValleyPars, "5/3/97");
-    for (int h = 1; h <= kHoles; ++h) {
-        hole_of(high, h).strokes = "15";
-        hole_of(high, h).putts = "7";
-        hole_of(high, h).fairway = 1;
-        hole_of(high, h).sand = 1;
-    }
-    std::string rounds;
-    for (int r = 0; r < 450; ++r) {
-        rounds += encode_round(high);
-    }
-    TempDataDir data;
-    test::write_players(data, {{"1", "Pat Doe"}});
-    test::write_tee_sets(data, {test::make_tee_set("Oak Valley", "White", test::kOakValleyPars)});
-    data.write("pl1r.txt", rounds);
-    expect_read_as_kept(data, 0);
-    const auto read = seasons_and_courses(data.dir(), "Pat Doe", GroupBy::Course, kSeasonsYear);
-    ASSERT_TRUE(read.figures);
-    EXPECT_EQ(read.figures->groups.front().tally.strokes, 450 * 18 * 15);
+    test::write_tee_sets(data, {test::make_tee_set("Oak Valley", "Red", test::kOakValleyPars),
+                                test::make_tee_set("Pine Hills", "White", test::kPineHillsPars)});
+    const auto at = [](const char* course, const char* tees) {
+        return test::round_at(
+            course, tees, std::string(course) == "Pine Hills" ? test::kPineHillsPars : test::kOakValleyPars,
+            "5/3/97");
+    };
+    test::write_rounds(data, "1",
+                       {at("Oak Valley", "Red"), at("Pine Hills", "White"), at("Oak Valley", "Forward"),
+                        at("Oak Valley", "Red"), at("Oak Valley", "Red"), at("Pine Hills", "White"),
+                        at("Oak Valley", "Forward"), at("Pine Hills", "White"), at("Oak Valley", "Red")});
+    const auto result = seasons_and_courses(data.dir(), "Pat Doe", GroupBy::Course, kSeasonsYear);
+    ASSERT_TRUE(result.figures);
+    const SeasonsAndCourses& courses = *result.figures;
+    EXPECT_EQ(names(courses), (std::vector<std::string>{"Oak Valley", "Pine Hills", "all"}));
+    EXPECT_EQ(courses.rounds_without_tee_set, 2);
+    EXPECT_EQ(courses.groups[0].rounds, 4);
+    EXPECT_EQ(courses.groups[0].tally.par, 4 * 72);
+    EXPECT_EQ(courses.groups[1].rounds, 3);
+    EXPECT_EQ(courses.groups[1].tally.par, 3 * 72);
+    EXPECT_EQ(courses.groups[2].rounds, 7);
 }
 
 }  // namespace
