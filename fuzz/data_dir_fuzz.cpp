@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes as one of the data files of a small, otherwise sound data directory and
-// runs every holtwinder-cli command on it in-process. The first byte picks the file; the rest is
+// Feeds arbitrary bytes as one of the data files of a small, otherwise sound data directory with
+// an archive of old rounds and runs every holtwinder-cli command on it in-process, the analyses of
+// a whole history among them. The first byte picks the file; the rest is
 // its content. Any crash, hang or sanitizer report is a finding.
 #include <unistd.h>
 
@@ -23,8 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 8> kTargets = {"players.txt", "courses.txt", "bcourse.txt", "pl1r.txt",
-                                                 "io.tmp",      "current.plr", "pie.tmp",     "pl2r.txt"};
+constexpr std::array<const char*, 9> kTargets = {"players.txt", "courses.txt", "bcourse.txt",
+                                                 "pl1r.txt",    "io.tmp",      "current.plr",
+                                                 "pie.tmp",     "pl2r.txt",    "pl1ra.txt"};
 
 const std::vector<std::vector<std::string>> kCommands = {
     {"players"},
@@ -39,6 +41,10 @@ const std::vector<std::vector<std::string>> kCommands = {
     {"api", "Pat Doe", "--record"},
     {"ratings", "Pat Doe"},
     {"worldstats", "Pat Doe", "--country", "USA", "--state", "CA"},
+    {"holes", "Pat Doe", "--course", "Oak Valley", "--tees", "White"},
+    {"holes", "Pat Doe", "--course", "Oak Valley", "--tees", "White", "--last", "5"},
+    {"seasons", "Pat Doe"},
+    {"seasons", "Pat Doe", "--by", "course"},
 };
 
 fs::path work_directory() {
