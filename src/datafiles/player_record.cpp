@@ -1,20 +1,12 @@
 #include "datafiles/player_record.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/value_text.hpp"
 
 namespace hw {
-
-namespace {
-
-// The texts of one line of players.txt.
-constexpr std::size_t kPlayerFields = 8;
-
-}  // namespace
 
 std::vector<std::string> display_names(const std::vector<PlayerRecord>& players) {
     std::vector<std::string> names;
@@ -99,38 +91,9 @@ std::optional<std::string> player_number_by_name(const std::vector<PlayerRecord>
     return number;
 }
 
-namespace {
-
-// Whether first name, one blank and last name spell the display name, without building it.
-bool spells_display_name(std::string_view first_name, std::string_view last_name,
-                         std::string_view display_name) {
-    return display_name.size() == first_name.size() + 1 + last_name.size() &&
-           display_name.starts_with(first_name) && display_name[first_name.size()] == ' ' &&
-           display_name.ends_with(last_name);
-}
-
-}  // namespace
-
 std::optional<std::string> player_number_by_name(const DataDir& dir, std::string_view display_name,
                                                  Match match) {
-    // Every analysis of one player starts here: only the player looked for is converted.
-    const auto content = read_file(dir.file(kPlayersFile));
-    if (!content) {
-        return std::nullopt;
-    }
-    RecordReader reader(*content);
-    std::array<Field, kPlayerFields> fields;
-    std::optional<std::string> number;
-    while (!reader.at_end()) {
-        reader.next(fields);
-        if (spells_display_name(fields[1].raw, fields[2].raw, display_name)) {
-            number = fields[0].text();
-            if (match == Match::First) {
-                break;
-            }
-        }
-    }
-    return number;
+    return player_number_by_name(read_players(dir).records, display_name, match);
 }
 
 std::optional<std::filesystem::path> player_file(const DataDir& dir, std::string_view player_number,

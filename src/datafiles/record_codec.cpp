@@ -1,7 +1,6 @@
 #include "datafiles/record_codec.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -12,60 +11,12 @@ namespace hw {
 
 namespace {
 
-// A bare field ends at a comma or a line end.
-constexpr std::array<bool, 256> kFieldEnds = [] {
-    std::array<bool, 256> ends{};
-    ends[static_cast<unsigned char>(',')] = true;
-    ends[static_cast<unsigned char>('\r')] = true;
-    ends[static_cast<unsigned char>('\n')] = true;
-    return ends;
-}();
-
 bool ends_field(char c) {
-    return kFieldEnds[static_cast<unsigned char>(c)];
+    return c == ',' || is_line_end(c);
 }
 
-// The characters of a bare field that need no second look: neither a blank, which would be
-// trimmed, nor a double quote, nor the end of a field.
-constexpr std::array<bool, 256> kPlain = [] {
-    std::array<bool, 256> plain{};
-    plain.fill(true);
-    for (const char c : {' ', '\t', '"', ',', '\r', '\n'}) {
-        plain[static_cast<unsigned char>(c)] = false;
-    }
-    return plain;
-}();
-
-bool is_plain(char c) {
-    return kPlain[static_cast<unsigned char>(c)];
-}
-
-// Reads the field that starts at `at` and returns where the next one starts. Every data file goes
-// through here field by field, so it walks plain pointers, and the commonest fields of all, a few
-// plain characters and a comma ("4", "421", or 0 and 1 for a fairway) or an empty text (a hole
-// not played), are taken at a glance.
+// Reads the field that starts at `at` and returns where the next one starts.
 const char* read_field(const char* at, const char* const end, Field& field) {
-    if (end - at >= 4 && at[0] == '"' && at[1] != '"' && at[2] == '"' && at[3] == ',') {
-        field.raw = std::string_view(at + 1, 1);
-        field.quoted = true;
-        return at + 4;
-    }
-    if (end - at >= 3 && at[0] == '"' && at[1] == '"' && at[2] == ',') {
-        field.raw = std::string_view(at + 1, 0);
-        field.quoted = true;
-        return at + 3;
-    }
-    // A bare field of a few plain characters and its comma: a number, as a rule.
-    constexpr std::ptrdiff_t kShortField = 8;
-    std::ptrdiff_t length = 0;
-    while (length < kShortField && length < end - at && is_plain(at[length])) {
-        ++length;
-    }
-    if (length > 0 && length < end - at && at[length] == ',') {
-        field.raw = std::string_view(at, static_cast<std::size_t>(length));
-        field.quoted = false;
-        return at + length + 1;
-    }
     while (at != end && is_blank(*at)) {
         ++at;
     }
@@ -112,22 +63,7 @@ bool Field::flag() const {
     return !quoted && number() == 1.0;
 }
 
-int Field::integer_of_text() const {
-    // Most integer fields are a few plain digits: read those without the general conversion.
-    if (!raw.empty() && raw.size() <= 9) {
-        int value = 0;
-        bool digits_only = true;
-        for (const char c : raw) {
-            if (c < '0' || c > '9') {
-                digits_only = false;
-                break;
-            }
-            value = value * 10 + (c - '0');
-        }
-        if (digits_only) {
-            return value;
-        }
-    }
+int Field::integer() const {
     const double value = std::trunc(number());
     if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
         return std::numeric_limits<int>::max();

@@ -18,16 +18,8 @@ struct Field {
     double number() const;
     // Bare 1 means yes; anything else, an empty field included, means no.
     bool flag() const;
-    // The whole part of the number; a fairway or a sand flag, one digit, is read on the spot.
-    int integer() const {
-        if (raw.size() == 1 && raw[0] >= '0' && raw[0] <= '9') {
-            return raw[0] - '0';
-        }
-        return integer_of_text();
-    }
-
-  private:
-    int integer_of_text() const;
+    // The whole part of the number.
+    int integer() const;
 };
 
 // Reads the comma-separated, quoted-text records of a whole file held in memory. A line end
@@ -47,10 +39,6 @@ class RecordReader {
     void next(std::span<Field> fields);
     // Lines in the whole content: room to reserve for records of one line each.
     std::size_t line_count() const;
-    // What is left to read, and moving past some of it: for readers of one kind of record that
-    // take the form they know at a glance and leave any other to the field reader.
-    std::string_view rest() const { return content_.substr(pos_); }
-    void skip(std::size_t count) { pos_ += count; }
 
   private:
     bool only_blanks_left() const;

@@ -8,7 +8,7 @@
 
 namespace hw {
 
-double numeric_value_of_text(std::string_view text) {
+double numeric_value(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && is_blank(text[i])) {
         ++i;
@@ -33,15 +33,6 @@ double numeric_value_of_text(std::string_view text) {
     }
     if (!seen_digit) {
         return 0.0;
-    }
-    if (!seen_period && i - begin <= 15) {
-        // Whole numbers (yardages, pars, counts) are exact in a double: no general conversion.
-        std::int64_t whole = 0;
-        for (std::size_t k = begin; k < i; ++k) {
-            whole = whole * 10 + (text[k] - '0');
-        }
-        const double value = static_cast<double>(whole);
-        return negative ? -value : value;
     }
     double value = 0.0;
     std::from_chars(text.data() + begin, text.data() + i, value, std::chars_format::fixed);

@@ -18,34 +18,7 @@ inline bool is_digit(char c) {
 
 // The numeric value of a text: leading blanks skipped, then an optional sign, digits and at most
 // one period up to the first other character; 0 when no digit is found.
-double numeric_value_of_text(std::string_view text);
-
-// The same, with the commonest texts of the data files, one to three plain digits (putts,
-// strokes, flags, pars, yardages), read on the spot: every hole of every round and of every tee
-// set is read through here.
-inline double numeric_value(std::string_view text) {
-    const auto digit = [&text](std::size_t at) { return is_digit(text[at]); };
-    switch (text.size()) {
-        case 1:
-            if (digit(0)) {
-                return text[0] - '0';
-            }
-            break;
-        case 2:
-            if (digit(0) && digit(1)) {
-                return (text[0] - '0') * 10 + (text[1] - '0');
-            }
-            break;
-        case 3:
-            if (digit(0) && digit(1) && digit(2)) {
-                return (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
-            }
-            break;
-        default:
-            break;
-    }
-    return numeric_value_of_text(text);
-}
+double numeric_value(std::string_view text);
 
 // The text of a number: at most 15 significant digits, no trailing zeros, no exponent,
 // "0.5" and "-0.25" for values between -1 and 1.

@@ -1,7 +1,6 @@
 #include "insights/seasons_and_courses.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "analysis/round_statistics.hpp"
 #include "datafiles/season.hpp"
@@ -130,21 +129,7 @@ void order_groups(std::vector<RoundGroup>& groups, GroupBy by) {
 }
 
 double shown_value(const GroupFigure& figure, double value) {
-    return numeric_value_of_text(figure_text(figure, value));
-}
-
-// The last digit a figure is shown to: 1 for a count, 0.1 for a percentage, 0.01 for an average.
-double last_digit(const GroupFigure& figure) {
-    switch (figure.form) {
-        case FigureForm::Count:
-            return 1;
-        case FigureForm::Percent:
-            return 0.1;
-        case FigureForm::Average:
-        case FigureForm::ToPar:
-            break;
-    }
-    return 0.01;
+    return numeric_value(figure_text(figure, value));
 }
 
 SeasonsAndCourses no_groups(std::string_view display_name, GroupBy by) {
@@ -249,18 +234,13 @@ Mark season_mark(const GroupFigure& figure, const RoundGroup& season, const Roun
     if (figure.better == Better::Neither || !now || !then) {
         return Mark::None;
     }
-    // Compared as shown, so that two seasons that read the same are marked the same. Figures more
-    // than a shown digit apart never read the same, and rounding keeps their order: only close ones
-    // are written out.
-    bool lower = *now < *then;
-    if (std::fabs(*now - *then) < 1.5 * last_digit(figure)) {
-        const double shown_now = shown_value(figure, *now);
-        const double shown_then = shown_value(figure, *then);
-        if (shown_now == shown_then) {
-            return Mark::Same;
-        }
-        lower = shown_now < shown_then;
+    // Compared as shown, so that two seasons that read the same are marked the same.
+    const double shown_now = shown_value(figure, *now);
+    const double shown_then = shown_value(figure, *then);
+    if (shown_now == shown_then) {
+        return Mark::Same;
     }
+    const bool lower = shown_now < shown_then;
     return lower == (figure.better == Better::Lower) ? Mark::Better : Mark::Worse;
 }
 
