@@ -8,36 +8,55 @@
 
 namespace hw {
 
-double numeric_value(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && is_blank(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t begin = i;
+namespace {
+
+// The value of the digits from `digits` on, with at most one period among them; 0 when there is no
+// digit.
+double general_value(const char* digits, const char* end) {
+    const char* at = digits;
     bool seen_digit = false;
     bool seen_period = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (is_digit(c)) {
+    for (; at != end; ++at) {
+        if (is_digit(*at)) {
             seen_digit = true;
-        } else if (c == '.' && !seen_period) {
+        } else if (*at == '.' && !seen_period) {
             seen_period = true;
         } else {
             break;
         }
     }
-    if (!seen_digit) {
-        return 0.0;
-    }
     double value = 0.0;
-    std::from_chars(text.data() + begin, text.data() + i, value, std::chars_format::fixed);
-    if (!std::isfinite(value)) {
-        return 0.0;
+    if (seen_digit) {
+        std::from_chars(digits, at, value, std::chars_format::fixed);
+    }
+    return std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace
+
+double numeric_value(std::string_view text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && is_blank(*at)) {
+        ++at;
+    }
+    bool negative = false;
+    if (at != end && (*at == '-' || *at == '+')) {
+        negative = *at == '-';
+        ++at;
+    }
+    // Counts, pars and yardages are whole numbers, exact in a double: summed digit by digit, as the
+    // general conversion takes far longer for each of the many values a history holds.
+    constexpr std::ptrdiff_t kExactDigits = 15;
+    const char* const digits = at;
+    std::int64_t whole = 0;
+    while (at != end && is_digit(*at) && at - digits < kExactDigits) {
+        whole = whole * 10 + (*at - '0');
+        ++at;
+    }
+    double value = static_cast<double>(whole);
+    if (at != end && (*at == '.' || is_digit(*at))) {
+        value = general_value(digits, end);
     }
     return negative ? -value : value;
 }
