@@ -2,12 +2,10 @@
 // each window computes when it opens on that player.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli_app.hpp"
+#include "command_runs.hpp"
 #include "datafiles/player_record.hpp"
 #include "synthetic_data.hpp"
 
@@ -26,18 +24,7 @@ void run_command(benchmark::State& state, std::vector<std::string> command) {
             argument = name;
         }
     }
-    std::vector<const char*> argv = {"holtwinder-cli", "--data", big_data().root.c_str()};
-    for (const auto& argument : command) {
-        argv.push_back(argument.c_str());
-    }
-    std::ostringstream sink;
-    std::streambuf* out = std::cout.rdbuf(sink.rdbuf());
-    for (auto _ : state) {
-        sink.str({});
-        benchmark::DoNotOptimize(
-            hw::cli::run_cli(static_cast<int>(argv.size()), argv.data(), big_data().root));
-    }
-    std::cout.rdbuf(out);
+    hw::bench::run_cli_command(state, big_data(), command);
 }
 
 BENCHMARK_CAPTURE(run_command, rounds, {"rounds", "NAME"})->Unit(benchmark::kMillisecond);

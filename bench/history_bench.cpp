@@ -4,12 +4,10 @@
 // notices neither below a few milliseconds.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli_app.hpp"
+#include "command_runs.hpp"
 #include "datafiles/clock.hpp"
 #include "datafiles/course_records.hpp"
 #include "datafiles/player_record.hpp"
@@ -80,18 +78,7 @@ void run_command(benchmark::State& state, std::vector<std::string> command) {
             argument = first_tee_set().tees;
         }
     }
-    std::vector<const char*> argv = {"holtwinder-cli", "--data", history_data().root.c_str()};
-    for (const auto& argument : command) {
-        argv.push_back(argument.c_str());
-    }
-    std::ostringstream sink;
-    std::streambuf* out = std::cout.rdbuf(sink.rdbuf());
-    for (auto _ : state) {
-        sink.str({});
-        benchmark::DoNotOptimize(
-            hw::cli::run_cli(static_cast<int>(argv.size()), argv.data(), history_data().root));
-    }
-    std::cout.rdbuf(out);
+    hw::bench::run_cli_command(state, history_data(), command);
 }
 
 BENCHMARK_CAPTURE(run_command, holes, {"holes", "NAME", "--course", "COURSE", "--tees", "TEES"})

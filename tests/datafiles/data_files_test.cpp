@@ -116,6 +116,12 @@ TEST(RoundFile, NineDetection) {
     EXPECT_EQ(holes_played(round), (HolesPlayed{10, 18, 9}));
 }
 
+// The line with the first `from` in it replaced by `to`: a hand edit.
+std::string replaced(std::string line, std::string_view from, std::string_view to) {
+    line.replace(line.find(from), from.size(), to);
+    return line;
+}
+
 // Every round of the content as the statistics take it.
 std::vector<RoundNumbers> numbers_of(std::string_view content) {
     std::vector<RoundNumbers> rounds;
@@ -135,9 +141,7 @@ TEST(RoundFile, HandEditedValuesCountAsTheirNumericValue) {
     round.holes[2] = {0, 1, "3", "10"};
     const std::string line = encode_round(round);
     const auto edited = [&line](std::string_view from, std::string_view to) {
-        std::string text = line;
-        text.replace(text.find(from), from.size(), to);
-        return text;
+        return replaced(line, from, to);
     };
     struct Case {
         std::string content;
@@ -355,9 +359,7 @@ TEST(CourseFiles, HandEditedTeeSetValuesCountAsTheirNumericValue) {
     const std::string line = encode_tee_set(rated);
     ASSERT_EQ(parse_tee_sets(line + line), (std::vector<TeeSetRecord>{rated, rated}));
     const auto edited = [&line](std::string_view from, std::string_view to) {
-        std::string text = line;
-        text.replace(text.find(from), from.size(), to);
-        return text;
+        return replaced(line, from, to);
     };
     struct Case {
         std::string content;
