@@ -23,21 +23,6 @@ namespace hw {
 
 namespace {
 
-QComboBox* new_pick_list(QWidget* parent, const char* object_name) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(object_name));
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return list;
-}
-
-void add_labelled(QHBoxLayout* row, const char* caption, QComboBox* list) {
-    auto* label = new QLabel(QString::fromUtf8(caption), list->parentWidget());
-    label_control(label, list);
-    row->addWidget(label);
-    row->addWidget(list);
-    row->addSpacing(12);
-}
-
 // A line of text the keyboard reaches and a screen reader reads as it is.
 QLabel* new_reading_line(QWidget* parent, const char* object_name) {
     auto* line = new QLabel(parent);
@@ -61,8 +46,8 @@ StrokesGoWindow::StrokesGoWindow(const WindowContext& context, QWidget* parent)
     auto* choices = new QHBoxLayout;
     player_list_ = new_pick_list(this, "player_list");
     period_list_ = new_pick_list(this, "period_list");
-    add_labelled(choices, "&Player:", player_list_);
-    add_labelled(choices, "Peri&od:", period_list_);
+    add_labelled_list(choices, "&Player:", player_list_);
+    add_labelled_list(choices, "Peri&od:", period_list_);
     choices->addStretch(1);
     layout->addLayout(choices);
 
@@ -194,7 +179,7 @@ void StrokesGoWindow::show_period() {
                           periods_[static_cast<std::size_t>(index)], context_.clock->current_year());
     model_->show_table(strokes_table(*figures_));
     title_line_->setText(qt_text(strokes_title(*figures_)));
-    practise_line_->setText(qt_text(practise_line(*figures_)));
+    practise_line_->setText(qt_text(hw::practise_line(*figures_)));
     practise_line_->show();
     draw_chart();
 }
