@@ -476,7 +476,7 @@ TEST_F(MainWindowTest, AccessKeysOfAnAnalysisReachItsControlsNotTheMenus) {
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     for (const TaskWindow task :
-         {TaskWindow::HoleByHole, TaskWindow::SeasonsAndCourses, TaskWindow::StrokesGo}) {
+         {TaskWindow::StrokesGo, TaskWindow::HoleByHole, TaskWindow::SeasonsAndCourses}) {
         main.open_task(task, std::nullopt, true, true);
         QMdiSubWindow* sub = main.open_window(task);
         ASSERT_NE(sub, nullptr);

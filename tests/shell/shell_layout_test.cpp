@@ -96,7 +96,7 @@ TEST(Toolbar, IconsStandAtTheirLeftEdgesInTipOrder) {
         EXPECT_EQ(toolbar_icon_of_kind(icon.kind), &icon);
     }
     EXPECT_EQ(toolbar_icon_of_kind(0), nullptr);
-    EXPECT_EQ(toolbar_icon_of_kind(13), nullptr);
+    EXPECT_EQ(toolbar_icon_of_kind(14), nullptr);
 }
 
 TEST(Toolbar, IconSizeIsAThirdOfAnInch) {
