@@ -57,8 +57,8 @@ StrokesGo load_strokes_go(const CliContext& context, const std::string& name, co
 }
 
 void add_strokes_commands(CLI::App& app, Commands& commands) {
-    auto* strokes = app.add_subcommand(
-        "strokes", "where the strokes above par go, part by part, against the player's best third of rounds");
+    auto* strokes =
+        app.add_subcommand("strokes", "where the strokes above par go, against the best third of rounds");
     auto name = std::make_shared<std::string>();
     auto options = std::make_shared<PeriodOptions>();
     strokes->add_option("NAME", *name, "the player's display name")->required();
