@@ -173,7 +173,7 @@ def strokes_case(app):
     check(missed.name == "After fairways missed, All rounds: +4.81 strokes per 18",
           "the cell is named %r" % missed.name)
     check(missed.description == "695 holes, +0.80 per hole", "the cell is described %r" % missed.description)
-    check(text_of(missed).endswith("+4.81"), "the cell shows %r" % text_of(missed))
+    check(": +4.81 " in text_of(missed), "the cell shows %r" % text_of(missed))
     check(grid.getAccessibleAt(4, 1).name == "Putting, Best third: -2.97 strokes per 18",
           grid.getAccessibleAt(4, 1).name)
     check(grid.getAccessibleAt(6, 3).name == "To par, To gain: +4.79 strokes per 18", grid.getAccessibleAt(6, 3).name)
