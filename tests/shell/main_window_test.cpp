@@ -475,6 +475,9 @@ TEST_F(MainWindowTest, AccessKeysOfAnAnalysisReachItsControlsNotTheMenus) {
     MainWindow& main = window();
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    // Alt+P is also the main window's Player menu: Qt takes the two as one ambiguous shortcut and
+    // gives its presses in turn, so that a second Alt+P in a row opens the menu. The windows are
+    // tried so that no press repeats the one before it (Seasons and Courses ends on Alt+P).
     for (const TaskWindow task :
          {TaskWindow::StrokesGo, TaskWindow::HoleByHole, TaskWindow::SeasonsAndCourses}) {
         main.open_task(task, std::nullopt, true, true);
