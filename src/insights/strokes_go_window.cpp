@@ -70,8 +70,8 @@ StrokesGoWindow::StrokesGoWindow(const WindowContext& context, QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Tab leaves the table for the next control; the arrow keys walk its cells.
     table_->setTabKeyNavigation(false);
-    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     name_control(table_, kStrokesTableName);
     layout->addWidget(table_);
 
@@ -132,6 +132,7 @@ void StrokesGoWindow::print_picture() {
 void StrokesGoWindow::show_nothing(const std::string& why) {
     figures_.reset();
     model_->show_table({});
+    fit_table();
     title_line_->setText(qt_text(why));
     practise_line_->clear();
     practise_line_->hide();
@@ -178,10 +179,19 @@ void StrokesGoWindow::show_period() {
     figures_ = strokes_go(std_text(player_list_->currentText()), *history_, tee_sets_,
                           periods_[static_cast<std::size_t>(index)], context_.clock->current_year());
     model_->show_table(strokes_table(*figures_));
+    fit_table();
     title_line_->setText(qt_text(strokes_title(*figures_)));
     practise_line_->setText(qt_text(hw::practise_line(*figures_)));
     practise_line_->show();
     draw_chart();
+}
+
+void StrokesGoWindow::fit_table() {
+    int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        height += table_->verticalHeader()->sectionSize(row);
+    }
+    table_->setFixedHeight(height);
 }
 
 void StrokesGoWindow::draw_chart() {

@@ -51,6 +51,8 @@ class StrokesGoWindow : public QWidget {
     void show_player();
     void show_period();
     void show_nothing(const std::string& why);
+    // The table as tall as its rows, without a scroll bar: the chart takes the rest.
+    void fit_table();
     void draw_chart();
     // The whole window as one picture at the size of the screen: title, table, line and chart.
     PicturePainter picture() const;
