@@ -9,6 +9,7 @@
 #include "courses/course_editor_window.hpp"
 #include "insights/hole_by_hole_window.hpp"
 #include "insights/seasons_and_courses_window.hpp"
+#include "insights/strokes_go_window.hpp"
 #include "players/player_editor_window.hpp"
 #include "players/player_removal_window.hpp"
 #include "ratings/api_window.hpp"
@@ -43,6 +44,7 @@ void register_task_windows(WindowRegistry& registry) {
     registry.add(TaskWindow::HoleByHole, [](const WindowContext& c) { return new HoleByHoleWindow(c); });
     registry.add(TaskWindow::SeasonsAndCourses,
                  [](const WindowContext& c) { return new SeasonsAndCoursesWindow(c); });
+    registry.add(TaskWindow::StrokesGo, [](const WindowContext& c) { return new StrokesGoWindow(c); });
     registry.add_dialog(TaskWindow::SeasonBackup, [](const WindowContext& c, const DialogHost& host) {
         back_up_season_to_chosen_file(c, host.parent);
     });

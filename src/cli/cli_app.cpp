@@ -29,6 +29,7 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
     add_rating_commands(app, commands);
     add_insight_commands(app, commands);
     add_season_commands(app, commands);
+    add_strokes_commands(app, commands);
     add_import_command(app, commands);
     add_picture_command(app, commands);
     add_backup_commands(app, commands);

@@ -12,6 +12,7 @@
 #include "datafiles/data_dir_hold.hpp"
 #include "insights/hole_by_hole.hpp"
 #include "insights/seasons_and_courses.hpp"
+#include "insights/strokes_go.hpp"
 #include "ui/canvas.hpp"
 #include "ui/prompter.hpp"
 
@@ -77,6 +78,7 @@ void add_graph_commands(CLI::App& app, Commands& commands);
 void add_rating_commands(CLI::App& app, Commands& commands);
 void add_insight_commands(CLI::App& app, Commands& commands);
 void add_season_commands(CLI::App& app, Commands& commands);
+void add_strokes_commands(CLI::App& app, Commands& commands);
 void add_import_command(CLI::App& app, Commands& commands);
 void add_picture_command(CLI::App& app, Commands& commands);
 void add_backup_commands(CLI::App& app, Commands& commands);
@@ -84,16 +86,25 @@ void add_backup_commands(CLI::App& app, Commands& commands);
 // What a writing command says when a restore cut short by a crash cannot be finished.
 std::string pending_restore_message(const DataDir& data);
 
-// Which rounds `holes` and `picture holes` take at the tee set: --last N or --season YYYY, or all.
-struct HoleOptions {
-    std::string course;
-    std::string tees;
+// Which rounds an analysis of a period takes: --last N or --season YYYY, or all.
+struct PeriodOptions {
     std::optional<int> last;
     std::optional<int> season;
 
     Period period() const;
 };
-// Adds --course, --tees (required for `holes`, checked by the caller otherwise), --last and --season.
+// Adds --last and --season, each help text after `prefix` ("holes, strokes: "), --last's ending in
+// `of_rounds` (" at those tees").
+void add_period_options(CLI::App& command, PeriodOptions& options, const std::string& prefix,
+                        const std::string& of_rounds = "");
+
+// Which rounds `holes` and `picture holes` take at the tee set.
+struct HoleOptions : PeriodOptions {
+    std::string course;
+    std::string tees;
+};
+// Adds --course and --tees (required for `holes`, checked by the caller otherwise) and, for `holes`,
+// --last and --season.
 void add_hole_options(CLI::App& command, HoleOptions& options, bool required);
 // The analysis `holes` prints: the current year read from the system clock. A CliFailure with the
 // window's message when there is none.
@@ -109,6 +120,11 @@ void add_season_options(CLI::App& command, SeasonOptions& options, bool for_pict
 // The analysis `seasons` prints, seasons read against the system clock's year. A CliFailure with
 // the window's message when there is none.
 SeasonsAndCourses load_seasons_and_courses(const CliContext& context, const std::string& name, GroupBy by);
+
+// The analysis `strokes` prints, seasons read against the system clock's year. A CliFailure with
+// "No rounds for NAME found" for a player not on file; a player without a round in the period has
+// an "all" group of no rounds.
+StrokesGo load_strokes_go(const CliContext& context, const std::string& name, const Period& period);
 
 // The round `card` shows: round `number`, or the one the window opens on. A CliFailure when the
 // player has no rounds or none with that number.

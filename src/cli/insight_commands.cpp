@@ -76,7 +76,7 @@ void print_holes(const CliContext& context, const std::string& name, const HoleO
 
 }  // namespace
 
-Period HoleOptions::period() const {
+Period PeriodOptions::period() const {
     if (last) {
         return Period::last(*last);
     }
@@ -86,19 +86,24 @@ Period HoleOptions::period() const {
     return Period::all();
 }
 
+void add_period_options(CLI::App& command, PeriodOptions& options, const std::string& prefix,
+                        const std::string& of_rounds) {
+    auto* last =
+        command.add_option("--last", options.last, prefix + "only the last 5, 10 or 20 rounds" + of_rounds)
+            ->check(CLI::IsMember({5, 10, 20}));
+    command.add_option("--season", options.season, prefix + "only the rounds of one season, YYYY")
+        ->check(CLI::Range(1, 9999))
+        ->excludes(last);
+}
+
 void add_hole_options(CLI::App& command, HoleOptions& options, bool required) {
     const char* prefix = required ? "" : "holes: ";
     command.add_option("--course", options.course, std::string(prefix) + "the course")->required(required);
     command.add_option("--tees", options.tees, std::string(prefix) + "the tees played at that course")
         ->required(required);
-    auto* last = command
-                     .add_option("--last", options.last,
-                                 std::string(prefix) + "only the last 5, 10 or 20 rounds at those tees")
-                     ->check(CLI::IsMember({5, 10, 20}));
-    command
-        .add_option("--season", options.season, std::string(prefix) + "only the rounds of one season, YYYY")
-        ->check(CLI::Range(1, 9999))
-        ->excludes(last);
+    if (required) {
+        add_period_options(command, options, "", " at those tees");
+    }
 }
 
 HoleByHole load_hole_by_hole(const CliContext& context, const std::string& name, const HoleOptions& options) {

@@ -17,6 +17,7 @@
 #include "cli/picture_job.hpp"
 #include "insights/hole_chart_drawing.hpp"
 #include "insights/seasons_drawing.hpp"
+#include "insights/strokes_drawing.hpp"
 #include "ui/picture_format.hpp"
 
 namespace hw::cli {
@@ -91,8 +92,14 @@ void check_options(PictureOptions& options, const CLI::App& picture) {
     refuse("--view", "card");
     refuse("--curves", "trends");
     refuse("--graph", "pie");
-    for (const char* option : {"--course", "--tees", "--last", "--season"}) {
+    for (const char* option : {"--course", "--tees"}) {
         refuse(option, "holes");
+    }
+    for (const char* option : {"--last", "--season"}) {
+        if (picture.count(option) > 0 && options.what != "holes" && options.what != "strokes") {
+            throw CLI::ValidationError(option,
+                                       std::string("only a holes or strokes picture takes ") + option);
+        }
     }
     refuse("--by", "seasons");
     if (options.what == "holes" && (picture.count("--course") == 0 || picture.count("--tees") == 0)) {
@@ -206,6 +213,12 @@ std::function<void(Canvas&)> seasons_recipe(const CliContext& context, const Pic
     };
 }
 
+std::function<void(Canvas&)> strokes_recipe(const CliContext& context, const PictureOptions& options) {
+    const StrokesGo figures = load_strokes_go(context, options.name, options.holes.period());
+    const ScreenSize screen = options.screen;
+    return [figures, screen](Canvas& canvas) { draw_strokes_picture(canvas, figures, screen); };
+}
+
 void draw_picture(const CliContext& context, const PictureOptions& options) {
     const std::filesystem::path file(options.file);
     const auto format = picture_format_of(file);
@@ -223,6 +236,8 @@ void draw_picture(const CliContext& context, const PictureOptions& options) {
         job.recipe = holes_recipe(context, options);
     } else if (options.what == "seasons") {
         job.recipe = seasons_recipe(context, options, job.fitted_height);
+    } else if (options.what == "strokes") {
+        job.recipe = strokes_recipe(context, options);
     } else {
         job.recipe = pie_recipe(context, options);
     }
@@ -240,9 +255,9 @@ void draw_picture(const CliContext& context, const PictureOptions& options) {
 void add_picture_command(CLI::App& app, Commands& commands) {
     auto* picture = app.add_subcommand("picture", "what a window draws, as an SVG, PNG or PDF file");
     auto options = std::make_shared<PictureOptions>();
-    picture->add_option("WHAT", options->what, "card, report, trends, pie, holes or seasons")
+    picture->add_option("WHAT", options->what, "card, report, trends, pie, holes, seasons or strokes")
         ->required()
-        ->check(CLI::IsMember({"card", "report", "trends", "pie", "holes", "seasons"}));
+        ->check(CLI::IsMember({"card", "report", "trends", "pie", "holes", "seasons", "strokes"}));
     picture->add_option("NAME", options->name, "the player's display name")->required();
     picture->add_option("--out", options->file, "the picture file: .svg, .png or .pdf")->required();
     picture->add_option("--round", options->round, "card: the round number (default: as card)");
@@ -258,6 +273,7 @@ void add_picture_command(CLI::App& app, Commands& commands) {
                      "pie: overall, by-par, fairways, greens, sand or putting (default overall)")
         ->check(CLI::IsMember(std::vector<std::string>(kPieNames.begin(), kPieNames.end())));
     add_hole_options(*picture, options->holes, false);
+    add_period_options(*picture, options->holes, "holes, strokes: ");
     add_season_options(*picture, options->seasons, true);
     picture->add_option("--size", options->size,
                         "the drawing's size in pixels, WIDTHxHEIGHT (default 1280x1024)");

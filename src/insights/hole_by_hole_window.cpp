@@ -21,27 +21,6 @@
 
 namespace hw {
 
-namespace {
-
-// A list to pick from; typing finds an entry and never adds one.
-QComboBox* new_pick_list(QWidget* parent, const char* object_name) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(object_name));
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return list;
-}
-
-// A label with its access key standing before the list it names.
-void add_labelled(QHBoxLayout* row, const char* caption, QComboBox* list) {
-    auto* label = new QLabel(QString::fromUtf8(caption), list->parentWidget());
-    label_control(label, list);
-    row->addWidget(label);
-    row->addWidget(list);
-    row->addSpacing(12);
-}
-
-}  // namespace
-
 HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
     setWindowTitle(qt_text(kHoleByHoleTitle));
@@ -54,9 +33,9 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     player_list_ = new_pick_list(this, "player_list");
     tee_set_list_ = new_pick_list(this, "tee_set_list");
     period_list_ = new_pick_list(this, "period_list");
-    add_labelled(choices, "&Player:", player_list_);
-    add_labelled(choices, "&Course and tees:", tee_set_list_);
-    add_labelled(choices, "Peri&od:", period_list_);
+    add_labelled_list(choices, "&Player:", player_list_);
+    add_labelled_list(choices, "&Course and tees:", tee_set_list_);
+    add_labelled_list(choices, "Peri&od:", period_list_);
     choices->addStretch(1);
     layout->addLayout(choices);
 

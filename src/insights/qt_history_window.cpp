@@ -1,6 +1,7 @@
 #include "insights/qt_history_window.hpp"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,21 @@ void fill_player_list(QComboBox* list, const DataDir& dir, const std::string& cu
     const QSignalBlocker quiet(list);
     fill_name_list(list, names_current_first(read_players(dir).records, current_player));
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+QComboBox* new_pick_list(QWidget* parent, const char* object_name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(object_name));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list;
+}
+
+void add_labelled_list(QHBoxLayout* row, const char* caption, QComboBox* list) {
+    auto* label = new QLabel(QString::fromUtf8(caption), list->parentWidget());
+    label_control(label, list);
+    row->addWidget(label);
+    row->addWidget(list);
+    row->addSpacing(12);
 }
 
 QLabel* new_title_line(QWidget* parent) {

@@ -8,6 +8,7 @@
 #include "shell/window_context.hpp"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenuBar;
 class QWidget;
@@ -22,6 +23,11 @@ std::string current_player_or_notice(const WindowContext& context);
 
 // The players of the data folder in the list, the current player first and chosen.
 void fill_player_list(QComboBox* list, const DataDir& dir, const std::string& current_player);
+
+// A list to pick from; typing finds an entry and never adds one.
+QComboBox* new_pick_list(QWidget* parent, const char* object_name);
+// A label with its access key ("Peri&od:") standing before the list it names, in a row of choices.
+void add_labelled_list(QHBoxLayout* row, const char* caption, QComboBox* list);
 
 // The bold line above the figures that says whose figures they are, or why there are none.
 QLabel* new_title_line(QWidget* parent);

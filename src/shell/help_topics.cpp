@@ -38,18 +38,33 @@ std::string_view help_page(TaskWindow window) {
             return "hole-by-hole.html";
         case TaskWindow::SeasonsAndCourses:
             return "seasons-and-courses.html";
+        case TaskWindow::StrokesGo:
+            return "where-the-strokes-go.html";
     }
     return kHelpIndexPage;
 }
 
 std::span<const std::string_view> help_pages() {
     static const auto pages = std::to_array<std::string_view>({
-        kHelpIndexPage,        "main-window.html",  "current-player.html",
-        "players.html",        "courses.html",      "rounds.html",
-        "round-analysis.html", "report.html",       "line-graphs.html",
-        "pie-graphs.html",     "ratings.html",      "api.html",
-        "worldstats.html",     "statistics.html",   "data-files.html",
-        "moving-rounds.html",  "hole-by-hole.html", "seasons-and-courses.html",
+        kHelpIndexPage,
+        "main-window.html",
+        "current-player.html",
+        "players.html",
+        "courses.html",
+        "rounds.html",
+        "round-analysis.html",
+        "report.html",
+        "line-graphs.html",
+        "pie-graphs.html",
+        "ratings.html",
+        "api.html",
+        "worldstats.html",
+        "statistics.html",
+        "data-files.html",
+        "moving-rounds.html",
+        "hole-by-hole.html",
+        "seasons-and-courses.html",
+        "where-the-strokes-go.html",
         "backups.html",
     });
     return pages;

@@ -23,6 +23,8 @@ std::span<const ToolbarIcon> toolbar_icons() {
         {11, "Hole by Hole", 17.0, true, TaskWindow::HoleByHole, std::nullopt, ":/icons/hole-by-hole.svg"},
         {12, "Seasons and Courses", 18.5, true, TaskWindow::SeasonsAndCourses, std::nullopt,
          ":/icons/seasons-and-courses.svg"},
+        {13, "Where the Strokes Go", 20.0, true, TaskWindow::StrokesGo, std::nullopt,
+         ":/icons/where-the-strokes-go.svg"},
     });
     return icons;
 }
@@ -69,6 +71,7 @@ std::span<const MenuItem> menu_items() {
         {"&Statistics", "&Hole by Hole", OpenWindow, TaskWindow::HoleByHole, true, std::nullopt, true},
         {"&Statistics", "&Seasons and Courses", OpenWindow, TaskWindow::SeasonsAndCourses, true, std::nullopt,
          true},
+        {"&Statistics", "&Where the Strokes Go", OpenWindow, TaskWindow::StrokesGo, true, std::nullopt, true},
         {"&Help", "&Press <F1> for Help", None, TaskWindow::PlayerEditor, false, std::nullopt, false},
     });
     return items;

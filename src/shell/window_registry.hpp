@@ -26,6 +26,7 @@ enum class TaskWindow {
     WorldStats,
     HoleByHole,
     SeasonsAndCourses,
+    StrokesGo,
     // Dialogs of the File menu rather than windows of the workspace.
     SeasonBackup,
     SeasonRestore,

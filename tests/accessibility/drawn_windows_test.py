@@ -1,7 +1,8 @@
 """Over AT-SPI, the drawn windows say what they show: the report's 48 cells with their row and
 column, a pie's title and legends, the line graphs' title and curves, Hole by Hole's table cells
 with their hole and column and its chart bar by bar, Seasons and Courses' figures with their season
-and mark and its line season by season."""
+and mark and its line season by season, Where the Strokes Go's parts with their figures, its Practise
+first line and its chart part by part."""
 
 import sys
 import time
@@ -154,8 +155,41 @@ def seasons_case(app):
     check(grid.getAccessibleAt(0, 2).name == "All, Rounds: 124", grid.getAccessibleAt(0, 2).name)
 
 
+STROKES_COLUMNS = ["All rounds", "Best third", "Worst third", "To gain"]
+
+
+def strokes_case(app):
+    """On the generated history of thirty seasons (tests/cli/history_fixture)."""
+    open_task(app, "Where the Strokes Go")
+    window = window_named(app, "Where the Strokes Go")
+    table = find(window, role=pyatspi.ROLE_TABLE, name="Where the strokes go table")
+    grid = table.queryTable()
+    wait_for(lambda: grid.nRows == 7, "six parts and To par", on_timeout=lambda: grid.nRows)
+    check([grid.getColumnDescription(c) for c in range(grid.nColumns)] == STROKES_COLUMNS,
+          "the columns are %r" % [grid.getColumnDescription(c) for c in range(grid.nColumns)])
+    check(grid.getRowDescription(2) == "After fairways missed", "row 2 is %r" % grid.getRowDescription(2))
+    missed = grid.getAccessibleAt(2, 0)
+    check(missed.getRole() == pyatspi.ROLE_TABLE_CELL, "the cell's role is %s" % missed.getRole())
+    check(missed.name == "After fairways missed, All rounds: +4.81 strokes per 18",
+          "the cell is named %r" % missed.name)
+    check(missed.description == "695 holes, +0.80 per hole", "the cell is described %r" % missed.description)
+    check(": +4.81 " in text_of(missed), "the cell shows %r" % text_of(missed))
+    check(grid.getAccessibleAt(4, 1).name == "Putting, Best third: -2.97 strokes per 18",
+          grid.getAccessibleAt(4, 1).name)
+    check(grid.getAccessibleAt(6, 3).name == "To par, To gain: +4.79 strokes per 18", grid.getAccessibleAt(6, 3).name)
+    practise = ("Practise first: After fairways missed (1.66 strokes per 18), then Par 3 tee shots (1.42), "
+                "then After fairways hit (1.06).")
+    find(window, role=pyatspi.ROLE_LABEL, name=practise)
+    expected = [lambda l: l == "Strokes above par per 18 holes, by part",
+                lambda l: l == "Par 3 tee shots: all rounds +4.08, best third +2.66 strokes per 18",
+                lambda l: l == "Putting: all rounds -2.63, best third -2.97 strokes per 18",
+                lambda l: l == "Other holes: all rounds 0.00, best third 0.00 strokes per 18"]
+    wait_for(lambda: in_order(texts_under(window), expected), "the chart part by part",
+             on_timeout=lambda: texts_under(window))
+
+
 CASES = {"report": report_case, "line": line_graph_case, "pie": pie_case, "holes": holes_case,
-         "seasons": seasons_case}
+         "seasons": seasons_case, "strokes": strokes_case}
 
 
 def main():

@@ -26,6 +26,7 @@
 #include "datafiles/flag_files.hpp"
 #include "insights/hole_by_hole_window.hpp"
 #include "insights/seasons_and_courses_window.hpp"
+#include "insights/strokes_go_window.hpp"
 #include "players/player_editor_window.hpp"
 #include "players/player_removal_window.hpp"
 #include "ratings/api_window.hpp"
@@ -277,6 +278,10 @@ const WindowCase kWindows[] = {
      opener<SeasonsAndCoursesWindow>(),
      std::nullopt,
      {"Player:", "By season", "Showing", "Seasons and courses table", "Season line"}},
+    {"StrokesGo",
+     opener<StrokesGoWindow>(),
+     std::nullopt,
+     {"Player:", "Period:", "Showing", "Where the strokes go table", "practise_line", "Strokes chart"}},
     {"Help",
      [](const WindowContext& context) { return new HelpWindow(context.screen); },
      std::nullopt,

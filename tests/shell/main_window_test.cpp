@@ -25,6 +25,7 @@
 #include "datafiles/version.hpp"
 #include "insights/hole_by_hole_window.hpp"
 #include "insights/seasons_and_courses_window.hpp"
+#include "insights/strokes_go_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/main_window.hpp"
 #include "support/temp_data_dir.hpp"
@@ -61,7 +62,8 @@ const std::initializer_list<TaskWindow> kAllWindows = {
     TaskWindow::CourseEditor,  TaskWindow::CourseDeletion,    TaskWindow::RoundEntry,
     TaskWindow::RoundAnalysis, TaskWindow::PerformanceReport, TaskWindow::LineGraphs,
     TaskWindow::PieGraphs,     TaskWindow::PlayerRatings,     TaskWindow::StrokeCalcs,
-    TaskWindow::WorldStats,    TaskWindow::HoleByHole,        TaskWindow::SeasonsAndCourses};
+    TaskWindow::WorldStats,    TaskWindow::HoleByHole,        TaskWindow::SeasonsAndCourses,
+    TaskWindow::StrokesGo};
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -213,7 +215,7 @@ TEST_F(NarrowAndWideScreens, ToolbarIsTheSameInEveryResolutionClass) {
     EXPECT_EQ(strip_heights[0], strip_heights[1]);
     const int s = layouts[0][0].height();
     EXPECT_EQ(strip_heights[0], qRound(1.1 * s));
-    const double lefts[] = {1, 2.5, 4, 6, 7.5, 9.5, 11, 12.5, 14, 15.5, 17, 18.5};
+    const double lefts[] = {1, 2.5, 4, 6, 7.5, 9.5, 11, 12.5, 14, 15.5, 17, 18.5, 20};
     ASSERT_EQ(layouts[0].size(), std::size(lefts));
     for (std::size_t i = 0; i < layouts[0].size(); ++i) {
         EXPECT_EQ(layouts[0][i], QRect(qRound(lefts[i] * s), 0, s, s)) << "icon " << i;
@@ -233,7 +235,7 @@ TEST_F(MainWindowTest, AnalysesStayShutWithoutACurrentPlayer) {
     EXPECT_TRUE(main.tip_box()->isVisible()) << "a refused click leaves the tip as it was";
 
     for (const char* tip : {"Add Round", "Line Graphs", "Pie Graphs", "Stroke Calcs.", "Report", "Rankings",
-                            "Worldstats", "Hole by Hole", "Seasons and Courses"}) {
+                            "Worldstats", "Hole by Hole", "Seasons and Courses", "Where the Strokes Go"}) {
         prompter.clear();
         QTest::mouseClick(icon(tip), Qt::LeftButton);
         EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"}) << tip;
@@ -246,6 +248,9 @@ TEST_F(MainWindowTest, AnalysesStayShutWithoutACurrentPlayer) {
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
     prompter.clear();
     menu_item("&Statistics", "&Seasons and Courses")->trigger();
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
+    prompter.clear();
+    menu_item("&Statistics", "&Where the Strokes Go")->trigger();
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Select Current Player"});
     EXPECT_TRUE(main.workspace()->subWindowList().isEmpty());
 
@@ -263,12 +268,17 @@ TEST_F(MainWindowTest, WithACurrentPlayerTheIconsOpenTheirWindows) {
         const char* tip;
         TaskWindow window;
     };
-    const Case cases[] = {
-        {"Add Round", TaskWindow::RoundEntry},    {"Line Graphs", TaskWindow::LineGraphs},
-        {"Pie Graphs", TaskWindow::PieGraphs},    {"Stroke Calcs.", TaskWindow::StrokeCalcs},
-        {"Analysis", TaskWindow::RoundAnalysis},  {"Report", TaskWindow::PerformanceReport},
-        {"Rankings", TaskWindow::PlayerRatings},  {"Worldstats", TaskWindow::WorldStats},
-        {"Hole by Hole", TaskWindow::HoleByHole}, {"Seasons and Courses", TaskWindow::SeasonsAndCourses}};
+    const Case cases[] = {{"Add Round", TaskWindow::RoundEntry},
+                          {"Line Graphs", TaskWindow::LineGraphs},
+                          {"Pie Graphs", TaskWindow::PieGraphs},
+                          {"Stroke Calcs.", TaskWindow::StrokeCalcs},
+                          {"Analysis", TaskWindow::RoundAnalysis},
+                          {"Report", TaskWindow::PerformanceReport},
+                          {"Rankings", TaskWindow::PlayerRatings},
+                          {"Worldstats", TaskWindow::WorldStats},
+                          {"Hole by Hole", TaskWindow::HoleByHole},
+                          {"Seasons and Courses", TaskWindow::SeasonsAndCourses},
+                          {"Where the Strokes Go", TaskWindow::StrokesGo}};
     for (const auto& c : cases) {
         point_at(icon(c.tip), {4, 4});
         QTest::qWait(300);
@@ -372,7 +382,7 @@ TEST_F(MainWindowTest, MenusAreThoseOfTheProgramWithTheirAccessKeys) {
         {"&File", {"Create &Worldstats File", "&Back Up Season...", "&Restore Season...", "E&xit"}},
         {"&Player", {"&New", "&Edit", "&Remove", "&Current"}},
         {"&Course", {"&New", "&View / Edit", "&Remove"}},
-        {"&Statistics", {"&Hole by Hole", "&Seasons and Courses"}},
+        {"&Statistics", {"&Hole by Hole", "&Seasons and Courses", "&Where the Strokes Go"}},
         {"&Help", {"&Press <F1> for Help"}},
     };
     std::vector<std::pair<QString, QStringList>> actual;
@@ -461,10 +471,15 @@ TEST_F(MainWindowTest, AccessKeysOfAnAnalysisReachItsControlsNotTheMenus) {
     registry.add(TaskWindow::HoleByHole, [](const WindowContext& c) { return new HoleByHoleWindow(c); });
     registry.add(TaskWindow::SeasonsAndCourses,
                  [](const WindowContext& c) { return new SeasonsAndCoursesWindow(c); });
+    registry.add(TaskWindow::StrokesGo, [](const WindowContext& c) { return new StrokesGoWindow(c); });
     MainWindow& main = window();
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    for (const TaskWindow task : {TaskWindow::HoleByHole, TaskWindow::SeasonsAndCourses}) {
+    // Alt+P is also the main window's Player menu: Qt takes the two as one ambiguous shortcut and
+    // gives its presses in turn, so that a second Alt+P in a row opens the menu. The windows are
+    // tried so that no press repeats the one before it (Seasons and Courses ends on Alt+P).
+    for (const TaskWindow task :
+         {TaskWindow::StrokesGo, TaskWindow::HoleByHole, TaskWindow::SeasonsAndCourses}) {
         main.open_task(task, std::nullopt, true, true);
         QMdiSubWindow* sub = main.open_window(task);
         ASSERT_NE(sub, nullptr);

@@ -67,12 +67,19 @@ TEST(Toolbar, IconsStandAtTheirLeftEdgesInTipOrder) {
         bool needs_current_player;
     };
     const Expected expected[] = {
-        {"Players", 1, 32, false},       {"Courses", 2, 80, false},
-        {"Add Round", 3, 128, true},     {"Line Graphs", 5, 192, true},
-        {"Pie Graphs", 4, 240, true},    {"Stroke Calcs.", 6, 304, true},
-        {"Analysis", 7, 352, true},      {"Report", 8, 400, true},
-        {"Rankings", 9, 448, true},      {"Worldstats", 10, 496, true},
-        {"Hole by Hole", 11, 544, true}, {"Seasons and Courses", 12, 592, true},
+        {"Players", 1, 32, false},
+        {"Courses", 2, 80, false},
+        {"Add Round", 3, 128, true},
+        {"Line Graphs", 5, 192, true},
+        {"Pie Graphs", 4, 240, true},
+        {"Stroke Calcs.", 6, 304, true},
+        {"Analysis", 7, 352, true},
+        {"Report", 8, 400, true},
+        {"Rankings", 9, 448, true},
+        {"Worldstats", 10, 496, true},
+        {"Hole by Hole", 11, 544, true},
+        {"Seasons and Courses", 12, 592, true},
+        {"Where the Strokes Go", 13, 640, true},
     };
     const int s = icon_size_for_dpi(96);
     ASSERT_EQ(s, 32);
@@ -89,7 +96,7 @@ TEST(Toolbar, IconsStandAtTheirLeftEdgesInTipOrder) {
         EXPECT_EQ(toolbar_icon_of_kind(icon.kind), &icon);
     }
     EXPECT_EQ(toolbar_icon_of_kind(0), nullptr);
-    EXPECT_EQ(toolbar_icon_of_kind(13), nullptr);
+    EXPECT_EQ(toolbar_icon_of_kind(14), nullptr);
 }
 
 TEST(Toolbar, IconSizeIsAThirdOfAnInch) {
