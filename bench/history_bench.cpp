@@ -13,6 +13,7 @@
 #include "datafiles/player_record.hpp"
 #include "insights/hole_by_hole.hpp"
 #include "insights/seasons_and_courses.hpp"
+#include "insights/strokes_go.hpp"
 #include "synthetic_data.hpp"
 
 namespace {
@@ -68,6 +69,23 @@ void BM_SeasonsAndCourses(benchmark::State& state) {
 }
 BENCHMARK(BM_SeasonsAndCourses)->Arg(0)->Arg(1)->ArgName("by_course")->Unit(benchmark::kMillisecond);
 
+// As the window does when it opens on the player: the history and the tee sets read, the figures
+// computed.
+void BM_StrokesGo(benchmark::State& state) {
+    const std::string name = player();
+    for (auto _ : state) {
+        const auto history = hw::PlayerHistory::read(history_data(), name);
+        const hw::StrokesGo figures = hw::strokes_go(name, *history, hw::TeeSetIndex::load(history_data()),
+                                                     hw::Period::all(), current_year());
+        if (figures.all().rounds != kRounds || figures.best() == nullptr) {
+            state.SkipWithError("not every round of the history was counted");
+            return;
+        }
+        benchmark::DoNotOptimize(figures.all().to_par);
+    }
+}
+BENCHMARK(BM_StrokesGo)->Unit(benchmark::kMillisecond);
+
 void run_command(benchmark::State& state, std::vector<std::string> command) {
     for (auto& argument : command) {
         if (argument == "NAME") {
@@ -84,6 +102,7 @@ void run_command(benchmark::State& state, std::vector<std::string> command) {
 BENCHMARK_CAPTURE(run_command, holes, {"holes", "NAME", "--course", "COURSE", "--tees", "TEES"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run_command, seasons, {"seasons", "NAME"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_command, strokes, {"strokes", "NAME"})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run_command, seasons_by_course, {"seasons", "NAME", "--by", "course"})
     ->Unit(benchmark::kMillisecond);
 

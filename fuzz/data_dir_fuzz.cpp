@@ -45,6 +45,8 @@ const std::vector<std::vector<std::string>> kCommands = {
     {"holes", "Pat Doe", "--course", "Oak Valley", "--tees", "White", "--last", "5"},
     {"seasons", "Pat Doe"},
     {"seasons", "Pat Doe", "--by", "course"},
+    {"strokes", "Pat Doe"},
+    {"strokes", "Pat Doe", "--season", "2003"},
 };
 
 fs::path work_directory() {

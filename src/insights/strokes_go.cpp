@@ -4,20 +4,22 @@
 #include <span>
 #include <utility>
 
+#include "analysis/hole_outcome.hpp"
 #include "datafiles/season.hpp"
 
 namespace hw {
 
 StrokePart green_part_of(double par, int fairway, int sand) {
-    const bool par_3_to_5 = par == 3 || par == 4 || par == 5;
-    if (par_3_to_5 && sand == 1) {
+    // The bunkers and fairways of a hole are those every history figure counts.
+    const HoleOutcome outcome = hole_outcome(PlayedHole{1, fairway, sand, 0, 0, par});
+    if (outcome.sand_hole) {
         return StrokePart::Bunker;
     }
     if (par == 3) {
         return StrokePart::Par3;
     }
-    if (par_3_to_5) {
-        return fairway == 1 ? StrokePart::FairwayHit : StrokePart::FairwayMissed;
+    if (outcome.fairway_hole) {
+        return outcome.fairway_hit ? StrokePart::FairwayHit : StrokePart::FairwayMissed;
     }
     return StrokePart::Other;
 }
