@@ -265,19 +265,42 @@ void MainWindow::task_window_gone(TaskWindow window) {
     }
 }
 
+namespace {
+
+// A window out of sight inside a frame that is shown as it is: the window has closed.
+bool closed_inside(const QMdiSubWindow* frame) {
+    return frame->isVisible() && !frame->isMinimized() && !frame->isShaded() && frame->widget() &&
+           frame->widget()->isHidden();
+}
+
+}  // namespace
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close) {
-        // A task window that closes itself (a timer, a Done button) takes its frame along. The
-        // window may still refuse the close, so look again once the event is through.
-        for (const auto& [window, sub] : open_) {
-            if (sub && sub->widget() == watched) {
-                QPointer<QMdiSubWindow> frame = sub;
-                QTimer::singleShot(0, this, [frame] {
-                    if (frame && frame->isVisible() && frame->widget() && !frame->widget()->isVisible()) {
-                        frame->close();
-                    }
-                });
-            }
+    const bool close = event->type() == QEvent::Close;
+    if (!close && event->type() != QEvent::Hide) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    for (const auto& [window, sub] : open_) {
+        if (!sub || sub->widget() != watched) {
+            continue;
+        }
+        if (close && closed_inside(sub)) {
+            // The frame follows a window that has closed already: the golfer answered its
+            // question then and is not asked again.
+            event->accept();
+            return true;
+        }
+        if (!close) {
+            // A task window that closes itself (Escape, a button, a timer) takes its frame
+            // along. It may ask first, and the question's own event loop runs while the close
+            // is undecided: only the window going out of sight once the answer let it close
+            // says that it has closed.
+            QPointer<QMdiSubWindow> frame = sub;
+            QTimer::singleShot(0, this, [frame] {
+                if (frame && closed_inside(frame)) {
+                    frame->close();
+                }
+            });
         }
     }
     return QMainWindow::eventFilter(watched, event);
