@@ -3,6 +3,8 @@
 // close changes nothing; a backup from a file restored as well.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -13,6 +15,8 @@
 #include "backup/season_restore.hpp"
 #include "datafiles/clock.hpp"
 #include "players/player_removal.hpp"
+#include "players/player_removal_window.hpp"
+#include "support/widget_lookup.hpp"
 #include "ui/recording_prompter.hpp"
 
 namespace hw {
@@ -54,6 +58,32 @@ TEST_F(RestoreWindowTest, ListsTheSnapshotsNewestFirst) {
     EXPECT_EQ(table->item(1, 1)->text(), "before removing player Golfer1 Doe");
     EXPECT_EQ(table->currentRow(), 0);
     EXPECT_EQ(window.windowTitle(), "Restore Season");
+}
+
+// The removal window keeps its list: a player picked again there is "deleted" again, and the
+// restore list, as a screen reader hears it, still offers the one snapshot that holds the player.
+TEST_F(RestoreWindowTest, APlayerPickedAgainInTheRemovalWindowAddsNoSnapshot) {
+    test::generated_season(data, 3);
+    const SeasonFiles before = season_of(data);
+    {
+        PlayerRemovalWindow removal(context());
+        removal.show();
+        for (int pick = 0; pick < 2; ++pick) {
+            EXPECT_TRUE(test::pick(removal.player_list(), QStringLiteral("Golfer2 Doe")));
+        }
+    }
+    EXPECT_EQ(prompter.texts(),
+              (std::vector<std::string>{"Really remove Golfer2 Doe?", "Golfer2 Doe deleted",
+                                        "Really remove Golfer2 Doe?", "Golfer2 Doe deleted"}));
+    RestoreSeasonWindow window(context(), closer());
+    QAccessibleTableInterface* heard =
+        QAccessible::queryAccessibleInterface(window.snapshot_table())->tableInterface();
+    ASSERT_NE(heard, nullptr);
+    ASSERT_EQ(heard->rowCount(), 1);
+    EXPECT_EQ(heard->cellAt(0, 1)->text(QAccessible::Name), "before removing player Golfer2 Doe");
+    EXPECT_EQ(window.snapshot_table()->currentRow(), 0);
+    EXPECT_TRUE(open_backup_file(list_snapshots(data.dir()).front().file).files == before)
+        << "the snapshot offered first holds the player";
 }
 
 TEST_F(RestoreWindowTest, APlayerRemovalIsUndoneInOneStep) {
