@@ -116,7 +116,7 @@ TEST(Snapshots, AStepWhoseSnapshotCannotBeWrittenDoesNotRun) {
         EXPECT_EQ(data.files(), before);
         if (step.reason != kRestoreReason) {
             ASSERT_FALSE(prompter.texts().empty());
-            EXPECT_NE(prompter.texts().back().find("A snapshot of the season could not be written"),
+            EXPECT_NE(prompter.texts().back().find("A snapshot of all data could not be written"),
                       std::string::npos)
                 << prompter.texts().back();
         }
