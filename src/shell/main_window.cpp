@@ -53,6 +53,8 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     connect(&tip_timer_, &QTimer::timeout, this, &MainWindow::show_tip);
     connect(strip_, &ToolbarStrip::icon_pointed, this, &MainWindow::pointer_on_icon);
     connect(strip_, &ToolbarStrip::bare_strip_pointed, this, &MainWindow::pointer_on_bare_strip);
+    // A tip names what is under the pointer: it does not stay once the pointer has left the strip.
+    connect(strip_, &ToolbarStrip::strip_left, this, &MainWindow::hide_tip);
     connect(strip_, &ToolbarStrip::icon_chosen, this, [this](int kind) {
         if (const ToolbarIcon* icon = toolbar_icon_of_kind(kind)) {
             open_task(icon->window, icon->mode, icon->needs_current_player, true);
@@ -258,8 +260,9 @@ void MainWindow::task_window_gone(TaskWindow window) {
     if (it != open_.end() && it->second.isNull()) {
         open_.erase(it);
     }
-    // The player editor hands the tip back when it closes.
-    if (window == TaskWindow::PlayerEditor && toolbar_icon_of_kind(tip_kind_) != nullptr) {
+    // The player editor hands the tip back when it closes, to a pointer still on the toolbar.
+    if (window == TaskWindow::PlayerEditor && toolbar_icon_of_kind(tip_kind_) != nullptr &&
+        strip_->underMouse()) {
         strip_->tip_box()->show();
         tip_timer_.start();
     }

@@ -170,12 +170,6 @@ TEST_F(MainWindowTest, TipFollowsThePointerOverTheIcons) {
     EXPECT_EQ(main.tip_box()->text(), QStringLiteral("Players"));
     EXPECT_EQ(main.tip_box()->pos(), players->pos());
 
-    // Down into the workspace: the tip stays and keeps being placed.
-    point_at(main.workspace(), {40, 40});
-    QTest::qWait(320);
-    EXPECT_TRUE(main.tip_box()->isVisible());
-    EXPECT_TRUE(main.tip_timer().isActive());
-
     // The bare strip between "Add Round" and "Line Graphs" hides it and stops the timer.
     const int s = main.toolbar()->geometry_plan().icon_size;
     point_at(main.toolbar(), {static_cast<int>(5.5 * s), s / 2});
@@ -195,6 +189,17 @@ TEST_F(MainWindowTest, RealPointerMovesDriveTheTipsToo) {
     EXPECT_EQ(main.tip_box()->pos(), report->pos());
     QTest::mouseMove(main.toolbar(), QPoint(main.toolbar()->width() - 10, 5));
     QTest::qWait(50);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+
+    // Off the strip, into the workspace below: the tip goes with the pointer and stays gone.
+    QTest::mouseMove(report, QPoint(12, 12));
+    QTest::qWait(320);
+    ASSERT_TRUE(main.tip_box()->isVisible());
+    QTest::mouseMove(main.workspace(), QPoint(report->x() + 12, 40));
+    QTest::qWait(50);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+    EXPECT_FALSE(main.tip_timer().isActive());
+    QTest::qWait(320);
     EXPECT_FALSE(main.tip_box()->isVisible());
 }
 
@@ -354,7 +359,7 @@ TEST_F(MainWindowTest, AnOpenWindowIsRaisedNotCreatedAgain) {
 
 TEST_F(MainWindowTest, ClosingThePlayerEditorBringsTheTipBack) {
     MainWindow& main = window();
-    point_at(icon("Players"), {4, 4});
+    QTest::mouseMove(icon("Players"), {4, 4});
     QTest::qWait(300);
     QTest::mouseClick(icon("Players"), Qt::LeftButton);
     EXPECT_FALSE(main.tip_box()->isVisible());
@@ -373,6 +378,16 @@ TEST_F(MainWindowTest, ClosingThePlayerEditorBringsTheTipBack) {
     main.open_window(TaskWindow::CourseDeletion)->close();
     QTest::qWait(30);
     EXPECT_FALSE(main.tip_box()->isVisible());
+
+    // Nor does the editor once the pointer has left the toolbar: no tip shows away from it.
+    QTest::mouseClick(icon("Players"), Qt::LeftButton);
+    QTest::mouseMove(main.workspace(), {40, 40});
+    QTest::qWait(30);
+    main.open_window(TaskWindow::PlayerEditor)->widget()->close();
+    QTest::qWait(30);
+    EXPECT_EQ(main.open_window(TaskWindow::PlayerEditor), nullptr);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+    EXPECT_FALSE(main.tip_timer().isActive());
 }
 
 TEST_F(MainWindowTest, MenusAreThoseOfTheProgramWithTheirAccessKeys) {
