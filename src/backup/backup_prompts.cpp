@@ -32,7 +32,7 @@ bool back_up_season(const DataDir& dir, Prompter& prompter, const std::filesyste
         return false;
     }
     const auto manifest = read_backup_manifest(file);
-    prompter.notice("The season is backed up to " + file.string() +
+    prompter.notice("All data is backed up to " + file.string() +
                         (manifest ? ": " + season_text(manifest->counts) : std::string()),
                     kBackUpTitle);
     return true;
@@ -45,17 +45,17 @@ bool restore_from(const DataDir& dir, Prompter& prompter, const std::filesystem:
         prompter.stop_notice(check.message, kRestoreTitle);
         return false;
     }
-    std::string question = "Put the season back as " + std::string(description) + " holds it (" +
+    std::string question = "Put all data back as " + std::string(description) + " holds it (" +
                            season_text(check.manifest.counts) + ")?";
     if (!check.removed.empty()) {
         question += " Files it does not hold go: " + std::to_string(check.removed.size()) + ".";
     }
-    question += " The season as it is now is kept as a snapshot first, so this can be undone.";
+    question += " All data as it is now is kept as a snapshot first, so this can be undone.";
     if (!prompter.ask(question, kRestoreTitle)) {
         return false;
     }
     if (!close_task_windows()) {
-        prompter.notice("Close the open windows first, then restore the season.", kRestoreTitle);
+        prompter.notice("Close the open windows first, then restore.", kRestoreTitle);
         return false;
     }
     const RestoreOutcome outcome = restore_season(dir, backup, backup_time_now());
@@ -69,9 +69,8 @@ bool restore_from(const DataDir& dir, Prompter& prompter, const std::filesystem:
         case RestoreOutcome::State::Restored:
             break;
     }
-    prompter.notice("The season is back as " + std::string(description) +
-                        " holds it: " + season_text(outcome.manifest.counts) +
-                        ". The season as it was is in the snapshot \"" +
+    prompter.notice("All data is back as " + std::string(description) + " holds it: " +
+                        season_text(outcome.manifest.counts) + ". The data as it was is in the snapshot \"" +
                         outcome.snapshot.filename().string() + "\".",
                     kRestoreTitle);
     return true;

@@ -12,11 +12,11 @@ namespace hw {
 
 class Prompter;
 
-// What File > "Back Up Season..." and "Restore Season..." say and do once the golfer has picked
+// What File > "Back Up All Data..." and "Restore All Data..." say and do once the golfer has picked
 // a file or a snapshot; the dialogs only pick.
 
-inline constexpr std::string_view kBackUpTitle = "Back Up Season";
-inline constexpr std::string_view kRestoreTitle = "Restore Season";
+inline constexpr std::string_view kBackUpTitle = "Back Up All Data";
+inline constexpr std::string_view kRestoreTitle = "Restore All Data";
 
 // A snapshot's time as the list shows it: "2026-12-16 17:40:05".
 std::string shown_time(std::string_view manifest_time);

@@ -109,7 +109,8 @@ std::optional<std::string> answer_backup_request(const DataDir& dir, std::string
 
 std::string backup_in_program_message(std::string_view directory) {
     return "Holtwinder is open on " + std::string(directory) +
-           " and could not be asked for the backup: use File > Back Up Season... in it, or close it and try "
+           " and could not be asked for the backup: use File > Back Up All Data... in it, or close it and "
+           "try "
            "again";
 }
 

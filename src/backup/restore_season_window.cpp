@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,10 +20,16 @@ namespace hw {
 
 namespace {
 
-const QString kBackupFilter = QStringLiteral("Season backups (*.zip)");
+const QString kBackupFilter = QStringLiteral("Holtwinder backups (*.zip)");
 
 std::filesystem::path file_path(const QString& file) {
     return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
+constexpr auto kBackupFolderKey = "backups/folder";
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Holtwinder"), QStringLiteral("Holtwinder"));
 }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -44,7 +52,7 @@ RestoreSeasonWindow::RestoreSeasonWindow(const WindowContext& context,
     setObjectName(QStringLiteral("RestoreSeasonWindow"));
 
     auto* caption =
-        new QLabel(QStringLiteral("&Snapshots of the season, taken before changes (the newest %1 are kept):")
+        new QLabel(QStringLiteral("&Snapshots of all data, taken before changes (the newest %1 are kept):")
                        .arg(static_cast<int>(kSnapshotsKept)),
                    this);
     label_control(caption, table_);
@@ -124,15 +132,29 @@ bool RestoreSeasonWindow::restore_file(const QString& file) {
 }
 
 void RestoreSeasonWindow::choose_file() {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Restore Season From a File"),
-                                                      QDir::homePath(), kBackupFilter);
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Restore All Data From a File"),
+                                                      backup_folder(), kBackupFilter);
     if (!file.isEmpty()) {
         restore_file(file);
     }
 }
 
+QString backup_folder() {
+    const QString folder = settings().value(kBackupFolderKey).toString();
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
+}
+
+bool back_up_to_file(const WindowContext& context, const QString& file) {
+    if (!back_up_season(context.data, *context.prompter, file_path(file))) {
+        return false;
+    }
+    // A restore from a file starts where the golfer keeps the backups.
+    settings().setValue(kBackupFolderKey, QFileInfo(file).absolutePath());
+    return true;
+}
+
 void back_up_season_to_chosen_file(const WindowContext& context, QWidget* parent) {
-    const QString suggested = QDir::homePath() + QStringLiteral("/Holtwinder season ") +
+    const QString suggested = backup_folder() + QStringLiteral("/Holtwinder backup ") +
                               QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".zip");
     QString file = QFileDialog::getSaveFileName(parent, qt_text(kBackUpTitle), suggested, kBackupFilter);
     if (file.isEmpty()) {
@@ -141,7 +163,7 @@ void back_up_season_to_chosen_file(const WindowContext& context, QWidget* parent
     if (!file.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) {
         file += QStringLiteral(".zip");
     }
-    back_up_season(context.data, *context.prompter, file_path(file));
+    back_up_to_file(context, file);
 }
 
 }  // namespace hw

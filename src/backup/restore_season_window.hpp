@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -12,7 +13,7 @@ class QTableWidget;
 
 namespace hw {
 
-// File > "Restore Season...": the snapshots of backups/, newest first, with their time, reason,
+// File > "Restore All Data...": the snapshots of backups/, newest first, with their time, reason,
 // players and rounds, and "From a file..." for a backup kept elsewhere.
 class RestoreSeasonWindow : public QDialog {
     Q_OBJECT
@@ -37,7 +38,12 @@ class RestoreSeasonWindow : public QDialog {
     std::vector<SnapshotEntry> snapshots_;
 };
 
-// File > "Back Up Season...": asks where, then writes the backup there.
+// File > "Back Up All Data...": asks where, then writes the backup there.
 void back_up_season_to_chosen_file(const WindowContext& context, QWidget* parent);
+// Writes the backup into the file and tells the golfer; once written, its folder is where the
+// next backup is suggested and where "From a file..." opens. True when written.
+bool back_up_to_file(const WindowContext& context, const QString& file);
+// The folder the last backup was written to, or the home folder before the first one.
+QString backup_folder();
 
 }  // namespace hw

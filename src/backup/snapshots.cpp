@@ -164,7 +164,7 @@ std::optional<std::string> write_archive(const DataDir& dir, const std::filesyst
                                          std::string_view reason, const BackupTime& now) {
     SeasonFiles files;
     if (!read_season_files(dir, files)) {
-        return "the season's files could not be read";
+        return "the data files could not be read";
     }
     const auto archive = season_archive(files, backup_time_text(now), reason);
     if (!archive) {
@@ -231,7 +231,7 @@ Snapshot take_snapshot(const DataDir& dir, std::string_view reason, const Backup
     }
     if (problem) {
         snapshot.file.clear();
-        snapshot.problem = "A snapshot of the season could not be written to " + folder.string() + " (" +
+        snapshot.problem = "A snapshot of all data could not be written to " + folder.string() + " (" +
                            *problem + "), so nothing was changed";
         return snapshot;
     }
@@ -260,7 +260,7 @@ std::optional<std::string> first_change_snapshot_problem(const DataDir& dir) {
 std::optional<std::string> write_season_backup(const DataDir& dir, const std::filesystem::path& file,
                                                std::string_view reason, const BackupTime& now) {
     if (const auto problem = write_archive(dir, file, reason, now)) {
-        return "The season could not be backed up to " + file.string() + ": " + *problem;
+        return "All data could not be backed up to " + file.string() + ": " + *problem;
     }
     return std::nullopt;
 }

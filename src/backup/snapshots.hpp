@@ -57,7 +57,7 @@ Snapshot snapshot_before_first_change(const DataDir& dir, const BackupTime& now)
 // The same, with the problem as the golfer sees it; nothing when the change may go ahead.
 std::optional<std::string> first_change_snapshot_problem(const DataDir& dir);
 
-// The whole season into a file the golfer picked (File > Back Up Season..., `backup --out`).
+// The whole season into a file the golfer picked (File > Back Up All Data..., `backup --out`).
 // Nothing when it is written; otherwise the golfer's message.
 std::optional<std::string> write_season_backup(const DataDir& dir, const std::filesystem::path& file,
                                                std::string_view reason, const BackupTime& now);

@@ -1,4 +1,4 @@
-// backup, backups, restore: the season as one file, the snapshots, and a restore from either.
+// backup, backups, restore: all data as one file, the snapshots, and a restore from either.
 #include <CLI/CLI.hpp>
 #include <memory>
 
@@ -104,7 +104,7 @@ void restore(const CliContext& context, const std::string& name, bool dry_run) {
 }  // namespace
 
 void add_backup_commands(CLI::App& app, Commands& commands) {
-    auto* backup = app.add_subcommand("backup", "write the whole season into one zip file");
+    auto* backup = app.add_subcommand("backup", "write all data into one zip file");
     auto out = std::make_shared<std::string>();
     backup->add_option("--out", *out, "the backup file to write")->required();
     commands.push_back({backup, [out](const CliContext& context) { back_up(context, *out); }});
@@ -113,7 +113,7 @@ void add_backup_commands(CLI::App& app, Commands& commands) {
     commands.push_back({backups, [](const CliContext& context) { list_backups(context); }});
 
     auto* restore_command =
-        app.add_subcommand("restore", "put the season back as a backup or snapshot holds it");
+        app.add_subcommand("restore", "put all data back as a backup or snapshot holds it");
     auto name = std::make_shared<std::string>();
     auto dry_run = std::make_shared<bool>(false);
     restore_command->add_option("FILE|SNAPSHOT", *name, "a backup file, or a snapshot's name from backups")

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/cli_support.hpp"
+#include "datafiles/version.hpp"
 
 namespace hw::cli {
 
@@ -19,6 +20,8 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
         "command line, with a usage text on stderr. See also: man holtwinder-cli.");
     std::string data_directory;
     app.add_option("--data", data_directory, "the data directory (default: the executable's directory)");
+    app.set_version_flag("--version", std::string("holtwinder-cli ") + kProgramVersion,
+                         "print the program's name and version and exit");
     app.require_subcommand(1);
 
     // Every file of commands adds its own here.
@@ -38,6 +41,8 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version);
     } catch (const CLI::ParseError& error) {
         std::cerr << error.what() << '\n' << app.help();
         return 2;
@@ -54,7 +59,16 @@ int run_cli(int argc, const char* const* argv, const std::filesystem::path& defa
             }
         }
     } catch (const CliFailure& failure) {
-        std::cerr << failure.what() << '\n';
+        std::string message = failure.what();
+        // Every command that takes a player takes the display name as its NAME.
+        for (const auto& command : commands) {
+            const CLI::Option* name =
+                command.subcommand->parsed() ? command.subcommand->get_option_no_throw("NAME") : nullptr;
+            if (name != nullptr && name->count() > 0) {
+                message = with_player_hint(context.data, name->as<std::string>(), message);
+            }
+        }
+        std::cerr << message << '\n';
         return 1;
     }
     return 0;

@@ -1,11 +1,13 @@
 #include "cli/cli_support.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 
 #include "backup/season_restore.hpp"
+#include "datafiles/player_record.hpp"
 
 namespace hw::cli {
 
@@ -42,6 +44,31 @@ DataDirHold hold_for_writing(const CliContext& context) {
         throw CliFailure(pending_restore_message(context.data));
     }
     return hold;
+}
+
+namespace {
+
+bool same_but_for_case(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+std::string with_player_hint(const DataDir& data, std::string_view name, const std::string& message) {
+    const auto players = read_players(data).records;
+    std::optional<std::string> other_case;
+    for (const auto& player : players) {
+        const std::string shown = player.display_name();
+        if (shown == name) {
+            return message;
+        }
+        if (!other_case && same_but_for_case(shown, name)) {
+            other_case = shown;
+        }
+    }
+    return other_case ? message + " (did you mean \"" + *other_case + "\"?)" : message;
 }
 
 std::string pending_restore_message(const DataDir& data) {

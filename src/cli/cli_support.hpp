@@ -83,6 +83,10 @@ void add_import_command(CLI::App& app, Commands& commands);
 void add_picture_command(CLI::App& app, Commands& commands);
 void add_backup_commands(CLI::App& app, Commands& commands);
 
+// A failure for a player named as a player on file is named but for the case of a letter ("pat
+// doe"): the message with "did you mean" that player. Any other message as it is.
+std::string with_player_hint(const DataDir& data, std::string_view name, const std::string& message);
+
 // What a writing command says when a restore cut short by a crash cannot be finished.
 std::string pending_restore_message(const DataDir& data);
 

@@ -4,6 +4,8 @@
 
 #include "cli/cli_support.hpp"
 #include "datafiles/clock.hpp"
+#include "roundentry/round_entry.hpp"
+#include "roundentry/round_import.hpp"
 
 namespace hw::cli {
 
@@ -110,6 +112,10 @@ HoleByHole load_hole_by_hole(const CliContext& context, const std::string& name,
     HoleByHoleResult result = hole_by_hole(context.data, name, options.course, options.tees, options.period(),
                                            SystemClock().current_year());
     if (!result.figures) {
+        if (result.message == round_entry_texts::kNoTeeSet) {
+            throw CliFailure(
+                unknown_tee_set_text(read_tee_sets(context.data).records, options.course, options.tees));
+        }
         throw CliFailure(result.message);
     }
     return std::move(*result.figures);

@@ -95,6 +95,56 @@ Step drop_rounds_from(const DataDir& dir, std::string_view number, std::string_v
     return Step::Done;
 }
 
+// Whether deleting the course changes a record: one of the course's own, the number of a record
+// the renumbering moves, a round played on it, or a trim that is finished first. A file that
+// cannot be read counts as changing, so that the deletion is never run without its snapshot.
+bool deletion_changes_records(const DataDir& dir, std::string_view name) {
+    const auto contacts = content_for_rewrite(dir.file(kContactsFile));
+    const auto tee_sets = content_for_rewrite(dir.file(kTeeSetsFile));
+    const auto players = read_players(dir);
+    if (!contacts || !tee_sets || (!players.found && std::filesystem::exists(dir.file(kPlayersFile)))) {
+        return true;
+    }
+    const auto changes = [name](const auto& records, auto course_of) {
+        int counter = 0;
+        for (const auto& record : records) {
+            if (course_of(record) == name || record.number != ++counter) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (changes(parse_contacts(*contacts), course_of_contact) ||
+        changes(parse_tee_sets(*tee_sets), course_of_tee_set)) {
+        return true;
+    }
+    for (const auto& player : players.records) {
+        const auto trim_note = player_file(dir, player.number, kTrimNoteSuffix);
+        if (trim_note && std::filesystem::exists(*trim_note)) {
+            return true;
+        }
+        for (const std::string_view suffix : {kRoundFileSuffix, kArchiveSuffix}) {
+            const auto path = player_file(dir, player.number, suffix);
+            if (!path || !std::filesystem::exists(*path)) {
+                continue;
+            }
+            const auto content = read_file(*path);
+            if (!content) {
+                return true;
+            }
+            if (content->find(name) == std::string::npos) {
+                continue;
+            }
+            for (const auto& round : parse_rounds(*content)) {
+                if (round.course == name) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 bool failed(Step step, std::string file, CourseDeletion& deletion) {
     if (step == Step::Done) {
         return false;
@@ -171,11 +221,15 @@ bool delete_course(const DataDir& dir, Prompter& prompter, std::string_view name
     if (!prompter.ask("Really remove " + course + "?", kDeleteCourseTitle)) {
         return false;
     }
-    // No round goes before the season is in a snapshot the golfer can restore.
-    if (const Snapshot snapshot = take_snapshot(dir, deleting_course_reason(course), backup_time_now());
-        !snapshot.written()) {
-        prompter.notice(course + " was not deleted: " + snapshot.problem);
-        return false;
+    // No round goes before the season is in a snapshot the golfer can restore. A course picked
+    // again from a list kept open changes no record: no snapshot then claims to be the data
+    // before a deletion.
+    if (deletion_changes_records(dir, name)) {
+        if (const Snapshot snapshot = take_snapshot(dir, deleting_course_reason(course), backup_time_now());
+            !snapshot.written()) {
+            prompter.notice(course + " was not deleted: " + snapshot.problem);
+            return false;
+        }
     }
     const CourseDeletion deletion = delcourse(dir, name, status);
     if (!deletion.complete) {

@@ -50,10 +50,6 @@ NewTeeSetSave save_new_tee_set(const DataDir& dir, Prompter& prompter, const Cou
         return NewTeeSetSave::Refused;
     }
     constexpr std::string_view kNotArchived = "Course information was not archived";
-    if (const auto problem = first_change_snapshot_problem(dir)) {
-        prompter.notice(std::string(kNotArchived) + ": " + *problem);
-        return NewTeeSetSave::NotStored;
-    }
     const int number = static_cast<int>(numeric_value(form.number));
     const auto contacts_before = current_content(dir, kContactsFile);
     const auto tee_sets_before = current_content(dir, kTeeSetsFile);
@@ -63,6 +59,11 @@ NewTeeSetSave save_new_tee_set(const DataDir& dir, Prompter& prompter, const Cou
             prompter.notice(std::string(kNotArchived) + ": " + std::string(name) + " could not be read");
             return NewTeeSetSave::NotStored;
         }
+    }
+    // The day's first change is kept as it was before, once nothing can stop the change.
+    if (const auto problem = first_change_snapshot_problem(dir)) {
+        prompter.notice(std::string(kNotArchived) + ": " + *problem);
+        return NewTeeSetSave::NotStored;
     }
     // An append that fails part-way is undone, so that a refused save leaves both files as they
     // were and the user can simply save again.
@@ -92,10 +93,6 @@ std::optional<int> save_course_changes(const DataDir& dir, Prompter& prompter, c
         return std::nullopt;
     }
     constexpr std::string_view kNotSaved = "Course changes were not saved";
-    if (const auto problem = first_change_snapshot_problem(dir)) {
-        prompter.notice(std::string(kNotSaved) + ": " + *problem);
-        return std::nullopt;
-    }
     const auto contacts_before = current_content(dir, kContactsFile);
     const auto tee_sets_before = current_content(dir, kTeeSetsFile);
     for (const auto& [name, content] :
@@ -104,6 +101,11 @@ std::optional<int> save_course_changes(const DataDir& dir, Prompter& prompter, c
             prompter.notice(std::string(kNotSaved) + ": " + std::string(name) + " could not be read");
             return std::nullopt;
         }
+    }
+    // The day's first change is kept as it was before, once nothing can stop the change.
+    if (const auto problem = first_change_snapshot_problem(dir)) {
+        prompter.notice(std::string(kNotSaved) + ": " + *problem);
+        return std::nullopt;
     }
     const auto contacts = parse_contacts(*contacts_before);
     const auto tee_sets = parse_tee_sets(*tee_sets_before);

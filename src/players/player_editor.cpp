@@ -57,6 +57,10 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
                         " could not be read");
         return false;
     }
+    if (const auto problem = first_change_snapshot_problem(dir)) {
+        prompter.notice(*problem);
+        return false;
+    }
     // The number may have been handed out before, to a player whose files could not all be
     // deleted on removal: the new player starts without that player's rounds, index or API.
     const auto on_file = read_players(dir).records;
@@ -104,10 +108,20 @@ bool change_player(const DataDir& dir, Prompter& prompter, const PlayerRecord& p
         return false;
     }
     auto& players = read.records;
+    bool changed = false;
     for (auto& record : players) {
-        if (record.number == player.number) {
+        if (record.number == player.number && encode_player(record) != encode_player(player)) {
             record = player;
+            changed = true;
         }
+    }
+    // Saved as it was: nothing to write, and no snapshot of the day's first change is due.
+    if (!changed) {
+        return true;
+    }
+    if (const auto problem = first_change_snapshot_problem(dir)) {
+        prompter.notice(*problem);
+        return false;
     }
     if (!rewrite_players(dir, players, "plrs.tmp")) {
         prompter.notice("Changes to player " + player.display_name() +
@@ -162,10 +176,6 @@ PlayerSave saveplayer(const DataDir& dir, Prompter& prompter, const Clock& clock
     if (player.first_name.empty() || player.last_name.empty() ||
         (player.sex != kMaleSex && player.sex != kFemaleSex)) {
         prompter.notice(kPlayerNamesRequired);
-        return result;
-    }
-    if (const auto problem = first_change_snapshot_problem(dir)) {
-        prompter.notice(*problem);
         return result;
     }
     result.stored = mode == PlayerEditorMode::NewPlayer ? add_player(dir, prompter, clock, player)

@@ -1,5 +1,7 @@
 #include "players/player_removal.hpp"
 
+#include <algorithm>
+
 #include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
@@ -51,6 +53,18 @@ bool remove_player(const DataDir& dir, Prompter& prompter, std::string_view name
     const std::string player(name);
     if (!prompter.ask("Really remove " + player + "?", kRemovePlayerTitle)) {
         return false;
+    }
+    const auto players = read_players(dir);
+    if (!players.found) {
+        prompter.notice(kPlayersFileUnreadable);
+        return false;
+    }
+    // A name no record carries (removed already, from a list kept open) leaves every file as it
+    // is: nothing is rewritten, and no snapshot claims to be the data before a removal.
+    if (std::none_of(players.records.begin(), players.records.end(),
+                     [&](const PlayerRecord& record) { return record.display_name() == name; })) {
+        prompter.notice(player + " deleted");
+        return true;
     }
     // Nothing of the player goes before the season is in a snapshot the golfer can restore.
     if (const Snapshot snapshot = take_snapshot(dir, removing_player_reason(player), backup_time_now());

@@ -240,6 +240,10 @@ ApiPick pick_api_player(const DataDir& dir, std::string_view list_text, ApiHisto
     pick.api = *computed.api;
     pick.change = change_text(pick.api, pick.last);
     pick.frame = frame_colour(pick.api, pick.last);
+    // The API on file already: nothing is written, and no snapshot of the day's first change is due.
+    if (history == ApiHistory::Record && pick.last == pick.api) {
+        return pick;
+    }
     if (history == ApiHistory::Record) {
         if (const auto problem = first_change_snapshot_problem(dir)) {
             pick.message = *problem + ": the last API on file is unchanged";

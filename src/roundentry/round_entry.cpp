@@ -99,6 +99,25 @@ RoundRecord card_record(const ScoreCard& card, const RoundHeading& heading) {
     return round;
 }
 
+bool is_calendar_day(std::string_view date) {
+    // The year as the season rule reads it: 19YY and 20YY have the same leap days but for 00,
+    // which is 2000 whenever a round is entered.
+    const auto year = season_of(date, 2000);
+    if (!year) {
+        return true;
+    }
+    const std::size_t first_slash = date.find('/');
+    const std::size_t second_slash = date.find('/', first_slash + 1);
+    const auto number_at = [date](std::size_t from, std::size_t to) {
+        return static_cast<int>(numeric_value(date.substr(from, to - from)));
+    };
+    const int month = number_at(0, first_slash);
+    const int day = number_at(first_slash + 1, second_slash);
+    const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+    constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return day <= kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 std::string today_text(std::string_view short_date) {
     const std::size_t length = numeric_value(short_date.substr(0, 2)) < 10 ? 7 : 8;
     return std::string(short_date.substr(0, length));
@@ -408,6 +427,10 @@ bool RoundEntry::saveround() {
     // The date stays free text, but a golfer who typed 31/02/25 should know the round will be in
     // no season before it is stored for good.
     if (!has_season(date_) && !prompter_.ask(texts::kNoSeason, texts::kNoSeasonTitle)) {
+        back_to_date_ = true;
+        return false;
+    }
+    if (!is_calendar_day(date_) && !prompter_.ask(texts::kNotOnCalendar, texts::kNoSeasonTitle)) {
         back_to_date_ = true;
         return false;
     }

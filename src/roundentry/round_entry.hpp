@@ -34,8 +34,14 @@ inline constexpr std::string_view kEntriesOkTitle = "Check Entries";
 inline constexpr std::string_view kNoSeason =
     "This date is not month/day/year: the round will count in no season. Store it anyway?";
 inline constexpr std::string_view kNoSeasonTitle = "Check Date";
+// Asked, with the same title and answers, of a month/day/year date that is on no calendar: the
+// round still counts in the season of its year.
+inline constexpr std::string_view kNotOnCalendar =
+    "This day is not on the calendar: the month has no such day. Store it anyway?";
 inline constexpr std::string_view kStored = "Round Stored";
 inline constexpr std::string_view kNotStored = "Error writing round file ... round NOT stored";
+// Shown in the window, in one line, while no course is on file to pick from.
+inline constexpr std::string_view kNoCourseOnFile = "No course on file yet: add one with Course > New";
 inline constexpr std::string_view kDiscardHoles = "Discard the holes entered so far?";
 }  // namespace round_entry_texts
 
@@ -51,6 +57,10 @@ std::size_t text_box_length(std::string_view text);
 // The date box's start: the short date cut to 7 characters when the month has one digit and to 8
 // when it has two, so that "5/3/97" and "12/25/99" come out whole.
 std::string today_text(std::string_view short_date);
+
+// False for a month/day/year date whose day its month does not have in that year ("2/31/25",
+// "2/29/23"); true for every other date, also one that is no month/day/year at all.
+bool is_calendar_day(std::string_view date);
 
 enum class HolesChoice { None, Nine, Eighteen };
 

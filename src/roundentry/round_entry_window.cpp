@@ -191,6 +191,14 @@ void RoundEntryWindow::build_choices() {
         course_->addItem(qt_text(name));
     }
     course_->setCurrentIndex(-1);
+    if (entry_.course_list().empty()) {
+        // A first round in a new folder: the window says where a course comes from, and a
+        // screen reader says it with the course list.
+        const QString hint = qt_text(round_entry_texts::kNoCourseOnFile);
+        auto* no_course = caption(hint, this, {120, 48, 380, 16}, Qt::AlignRight);
+        no_course->setObjectName(QStringLiteral("no_course_hint"));
+        course_->setAccessibleDescription(hint);
+    }
 
     tees_ = choice_list(this, {314, 18, 96, 24}, "tees");
     labelled(tees_, QStringLiteral("&Tees"), {314, 2, 96, 16});

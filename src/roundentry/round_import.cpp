@@ -1,5 +1,6 @@
 #include "roundentry/round_import.hpp"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +15,26 @@
 #include "ui/prompter.hpp"
 
 namespace hw {
+
+std::string unknown_tee_set_text(const std::vector<TeeSetRecord>& tee_sets, std::string_view course,
+                                 std::string_view tees) {
+    std::vector<std::string> of_course;
+    for (const auto& tee_set : tee_sets) {
+        if (tee_set.course == course &&
+            std::find(of_course.begin(), of_course.end(), tee_set.tees) == of_course.end()) {
+            of_course.push_back(tee_set.tees);
+        }
+    }
+    std::string text = "No tee set " + std::string(tees) + " at " + std::string(course);
+    if (of_course.empty()) {
+        return text + "; no tee set of that course is on file";
+    }
+    text += "; its tee sets: ";
+    for (std::size_t i = 0; i < of_course.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + of_course[i];
+    }
+    return text;
+}
 
 namespace texts = round_entry_texts;
 
@@ -217,7 +238,7 @@ std::variant<RoundRecord, std::string> ImportPlanner::State::round_of(const std:
     player_number = *number;
     const TeeSetRecord* tee_set = tee_sets.find(heading.course, heading.tees, Match::First);
     if (tee_set == nullptr) {
-        return std::string(texts::kNoTeeSet);
+        return unknown_tee_set_text(tee_sets.records(), heading.course, heading.tees);
     }
     if (text_box_length(heading.comments) > kCommentLength) {
         return std::string(texts::kCheckEntry);

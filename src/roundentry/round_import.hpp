@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/course_records.hpp"
 #include "datafiles/data_dir.hpp"
 #include "datafiles/round_record.hpp"
 
@@ -22,6 +23,12 @@ struct RoundTable {
     std::vector<std::string> header;
     std::vector<Row> rows;
 };
+
+// What the command line says of a course and tees that name no tee set on file: the tee sets the
+// course has, so that the next try can name one ("No tee set Gold at Oak Valley; its tee sets:
+// White, Blue"). The window's words send the golfer to add a course instead.
+std::string unknown_tee_set_text(const std::vector<TeeSetRecord>& tee_sets, std::string_view course,
+                                 std::string_view tees);
 
 // The first row the round entry would not take, and its words.
 struct ImportRefusal {

@@ -53,6 +53,8 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     connect(&tip_timer_, &QTimer::timeout, this, &MainWindow::show_tip);
     connect(strip_, &ToolbarStrip::icon_pointed, this, &MainWindow::pointer_on_icon);
     connect(strip_, &ToolbarStrip::bare_strip_pointed, this, &MainWindow::pointer_on_bare_strip);
+    // A tip names what is under the pointer: it does not stay once the pointer has left the strip.
+    connect(strip_, &ToolbarStrip::strip_left, this, &MainWindow::hide_tip);
     connect(strip_, &ToolbarStrip::icon_chosen, this, [this](int kind) {
         if (const ToolbarIcon* icon = toolbar_icon_of_kind(kind)) {
             open_task(icon->window, icon->mode, icon->needs_current_player, true);
@@ -258,26 +260,50 @@ void MainWindow::task_window_gone(TaskWindow window) {
     if (it != open_.end() && it->second.isNull()) {
         open_.erase(it);
     }
-    // The player editor hands the tip back when it closes.
-    if (window == TaskWindow::PlayerEditor && toolbar_icon_of_kind(tip_kind_) != nullptr) {
+    // The player editor hands the tip back when it closes, to a pointer still on the toolbar.
+    if (window == TaskWindow::PlayerEditor && toolbar_icon_of_kind(tip_kind_) != nullptr &&
+        strip_->underMouse()) {
         strip_->tip_box()->show();
         tip_timer_.start();
     }
 }
 
+namespace {
+
+// A window out of sight inside a frame that is shown as it is: the window has closed.
+bool closed_inside(const QMdiSubWindow* frame) {
+    return frame->isVisible() && !frame->isMinimized() && !frame->isShaded() && frame->widget() &&
+           frame->widget()->isHidden();
+}
+
+}  // namespace
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close) {
-        // A task window that closes itself (a timer, a Done button) takes its frame along. The
-        // window may still refuse the close, so look again once the event is through.
-        for (const auto& [window, sub] : open_) {
-            if (sub && sub->widget() == watched) {
-                QPointer<QMdiSubWindow> frame = sub;
-                QTimer::singleShot(0, this, [frame] {
-                    if (frame && frame->isVisible() && frame->widget() && !frame->widget()->isVisible()) {
-                        frame->close();
-                    }
-                });
-            }
+    const bool close = event->type() == QEvent::Close;
+    if (!close && event->type() != QEvent::Hide) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    for (const auto& [window, sub] : open_) {
+        if (!sub || sub->widget() != watched) {
+            continue;
+        }
+        if (close && closed_inside(sub)) {
+            // The frame follows a window that has closed already: the golfer answered its
+            // question then and is not asked again.
+            event->accept();
+            return true;
+        }
+        if (!close) {
+            // A task window that closes itself (Escape, a button, a timer) takes its frame
+            // along. It may ask first, and the question's own event loop runs while the close
+            // is undecided: only the window going out of sight once the answer let it close
+            // says that it has closed.
+            QPointer<QMdiSubWindow> frame = sub;
+            QTimer::singleShot(0, this, [frame] {
+                if (frame && closed_inside(frame)) {
+                    frame->close();
+                }
+            });
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -131,4 +131,9 @@ void ToolbarStrip::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+void ToolbarStrip::leaveEvent(QEvent* event) {
+    emit strip_left();
+    QWidget::leaveEvent(event);
+}
+
 }  // namespace hw

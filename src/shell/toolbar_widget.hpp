@@ -51,11 +51,14 @@ class ToolbarStrip : public QWidget {
   signals:
     void icon_pointed(int kind);
     void bare_strip_pointed();
+    // The pointer has gone off the strip, into the workspace or out of the window.
+    void strip_left();
     void icon_chosen(int kind);
 
   protected:
     void enterEvent(QEnterEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     ToolbarGeometry plan_;

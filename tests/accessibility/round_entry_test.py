@@ -3,12 +3,14 @@ through the editable text interface, every mark and option through its Toggle ac
 button through Press. The card's totals are read back as shown, and the line stored in the
 player's round file is the one on screen."""
 
+import ctypes
 import os
 import sys
 
 import pyatspi
 
-from holtwinder_atspi import ProgramUnderTest, do_action, find, text_of, wait_for, walk, window_named
+from holtwinder_atspi import (WINDOW_ROLES, ProgramUnderTest, do_action, find, find_all, text_of, wait_for,
+                              walk, window_named)
 
 # The fixture's Oak Valley from the White tees.
 PARS = [4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 5, 4]
@@ -149,11 +151,88 @@ def round_case(run):
     check(stored[77] == '"dictated"', "stored comment %r" % stored[77])
 
 
+def round_entry_frames(app):
+    return find_all(app, name="Round Entry", predicate=lambda n: n.getRole() in WINDOW_ROLES)
+
+
+def escape_case(run):
+    """Escape on a card with a hole on it asks first; Yes closes the window and its frame in the
+    workspace together, and Add Round opens a new, empty Round Entry."""
+    app = run.app
+    do_action(find(app, role=pyatspi.ROLE_PUSH_BUTTON, name="Add Round"))
+    window = window_named(app, "Round Entry")
+    set_text(list_box(window, "Player"), "Pat Doe")
+    set_text(list_box(window, "Course"), "Oak Valley")
+    set_text(list_box(window, "Tees"), "White")
+    eighteen = find(window, role=pyatspi.ROLE_RADIO_BUTTON, name="18 Holes")
+    wait_for(lambda: eighteen.getState().contains(pyatspi.STATE_ENABLED), "the holes options")
+    do_action(eighteen, wanted=("Toggle", "toggle"))
+    wait_for(lambda: text_of(box(window, "Number:")) == "1", "hole 1 on the panel")
+    set_text(box(window, "PUTTS"), "2")
+    set_text(box(window, "SCORE"), "5")
+    press(window, "NEXT HOLE")
+    wait_for(lambda: text_of(named_nodes(window)["Strokes 1"]) == "5", "hole 1 on the card")
+
+    # The pointer clicks into the comments box, which puts the keyboard there, and Escape is typed.
+    comments = box(window, "Comments")
+    x, y, width, height = comments.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x_server = XServerInput()
+    x_server.click(x + width // 2, y + height // 2)
+    wait_for(lambda: comments.getState().contains(pyatspi.STATE_FOCUSED), "the focus in the comments box")
+    x_server.press_key(ESCAPE_KEYSYM)
+    question = find(app, role=pyatspi.ROLE_LABEL, name="Discard the holes entered so far?")
+    check(question is not None, "no question before the holes go")
+    answer(app, "Yes")
+    wait_for(lambda: not round_entry_frames(app), "no Round Entry frame left in the workspace",
+             on_timeout=lambda: [(n.name, n.getRole()) for n in round_entry_frames(app)])
+
+    do_action(find(app, role=pyatspi.ROLE_PUSH_BUTTON, name="Add Round"))
+    window = window_named(app, "Round Entry")
+    check(text_of(named_nodes(window)["Strokes 1"]) == "", "the new card holds no hole")
+
+
+ESCAPE_KEYSYM = 0xFF1B
+
+
+class XServerInput:
+    """The pointer and the keyboard of the test's X server, driven through its XTest extension
+    (libXtst comes with the accessibility registry), as a golfer's hand drives them."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                    ctypes.c_ulong]
+        self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+        check(self.display, "the X server cannot be opened")
+
+    def click(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.xtest.XTestFakeButtonEvent(self.display, 1, True, 0)
+        self.xtest.XTestFakeButtonEvent(self.display, 1, False, 0)
+        self.x11.XFlush(self.display)
+
+    def press_key(self, keysym):
+        keycode = self.x11.XKeysymToKeycode(self.display, keysym)
+        self.xtest.XTestFakeKeyEvent(self.display, keycode, True, 0)
+        self.xtest.XTestFakeKeyEvent(self.display, keycode, False, 0)
+        self.x11.XFlush(self.display)
+
+
 def main():
     program, data_dir, work_root = sys.argv[1:4]
     with ProgramUnderTest(program, data_dir, work_root) as run:
         round_case(run)
         print("round entry: passed", flush=True)
+        escape_case(run)
+        print("round entry escape: passed", flush=True)
     return 0
 
 

@@ -1,11 +1,16 @@
-// File > "Restore Season...": the snapshots listed newest first with their time, reason, players
+// File > "Restore All Data...": the snapshots listed newest first with their time, reason, players
 // and rounds; a player removal undone from the list in one step; a "no" or a window that will not
 // close changes nothing; a backup from a file restored as well.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "backup/backup_fixture.hpp"
 #include "backup/backup_prompts.hpp"
@@ -13,6 +18,8 @@
 #include "backup/season_restore.hpp"
 #include "datafiles/clock.hpp"
 #include "players/player_removal.hpp"
+#include "players/player_removal_window.hpp"
+#include "support/widget_lookup.hpp"
 #include "ui/recording_prompter.hpp"
 
 namespace hw {
@@ -53,7 +60,61 @@ TEST_F(RestoreWindowTest, ListsTheSnapshotsNewestFirst) {
     EXPECT_EQ(table->item(0, 3)->text(), QString::number(3 * 100 + 3 + 6 + 9));
     EXPECT_EQ(table->item(1, 1)->text(), "before removing player Golfer1 Doe");
     EXPECT_EQ(table->currentRow(), 0);
-    EXPECT_EQ(window.windowTitle(), "Restore Season");
+    EXPECT_EQ(window.windowTitle(), "Restore All Data");
+}
+
+// The removal window keeps its list: a player picked again there is "deleted" again, and the
+// restore list, as a screen reader hears it, still offers the one snapshot that holds the player.
+TEST_F(RestoreWindowTest, APlayerPickedAgainInTheRemovalWindowAddsNoSnapshot) {
+    test::generated_season(data, 3);
+    const SeasonFiles before = season_of(data);
+    {
+        PlayerRemovalWindow removal(context());
+        removal.show();
+        for (int pick = 0; pick < 2; ++pick) {
+            EXPECT_TRUE(test::pick(removal.player_list(), QStringLiteral("Golfer2 Doe")));
+        }
+    }
+    EXPECT_EQ(prompter.texts(),
+              (std::vector<std::string>{"Really remove Golfer2 Doe?", "Golfer2 Doe deleted",
+                                        "Really remove Golfer2 Doe?", "Golfer2 Doe deleted"}));
+    RestoreSeasonWindow window(context(), closer());
+    QAccessibleTableInterface* heard =
+        QAccessible::queryAccessibleInterface(window.snapshot_table())->tableInterface();
+    ASSERT_NE(heard, nullptr);
+    ASSERT_EQ(heard->rowCount(), 1);
+    EXPECT_EQ(heard->cellAt(0, 1)->text(QAccessible::Name), "before removing player Golfer2 Doe");
+    EXPECT_EQ(window.snapshot_table()->currentRow(), 0);
+    EXPECT_TRUE(open_backup_file(list_snapshots(data.dir()).front().file).files == before)
+        << "the snapshot offered first holds the player";
+}
+
+// "From a file..." opens where the golfer keeps the backups: the folder the last one was written to.
+TEST_F(RestoreWindowTest, FromAFileOpensInTheFolderOfTheLastBackup) {
+    // The settings of this test stay out of the user's own.
+    TempDataDir away;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(away.path("config").string()));
+    test::generated_season(data, 2);
+    const QString folder = QString::fromStdString(away.path("stick").string());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(back_up_to_file(context(), folder + QStringLiteral("/first.zip")));
+    EXPECT_EQ(backup_folder(), folder);
+    // A backup that could not be written leaves the folder as it was.
+    EXPECT_FALSE(back_up_to_file(context(), QStringLiteral("/no such folder/second.zip")));
+    EXPECT_EQ(backup_folder(), folder);
+
+    RestoreSeasonWindow window(context(), closer());
+    window.show();
+    QString opened_in;
+    QTimer::singleShot(0, [&opened_in] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        opened_in = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("FromFile"), Qt::LeftButton);
+    EXPECT_EQ(opened_in, folder);
 }
 
 TEST_F(RestoreWindowTest, APlayerRemovalIsUndoneInOneStep) {
@@ -73,7 +134,7 @@ TEST_F(RestoreWindowTest, APlayerRemovalIsUndoneInOneStep) {
     EXPECT_EQ(prompter.messages()[0].kind, RecordingPrompter::Kind::Question);
     EXPECT_NE(prompter.messages()[0].text.find("(before removing player Golfer2 Doe)"), std::string::npos)
         << prompter.messages()[0].text;
-    EXPECT_NE(prompter.messages()[1].text.find("The season is back"), std::string::npos);
+    EXPECT_NE(prompter.messages()[1].text.find("All data is back"), std::string::npos);
     // The list now holds the "before restore" snapshot too, on top.
     ASSERT_EQ(window.snapshot_table()->rowCount(), 2);
     EXPECT_EQ(window.snapshot_table()->item(0, 1)->text(), "before restore");

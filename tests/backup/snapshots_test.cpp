@@ -14,6 +14,7 @@
 #include "datafiles/clock.hpp"
 #include "players/player_editor.hpp"
 #include "players/player_removal.hpp"
+#include "ratings/api_index.hpp"
 #include "roundentry/round_entry.hpp"
 #include "ui/recording_prompter.hpp"
 
@@ -115,7 +116,7 @@ TEST(Snapshots, AStepWhoseSnapshotCannotBeWrittenDoesNotRun) {
         EXPECT_EQ(data.files(), before);
         if (step.reason != kRestoreReason) {
             ASSERT_FALSE(prompter.texts().empty());
-            EXPECT_NE(prompter.texts().back().find("A snapshot of the season could not be written"),
+            EXPECT_NE(prompter.texts().back().find("A snapshot of all data could not be written"),
                       std::string::npos)
                 << prompter.texts().back();
         }
@@ -257,6 +258,71 @@ TEST(Snapshots, NoChangeOfTheDayRunsWithoutItsSnapshot) {
     EXPECT_EQ(data.files(), before);
     EXPECT_NE(std::find(prompter.texts().begin(), prompter.texts().end(), round_entry_texts::kNotStored),
               prompter.texts().end());
+}
+
+// A snapshot says what it is before: a step that will change no file writes none. A list kept
+// open offers a player or a course removed already; an editor saves what is on file; the API on
+// file is the one computed.
+TEST(Snapshots, AStepThatChangesNoFileWritesNone) {
+    const struct {
+        const char* name;
+        std::function<void(const TempDataDir&, RecordingPrompter&)> run;
+        std::vector<std::string> reasons;  // of the snapshots written, newest first
+    } cases[] = {
+        {"removing a player twice",
+         [](const TempDataDir& data, RecordingPrompter& prompter) {
+             EXPECT_TRUE(remove_player(data.dir(), prompter, "Golfer2 Doe"));
+             EXPECT_TRUE(remove_player(data.dir(), prompter, "Golfer2 Doe"));
+         },
+         {removing_player_reason("Golfer2 Doe")}},
+        {"removing a name nobody carries",
+         [](const TempDataDir& data, RecordingPrompter& prompter) {
+             EXPECT_TRUE(remove_player(data.dir(), prompter, "Nobody Here"));
+         },
+         {}},
+        {"deleting a course twice",
+         [](const TempDataDir& data, RecordingPrompter& prompter) {
+             EXPECT_TRUE(delete_course(data.dir(), prompter, "Course 3", no_status));
+             EXPECT_TRUE(delete_course(data.dir(), prompter, "Course 3", no_status));
+         },
+         {deleting_course_reason("Course 3")}},
+        {"saving a player unchanged",
+         [](const TempDataDir& data, RecordingPrompter& prompter) {
+             const FixedClock clock("5/4/97");
+             EXPECT_TRUE(saveplayer(data.dir(), prompter, clock, PlayerEditorMode::EditPlayers,
+                                    read_players(data.dir()).records.front())
+                             .stored);
+         },
+         {}},
+        {"recording the API on file",
+         [](const TempDataDir& data, RecordingPrompter&) {
+             const ApiPick computed = pick_api_player(data.dir(), "Golfer1 Doe", ApiHistory::ReadOnly);
+             ASSERT_FALSE(computed.api.empty());
+             data.write("pl1api.txt", "\"" + computed.api + "\"\r\n");
+             const ApiPick recorded = pick_api_player(data.dir(), "Golfer1 Doe", ApiHistory::Record);
+             EXPECT_EQ(recorded.message, "");
+             EXPECT_EQ(data.read("pl1api.txt"), "\"" + computed.api + "\"\r\n");
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataDir data;
+        test::generated_season(data, 4);
+        const SeasonFiles before = season_of(data);
+        RecordingPrompter prompter;
+        c.run(data, prompter);
+        const auto snapshots = list_snapshots(data.dir());
+        std::vector<std::string> reasons;
+        for (const auto& snapshot : snapshots) {
+            reasons.push_back(snapshot.reason);
+        }
+        EXPECT_EQ(reasons, c.reasons);
+        if (!snapshots.empty()) {
+            // The one written holds the data as it was before the step that changed it.
+            EXPECT_TRUE(open_backup_file(snapshots.front().file).files == before);
+        }
+    }
 }
 
 }  // namespace

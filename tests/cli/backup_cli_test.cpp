@@ -106,7 +106,7 @@ TEST(BackupCli, WhileTheProgramHoldsTheFolderNothingIsReadOrWrittenBesideIt) {
         EXPECT_EQ(backup.status, 1);
         EXPECT_EQ(backup.err,
                   "Holtwinder is open on " + folder +
-                      " and could not be asked for the backup: use File > Back Up Season... in it, "
+                      " and could not be asked for the backup: use File > Back Up All Data... in it, "
                       "or close it and try again\n");
         EXPECT_FALSE(elsewhere.exists("new.zip"));
         const CliRun restore = run_cli(data, {"restore", elsewhere.path("good.zip").string()});

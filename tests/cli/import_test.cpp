@@ -247,6 +247,13 @@ TEST(Import, ARefusedRowStopsTheImportBeforeAnythingIsWritten) {
         return row.replace(begin, end - begin, text);
     };
     const auto strokes = [](int hole) { return 9 + 4 * (hole - 1); };
+    const std::string good_tees = [&] {
+        std::size_t begin = 1;
+        for (int c = 0; c < 4; ++c) {
+            begin = good.find("\",\"", begin) + 3;
+        }
+        return good.substr(begin, good.find('"', begin) - begin);
+    }();
 
     struct Case {
         const char* what;
@@ -255,8 +262,12 @@ TEST(Import, ARefusedRowStopsTheImportBeforeAnythingIsWritten) {
     };
     const std::vector<Case> cases = {
         {"unknown player", with(good, 0, "Pat Smith"), std::string(texts::kSelectPlayer)},
-        {"unknown tees", with(good, 4, "Green"), std::string(texts::kNoTeeSet)},
-        {"course without these tees", with(good, 3, "Pine Hills"), std::string(texts::kNoTeeSet)},
+        // The command line names the tee sets there are, not the window's way to a new course.
+        {"unknown tees", with(good, 4, "Green"), "No tee set Green at Oak Valley; its tee sets: White, Blue"},
+        {"course without these tees", with(good, 3, "Pine Hills"),
+         "No tee set " + good_tees + " at Pine Hills; its tee sets: Red"},
+        {"course not on file", with(good, 3, "Elm Park"),
+         "No tee set " + good_tees + " at Elm Park; no tee set of that course is on file"},
         {"score above 15", with(good, strokes(5), "16"), std::string(texts::kMaxScore)},
         {"score equal to the putts", with(good, strokes(2), "2"), std::string(texts::kScoreBelowPutts)},
         {"strokes not a number", with(good, strokes(3), "x"), std::string(texts::kCheckEntry)},

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "datafiles/clock.hpp"
@@ -188,6 +190,94 @@ TEST_F(RoundEntryAccessibilityTest, TextsSetThroughTheAccessibleInterfaceAreStor
     const std::string line = data.read("pl1r.txt");
     EXPECT_TRUE(line.starts_with("1,\"Pat Doe\",\"Oak Valley\",\"White\",")) << line;
     EXPECT_TRUE(line.ends_with(",\"5/3/97 \",\"cold 'wet'  windy  \"\r\n")) << line;
+}
+
+// A date its month does not have is asked about as a date with no season is, in its own words:
+// No leads back to the date box with nothing stored, Yes stores the date as typed.
+TEST_F(RoundEntryAccessibilityTest, ADayNotOnTheCalendarIsAskedAboutBeforeTheRoundIsStored) {
+    const struct {
+        const char* date;
+        bool answer;
+        bool asked;
+    } cases[] = {
+        {"2/31/25", false, true},   {"2/31/25", true, true},   {"4/31/2026", false, true},
+        {"2/29/23", false, true},   {"2/29/24", false, false}, {"2/29/00", false, false},
+        {"12/31/25", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + (c.answer ? ", Yes" : ", No"));
+        std::filesystem::remove(data.dir().file("pl1r.txt"));
+        window = std::make_unique<RoundEntryWindow>(
+            WindowContext{data.dir(), &prompter, &clock, ScreenSize{1024, 768}});
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QAccessibleInterface* date_box =
+            QAccessible::queryAccessibleInterface(window->findChild<QComboBox*>("date")->lineEdit());
+        choose_round("9 Holes");
+        toggle("Front 9");
+        for (const AccessibleHole& hole : kAccessibleFrontNine) {
+            enter_hole(hole);
+        }
+        test::replace_text(date_box, QString::fromUtf8(c.date));
+        prompter.clear();
+        prompter.script_answers({true});  // the entries are OK
+        if (c.asked) {
+            prompter.script_answers({c.answer});
+        }
+        press("OK  ENTER ROUND");
+        Messages expected{std::string(texts::kReview), std::string(texts::kEntriesOk)};
+        if (c.asked) {
+            expected.emplace_back(texts::kNotOnCalendar);
+        }
+        const bool stored = !c.asked || c.answer;
+        if (stored) {
+            expected.emplace_back(texts::kStored);
+        }
+        EXPECT_EQ(prompter.texts(), expected);
+        if (c.asked) {
+            EXPECT_EQ(prompter.messages()[2].title, texts::kNoSeasonTitle);
+        }
+        if (stored) {
+            EXPECT_TRUE(data.read("pl1r.txt").ends_with(",\"" + std::string(c.date) + "\",\"\"\r\n"));
+        } else {
+            EXPECT_FALSE(data.exists("pl1r.txt"));
+            EXPECT_EQ(heard_value(date_box), c.date);
+            EXPECT_EQ(QApplication::focusWidget(), window->findChild<QComboBox*>("date"));
+        }
+    }
+}
+
+// In a new folder there is no course to pick: the window says in one line where one comes from,
+// and a screen reader hears it with the course list. Once a course is on file the line is gone.
+TEST(RoundEntryWithoutCourses, TheWindowSaysHowToAddACourse) {
+    const QString hint = QString::fromUtf8(texts::kNoCourseOnFile.data(),
+                                           static_cast<qsizetype>(texts::kNoCourseOnFile.size()));
+    for (const bool course_on_file : {false, true}) {
+        test::TempDataDir data;
+        RecordingPrompter prompter;
+        FixedClock clock{"5/3/97"};
+        ASSERT_TRUE(append_player(data.dir(), {"1", "Pat", "Doe", "", "", "", "", "m"}));
+        if (course_on_file) {
+            ASSERT_TRUE(
+                append_contact(data.dir(), {1, "Oak Valley", "", "", "", "", "", false, false, "", false}));
+        }
+        RoundEntryWindow window(WindowContext{data.dir(), &prompter, &clock, ScreenSize{1024, 768}});
+        window.show();
+        QAccessibleInterface* line = accessible_named(window, hint);
+        QAccessibleInterface* courses = accessible_named(window, QStringLiteral("Course"));
+        ASSERT_NE(courses, nullptr);
+        if (course_on_file) {
+            EXPECT_EQ(line, nullptr);
+            EXPECT_EQ(courses->text(QAccessible::Description), QString());
+        } else {
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->role(), QAccessible::StaticText);
+            EXPECT_FALSE(line->state().invisible);
+            EXPECT_EQ(courses->text(QAccessible::Description), hint);
+            EXPECT_TRUE(prompter.texts().empty()) << "said in the window, not in a message box";
+        }
+    }
 }
 
 TEST_F(RoundEntryAccessibilityTest, TheCardIsHeardAsShownAfterAFewHoles) {

@@ -675,6 +675,24 @@ TEST(Saveround, ADateWithoutASeasonIsStoredOnlyOnYes) {
     }
 }
 
+// Only a month/day/year date can miss the calendar; the leap day follows the year the season
+// rule reads (00 is 2000, a leap year).
+TEST(Saveround, ADayIsOnTheCalendarWhenItsMonthHasIt) {
+    const struct {
+        const char* date;
+        bool on_calendar;
+    } cases[] = {
+        {"2/31/25", false},   {"02/30/2025", false}, {"4/31/97", false},  {"6/31/26", false},
+        {"9/31/2026", false}, {"11/31/25", false},   {"2/29/23", false},  {"2/29/1900", false},
+        {"2/29/24", true},    {"2/29/00", true},     {"2/29/2000", true}, {"2/28/25", true},
+        {"1/31/25", true},    {"12/31/99", true},    {"31/02/25", true},  {"June 5th", true},
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(is_calendar_day(c.date), c.on_calendar) << c.date;
+    }
+}
+
 TEST(Saveround, TheRecordHoldsTheCardAsShown) {
     Fixture f;
     f.start_nine(true, false);

@@ -2,7 +2,10 @@
 // items; stand-in task windows record how they were opened.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -10,10 +13,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -28,12 +34,14 @@
 #include "insights/strokes_go_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/main_window.hpp"
+#include "support/accessible_controls.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
 
 namespace hw {
 namespace {
 
+using test::accessible_named;
 using test::TempDataDir;
 
 // A task window that notes the io.tmp mode it found, as the editors do when they open.
@@ -164,12 +172,6 @@ TEST_F(MainWindowTest, TipFollowsThePointerOverTheIcons) {
     EXPECT_EQ(main.tip_box()->text(), QStringLiteral("Players"));
     EXPECT_EQ(main.tip_box()->pos(), players->pos());
 
-    // Down into the workspace: the tip stays and keeps being placed.
-    point_at(main.workspace(), {40, 40});
-    QTest::qWait(320);
-    EXPECT_TRUE(main.tip_box()->isVisible());
-    EXPECT_TRUE(main.tip_timer().isActive());
-
     // The bare strip between "Add Round" and "Line Graphs" hides it and stops the timer.
     const int s = main.toolbar()->geometry_plan().icon_size;
     point_at(main.toolbar(), {static_cast<int>(5.5 * s), s / 2});
@@ -189,6 +191,17 @@ TEST_F(MainWindowTest, RealPointerMovesDriveTheTipsToo) {
     EXPECT_EQ(main.tip_box()->pos(), report->pos());
     QTest::mouseMove(main.toolbar(), QPoint(main.toolbar()->width() - 10, 5));
     QTest::qWait(50);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+
+    // Off the strip, into the workspace below: the tip goes with the pointer and stays gone.
+    QTest::mouseMove(report, QPoint(12, 12));
+    QTest::qWait(320);
+    ASSERT_TRUE(main.tip_box()->isVisible());
+    QTest::mouseMove(main.workspace(), QPoint(report->x() + 12, 40));
+    QTest::qWait(50);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+    EXPECT_FALSE(main.tip_timer().isActive());
+    QTest::qWait(320);
     EXPECT_FALSE(main.tip_box()->isVisible());
 }
 
@@ -356,7 +369,7 @@ TEST_F(MainWindowTest, AnOpenWindowIsRaisedNotCreatedAgain) {
 
 TEST_F(MainWindowTest, ClosingThePlayerEditorBringsTheTipBack) {
     MainWindow& main = window();
-    point_at(icon("Players"), {4, 4});
+    QTest::mouseMove(icon("Players"), {4, 4});
     QTest::qWait(300);
     QTest::mouseClick(icon("Players"), Qt::LeftButton);
     EXPECT_FALSE(main.tip_box()->isVisible());
@@ -375,11 +388,21 @@ TEST_F(MainWindowTest, ClosingThePlayerEditorBringsTheTipBack) {
     main.open_window(TaskWindow::CourseDeletion)->close();
     QTest::qWait(30);
     EXPECT_FALSE(main.tip_box()->isVisible());
+
+    // Nor does the editor once the pointer has left the toolbar: no tip shows away from it.
+    QTest::mouseClick(icon("Players"), Qt::LeftButton);
+    QTest::mouseMove(main.workspace(), {40, 40});
+    QTest::qWait(30);
+    main.open_window(TaskWindow::PlayerEditor)->widget()->close();
+    QTest::qWait(30);
+    EXPECT_EQ(main.open_window(TaskWindow::PlayerEditor), nullptr);
+    EXPECT_FALSE(main.tip_box()->isVisible());
+    EXPECT_FALSE(main.tip_timer().isActive());
 }
 
 TEST_F(MainWindowTest, MenusAreThoseOfTheProgramWithTheirAccessKeys) {
     const std::vector<std::pair<QString, QStringList>> expected = {
-        {"&File", {"Create &Worldstats File", "&Back Up Season...", "&Restore Season...", "E&xit"}},
+        {"&File", {"Create &Worldstats File", "&Back Up All Data...", "&Restore All Data...", "E&xit"}},
         {"&Player", {"&New", "&Edit", "&Remove", "&Current"}},
         {"&Course", {"&New", "&View / Edit", "&Remove"}},
         {"&Statistics", {"&Hole by Hole", "&Seasons and Courses", "&Where the Strokes Go"}},
@@ -462,6 +485,89 @@ TEST_F(MainWindowTest, EscapeClosesTheWindowInUse) {
     QTest::keyClick(help->browser(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(main.isVisible());
+}
+
+// A message box's own event loop runs while its question is open: what the program does behind
+// it (timers, events queued before) happens before the answer comes.
+class ModalLoopPrompter : public RecordingPrompter {
+  public:
+    bool ask(std::string_view text, std::string_view title) override {
+        QEventLoop box_loop;
+        QTimer::singleShot(30, &box_loop, &QEventLoop::quit);
+        box_loop.exec();
+        return RecordingPrompter::ask(text, title);
+    }
+};
+
+// A task window that asks before it closes, as the round entry does with holes on its card.
+class AskingWindow : public QWidget {
+  public:
+    explicit AskingWindow(Prompter& prompter) : prompter_(prompter) {
+        setWindowTitle(QStringLiteral("Asking window"));
+        auto* done = new QPushButton(QStringLiteral("Done"), this);
+        connect(done, &QPushButton::clicked, this, &QWidget::close);
+    }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->setAccepted(prompter_.ask("Discard the holes entered so far?"));
+    }
+
+  private:
+    Prompter& prompter_;
+};
+
+// However a window that asks before it closes is closed (Escape, its frame's close box, a button
+// of its own), the answer decides for the window and its frame together, and the golfer is asked
+// once. A screen reader finds no empty frame left in the workspace, and the window opens again.
+TEST_F(MainWindowTest, AWindowThatAsksTakesItsFrameAlongWhenTheAnswerClosesIt) {
+    ModalLoopPrompter asking;
+    context.prompter = &asking;
+    registry.add(TaskWindow::RoundEntry,
+                 [&asking](const WindowContext&) { return new AskingWindow(asking); });
+    make_current("Pat Doe");
+    MainWindow& main = window();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const std::pair<const char*, std::function<void(QMdiSubWindow*)>> ways[] = {
+        {"Escape", [](QMdiSubWindow* sub) { QTest::keyClick(sub->widget(), Qt::Key_Escape); }},
+        {"close box", [](QMdiSubWindow* sub) { sub->close(); }},
+        {"button", [](QMdiSubWindow* sub) { sub->widget()->findChild<QPushButton*>()->click(); }},
+    };
+    const auto frames_heard = [&main] {
+        QAccessibleInterface* workspace = accessible_named(main, QStringLiteral("Workspace"));
+        return workspace == nullptr ? -1 : workspace->childCount();
+    };
+    for (const auto& [way, close] : ways) {
+        for (const bool answer : {false, true}) {
+            SCOPED_TRACE(std::string(way) + (answer ? ", Yes" : ", No"));
+            QTest::mouseClick(icon("Add Round"), Qt::LeftButton);
+            QPointer<QMdiSubWindow> sub = main.open_window(TaskWindow::RoundEntry);
+            ASSERT_NE(sub, nullptr);
+            sub->widget()->setFocusPolicy(Qt::StrongFocus);
+            sub->widget()->setFocus();
+            EXPECT_EQ(frames_heard(), 1);
+            asking.clear();
+            asking.script_answers({answer});
+            close(sub);
+            QTest::qWait(80);
+            EXPECT_EQ(asking.texts(), std::vector<std::string>{"Discard the holes entered so far?"});
+            if (answer) {
+                EXPECT_TRUE(QTest::qWaitFor([&sub] { return sub.isNull(); }, 1000));
+                EXPECT_EQ(main.open_window(TaskWindow::RoundEntry), nullptr);
+                EXPECT_EQ(frames_heard(), 0);
+            } else {
+                ASSERT_FALSE(sub.isNull());
+                EXPECT_TRUE(sub->isVisible());
+                EXPECT_TRUE(sub->widget()->isVisible());
+                EXPECT_EQ(frames_heard(), 1);
+                // Left open: the next round of the table starts from a closed workspace.
+                asking.script_answers({true});
+                sub->close();
+                EXPECT_TRUE(QTest::qWaitFor([&sub] { return sub.isNull(); }, 1000));
+            }
+        }
+    }
 }
 
 // Inside the workspace, the access keys of an analysis window's captions lead to their controls:
