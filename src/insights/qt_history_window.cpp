@@ -30,6 +30,14 @@ void fill_player_list(QComboBox* list, const DataDir& dir, const std::string& cu
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
+bool refill_player_list(QComboBox* list, const DataDir& dir, const std::string& current_player,
+                        const std::string& shown_player) {
+    const QSignalBlocker quiet(list);
+    fill_name_list(list, names_current_first(read_players(dir).records, current_player));
+    list->setCurrentIndex(list->findText(qt_text(shown_player)));
+    return list->currentIndex() >= 0;
+}
+
 QLabel* new_title_line(QWidget* parent) {
     auto* title = new QLabel(parent);
     title->setObjectName(QStringLiteral("title_line"));

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <algorithm>
 
 #include "ui/qt_widgets.hpp"
 
@@ -9,11 +12,22 @@ namespace hw {
 
 namespace {
 
-const QColor kHardestGround(255, 215, 215);
 const QColor kTotalGround(230, 230, 230);
 constexpr std::string_view kHardestMeaning = "one of the three hardest holes";
 
+// "Up & down %" as "Up & down" over "%": the last word on a line of its own.
+QString two_line_caption(std::string_view caption) {
+    QString text = qt_text(caption);
+    const qsizetype last_space = text.lastIndexOf(QLatin1Char(' '));
+    if (last_space > 0) {
+        text[last_space] = QLatin1Char('\n');
+    }
+    return text;
+}
+
 }  // namespace
+
+const QColor HoleTableModel::kHardestGround(255, 215, 215);
 
 void HoleTableModel::show_table(HoleTable table) {
     beginResetModel();
@@ -67,11 +81,39 @@ QVariant HoleTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant HoleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < static_cast<int>(kHoleTableColumnCount)) {
-        return qt_text(kHoleTableColumns[static_cast<std::size_t>(section)]);
+    if (orientation == Qt::Horizontal && section >= 0 && section < static_cast<int>(kHoleTableColumnCount)) {
+        const std::string_view caption = kHoleTableColumns[static_cast<std::size_t>(section)];
+        if (role == Qt::DisplayRole) {
+            return two_line_caption(caption);
+        }
+        if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
+            return qt_text(caption);
+        }
     }
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+HoleTableHeader::HoleTableHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+QSize HoleTableHeader::sectionSizeFromContents(int logical_index) const {
+    // The style makes room for the sort arrow beside every head, as wide as the head is high.
+    QSize size = QHeaderView::sectionSizeFromContents(logical_index);
+    if (isSortIndicatorShown() && logical_index != sortIndicatorSection()) {
+        QStyleOptionHeader option;
+        initStyleOptionForIndex(&option, logical_index);
+        option.sortIndicator = QStyleOptionHeader::None;
+        // As wide as the head in bold, as it is shown while a cell of its column is current.
+        QFont bold = font();
+        bold.setBold(true);
+        option.fontMetrics = QFontMetrics(bold);
+        const QSize without_arrow =
+            style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+        size.setWidth(std::min(size.width(), without_arrow.width()));
+    }
+    return size;
 }
 
 bool HoleSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QHeaderView>
 #include <QSortFilterProxyModel>
 
 #include "insights/hole_table.hpp"
@@ -9,9 +11,12 @@ namespace hw {
 
 // The hole table for a QTableView: each cell's text, the number it sorts by, and what a screen
 // reader says of it ("Hole 7, To par: +1.45"); the three hardest holes on a red ground, OUT, IN
-// and TOTAL in bold on grey.
+// and TOTAL in bold on grey. A column head of two words or more is shown on two lines ("Up &
+// down" over "%") and said on one.
 class HoleTableModel : public QAbstractTableModel {
   public:
+    // The ground of the three hardest holes' rows.
+    static const QColor kHardestGround;
     // The number a cell sorts by, under this role; none for "-" and for an empty cell.
     static constexpr int kSortRole = Qt::UserRole;
     // True for the rows of OUT, IN and TOTAL.
@@ -29,6 +34,16 @@ class HoleTableModel : public QAbstractTableModel {
 
   private:
     HoleTable table_;
+};
+
+// The column heads of the hole table, each as wide as its words: room for the sort arrow only in
+// the column the table is sorted by, rather than in all twenty.
+class HoleTableHeader : public QHeaderView {
+  public:
+    explicit HoleTableHeader(QWidget* parent = nullptr);
+
+  protected:
+    QSize sectionSizeFromContents(int logical_index) const override;
 };
 
 // Sorts the holes by any column, a figure the holes lack ("-") lowest and equal figures in hole

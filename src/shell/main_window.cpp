@@ -23,6 +23,7 @@ namespace hw {
 namespace {
 
 constexpr int kTipInterval = 250;
+constexpr int kDataSettleInterval = 300;
 
 }  // namespace
 
@@ -69,6 +70,15 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     connect(&current_player_watch_, &QFileSystemWatcher::fileChanged, this, &MainWindow::show_current_player);
     current_player_watch_.addPath(QString::fromStdString(context_.data.root.string()));
     show_current_player();
+
+    // Windows that show the data follow it, whoever changed it: this program's windows, a restore,
+    // or holtwinder-cli importing rounds while the program is open.
+    data_files_ = data_files_stamp(context_.data);
+    data_settle_timer_.setSingleShot(true);
+    data_settle_timer_.setInterval(kDataSettleInterval);
+    connect(&current_player_watch_, &QFileSystemWatcher::directoryChanged, &data_settle_timer_,
+            qOverload<>(&QTimer::start));
+    connect(&data_settle_timer_, &QTimer::timeout, this, &MainWindow::data_folder_settled);
 
     // F1 reaches the help from every window of the program, the task windows included.
     auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -250,6 +260,19 @@ void MainWindow::show_current_player() {
     const QString file = QString::fromStdString(context_.data.file(kCurrentPlayerFile).string());
     if (!current_player_watch_.files().contains(file) && QFileInfo::exists(file)) {
         current_player_watch_.addPath(file);
+    }
+}
+
+void MainWindow::data_folder_settled() {
+    DataFilesStamp now = data_files_stamp(context_.data);
+    if (now == data_files_) {
+        return;
+    }
+    data_files_ = std::move(now);
+    for (const auto& [window, sub] : open_) {
+        if (auto* follower = sub ? dynamic_cast<DataFollower*>(sub->widget()) : nullptr) {
+            follower->data_files_changed();
+        }
     }
 }
 
