@@ -71,17 +71,25 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     choices->addStretch(1);
     layout->addLayout(choices);
 
+    // The line that says what is shown, and at its right what the red rows of the table mean.
+    auto* title_row = new QHBoxLayout;
     title_line_ = new_title_line(this);
-    layout->addWidget(title_line_);
+    title_row->addWidget(title_line_, 1);
+    table_legend_ = new QLabel(this);
+    table_legend_->setObjectName(QStringLiteral("table_legend"));
+    table_legend_->setTextFormat(Qt::RichText);
+    table_legend_->setText(QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>%3")
+                               .arg(HoleTableModel::kHardestGround.name(),
+                                    QStringLiteral("Rows on a red ground"),
+                                    QStringLiteral(": the three hardest holes")));
+    name_control(table_legend_, kHardestRowsMeaning);
+    title_row->addWidget(table_legend_);
+    layout->addLayout(title_row);
 
-    // The table and the line that explains its red rows share the upper part of the splitter.
-    auto* table_pane = new QWidget(this);
-    auto* table_layout = new QVBoxLayout(table_pane);
-    table_layout->setContentsMargins(0, 0, 0, 0);
     model_ = new HoleTableModel(this);
     sorted_ = new HoleSortModel(this);
     sorted_->setSourceModel(model_);
-    table_ = new QTableView(table_pane);
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("hole_table"));
     // Column heads as narrow as their words, on two lines where they have two: the 20 columns
     // fit across the screen.
@@ -100,17 +108,6 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     // Tab leaves the table for the next control; the arrow keys walk its cells.
     table_->setTabKeyNavigation(false);
     name_control(table_, kHoleTableName);
-    table_layout->addWidget(table_, 1);
-
-    table_legend_ = new QLabel(table_pane);
-    table_legend_->setObjectName(QStringLiteral("table_legend"));
-    table_legend_->setTextFormat(Qt::RichText);
-    table_legend_->setText(QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>%3")
-                               .arg(HoleTableModel::kHardestGround.name(),
-                                    QStringLiteral("Rows on a red ground"),
-                                    QStringLiteral(": the three hardest holes")));
-    name_control(table_legend_, kHardestRowsMeaning);
-    table_layout->addWidget(table_legend_);
 
     chart_ = new CanvasWidget(this);
     chart_->setObjectName(QStringLiteral("hole_chart"));
@@ -121,7 +118,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
 
     splitter_ = new QSplitter(Qt::Vertical, this);
     splitter_->setObjectName(QStringLiteral("table_and_chart"));
-    splitter_->addWidget(table_pane);
+    splitter_->addWidget(table_);
     splitter_->addWidget(chart_);
     splitter_->setChildrenCollapsible(false);
     splitter_->setStretchFactor(0, 0);
@@ -187,7 +184,7 @@ void HoleByHoleWindow::show_nothing(const std::string& why) {
     figures_.reset();
     model_->show_table({});
     table_legend_->hide();
-    title_line_->setText(qt_text(why));
+    show_title(title_line_, why);
     chart_->canvas().clear();
     chart_->update();
 }
@@ -265,7 +262,7 @@ void HoleByHoleWindow::show_period() {
                             periods_[static_cast<std::size_t>(period_index)], context_.clock->current_year());
     model_->show_table(hole_table(*figures_));
     table_legend_->setVisible(!figures_->hardest.empty());
-    title_line_->setText(qt_text(hole_by_hole_title(*figures_)));
+    show_title(title_line_, hole_by_hole_title(*figures_));
     draw_chart();
 }
 
@@ -286,14 +283,11 @@ void HoleByHoleWindow::share_room() {
     }
     const int room = splitter_->height() - splitter_->handleWidth();
     // The whole table: its heads, its rows, its frame and, when the columns do not fit across, the
-    // scroll bar under them; and the line under it.
+    // scroll bar under them.
     int table = table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
                 2 * table_->frameWidth();
     if (table_->horizontalHeader()->length() > table_->viewport()->width()) {
         table += table_->horizontalScrollBar()->sizeHint().height();
-    }
-    if (table_legend_->isVisibleTo(this)) {
-        table += table_legend_->sizeHint().height() + table_->parentWidget()->layout()->spacing();
     }
     const int chart_least = kChartLeastLines * chart_->fontMetrics().height();
     table = std::max(0, std::min(table, room - chart_least));

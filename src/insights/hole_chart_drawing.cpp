@@ -99,13 +99,19 @@ void draw_hole_chart(Canvas& canvas, const HoleByHole& figures, const HoleChartB
         return plot_bottom - (to_par - scale.low) * (plot_bottom - plot_top) / (scale.high - scale.low);
     };
 
+    // A label at every half stroke where they stand a line apart, else at every stroke or two.
+    const double half_stroke = (plot_bottom - plot_top) * 0.5 / (scale.high - scale.low);
+    const long labelled_halves = half_stroke >= line ? 1 : 2 * half_stroke >= line ? 2 : 4;
     for (double v = scale.low; v <= scale.high + 1e-9; v += 0.5) {
         const double y = y_of(v);
         if (v != 0) {
             canvas.line(plot_left, y, plot_right, y, kHoleChartGrid, 1, LineStyle::Dotted);
         }
-        const std::string label = scale_label(v);
-        canvas.text(plot_left - canvas.text_width(label) - 0.25 * line, y - line / 2, label, colors::kBlack);
+        if (std::lround(v * 2) % labelled_halves == 0) {
+            const std::string label = scale_label(v);
+            canvas.text(plot_left - canvas.text_width(label) - 0.25 * line, y - line / 2, label,
+                        colors::kBlack);
+        }
     }
 
     const double slot = (plot_right - plot_left) / kHoles;

@@ -33,6 +33,9 @@ bool refill_player_list(QComboBox* list, const DataDir& dir, const std::string& 
 
 // The bold line above the figures that says whose figures they are, or why there are none.
 QLabel* new_title_line(QWidget* parent);
+// Shows `text` on the title line; a line named for the keyboard ("Showing") also carries it as its
+// description, which a screen reader says after the name.
+void show_title(QLabel* title_line, const std::string& text);
 
 // The File menu: Save Picture..., Print..., Export Table... and Exit.
 struct HistoryFileActions {

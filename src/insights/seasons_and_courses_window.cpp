@@ -141,7 +141,7 @@ void SeasonsAndCoursesWindow::show_nothing(const std::string& why) {
     model_->show_table({});
     legend_->hide();
     gir_note_->hide();
-    title_line_->setText(qt_text(why));
+    show_title(title_line_, why);
     draw_chart();
 }
 
@@ -175,7 +175,7 @@ void SeasonsAndCoursesWindow::show_groups() {
     legend_->setVisible(table.has_marks);
     gir_note_->show();
     model_->show_table(std::move(table));
-    title_line_->setText(qt_text(seasons_title(*figures_)));
+    show_title(title_line_, seasons_title(*figures_));
     draw_chart();
 }
 

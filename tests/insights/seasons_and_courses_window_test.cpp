@@ -199,7 +199,7 @@ TEST_F(SeasonsAndCoursesWindowTest, TheKeyboardReachesEveryControlAndSwitchesToC
     }
     for (QWidget* control :
          std::initializer_list<QWidget*>{window->player_list(), window->by_course(), window->title_line(),
-                                         window->table(), window->line()}) {
+                                         window->table(), window->chart()}) {
         EXPECT_NE(std::find(reached.begin(), reached.end(), control), reached.end())
             << control->objectName().toStdString();
     }
