@@ -100,7 +100,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     table_->verticalHeader()->hide();
     // Rows a line high, so that the 18 holes and the totals fit without scrolling.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 2);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
