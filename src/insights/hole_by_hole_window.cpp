@@ -78,7 +78,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     table_legend_ = new QLabel(this);
     table_legend_->setObjectName(QStringLiteral("table_legend"));
     table_legend_->setTextFormat(Qt::RichText);
-    table_legend_->setText(QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>%3")
+    table_legend_->setText(QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2</span>%3")
                                .arg(HoleTableModel::kHardestGround.name(),
                                     QStringLiteral("Rows on a red ground"),
                                     QStringLiteral(": the three hardest holes")));

@@ -16,8 +16,7 @@ const QColor kTotalGround(230, 230, 230);
 constexpr std::string_view kHardestMeaning = "one of the three hardest holes";
 
 // "Up & down %" as "Up & down" over "%": the last word on a line of its own.
-QString two_line_caption(std::string_view caption) {
-    QString text = qt_text(caption);
+QString two_line_caption(QString text) {
     const qsizetype last_space = text.lastIndexOf(QLatin1Char(' '));
     if (last_space > 0) {
         text[last_space] = QLatin1Char('\n');
@@ -81,14 +80,9 @@ QVariant HoleTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant HoleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section >= 0 && section < static_cast<int>(kHoleTableColumnCount)) {
-        const std::string_view caption = kHoleTableColumns[static_cast<std::size_t>(section)];
-        if (role == Qt::DisplayRole) {
-            return two_line_caption(caption);
-        }
-        if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
-            return qt_text(caption);
-        }
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < static_cast<int>(kHoleTableColumnCount)) {
+        return qt_text(kHoleTableColumns[static_cast<std::size_t>(section)]);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -98,22 +92,23 @@ HoleTableHeader::HoleTableHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, 
     setHighlightSections(true);
 }
 
+void HoleTableHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logical_index) const {
+    QHeaderView::initStyleOptionForIndex(option, logical_index);
+    option->text = two_line_caption(option->text);
+}
+
 QSize HoleTableHeader::sectionSizeFromContents(int logical_index) const {
-    // The style makes room for the sort arrow beside every head, as wide as the head is high.
-    QSize size = QHeaderView::sectionSizeFromContents(logical_index);
-    if (isSortIndicatorShown() && logical_index != sortIndicatorSection()) {
-        QStyleOptionHeader option;
-        initStyleOptionForIndex(&option, logical_index);
-        option.sortIndicator = QStyleOptionHeader::None;
-        // As wide as the head in bold, as it is shown while a cell of its column is current.
-        QFont bold = font();
-        bold.setBold(true);
-        option.fontMetrics = QFontMetrics(bold);
-        const QSize without_arrow =
-            style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
-        size.setWidth(std::min(size.width(), without_arrow.width()));
-    }
-    return size;
+    QStyleOptionHeader option;
+    initStyleOptionForIndex(&option, logical_index);
+    // As wide as the head in bold, as it is shown while a cell of its column is current.
+    QFont bold = font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    // The style makes room for the sort arrow beside every head it is asked about, as wide as the
+    // head is high: only the sorted column shows one.
+    const bool sorted = isSortIndicatorShown() && logical_index == sortIndicatorSection();
+    option.sortIndicator = sorted ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+    return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
 }
 
 bool HoleSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {

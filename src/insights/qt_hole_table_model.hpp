@@ -11,8 +11,7 @@ namespace hw {
 
 // The hole table for a QTableView: each cell's text, the number it sorts by, and what a screen
 // reader says of it ("Hole 7, To par: +1.45"); the three hardest holes on a red ground, OUT, IN
-// and TOTAL in bold on grey. A column head of two words or more is shown on two lines ("Up &
-// down" over "%") and said on one.
+// and TOTAL in bold on grey.
 class HoleTableModel : public QAbstractTableModel {
   public:
     // The ground of the three hardest holes' rows.
@@ -36,13 +35,15 @@ class HoleTableModel : public QAbstractTableModel {
     HoleTable table_;
 };
 
-// The column heads of the hole table, each as wide as its words: room for the sort arrow only in
-// the column the table is sorted by, rather than in all twenty.
+// The column heads of the hole table, each as narrow as its words allow: a head of two words or
+// more shown on two lines ("Up & down" over "%"; the model and a screen reader keep it on one),
+// and room for the sort arrow only in the column the table is sorted by rather than in all twenty.
 class HoleTableHeader : public QHeaderView {
   public:
     explicit HoleTableHeader(QWidget* parent = nullptr);
 
   protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logical_index) const override;
     QSize sectionSizeFromContents(int logical_index) const override;
 };
 
