@@ -224,6 +224,10 @@ void draw_course_bars(Canvas& canvas, const SeasonsAndCourses& courses, const Se
 
     const double slot = (plot_right - plot_left) / static_cast<double>(bars.size());
     const double zero = y_of(0);
+    const bool two_rows =
+        bars.size() > 1 && std::any_of(bars.begin(), bars.end(), [&](const RoundGroup* course) {
+            return canvas.text_width(course->name) > slot;
+        });
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const RoundGroup& course = *bars[i];
         const double to_par = *to_par_of(course);
@@ -244,10 +248,10 @@ void draw_course_bars(Canvas& canvas, const SeasonsAndCourses& courses, const Se
                 to_par >= 0 ? std::min(top, zero) - 1.1 * line : std::max(top, zero) + 0.1 * line;
             canvas.text(slot_left + (slot - canvas.text_width(value)) / 2, value_top, value, colors::kBlack);
         }
-        // The names on two rows in turn, so that a long name has twice a bar's width.
-        const double name_room = bars.size() > 1 ? 1.9 * slot : slot;
+        // Names too long for their bar stand on two rows in turn, each with twice a bar's width.
+        const double name_room = two_rows ? 1.9 * slot : slot;
         const std::string name = fitted_text(canvas, course.name, name_room);
-        const double name_top = plot_bottom + (i % 2 == 0 ? 0.25 : 1.25) * line;
+        const double name_top = plot_bottom + (two_rows && i % 2 == 1 ? 1.25 : 0.25) * line;
         canvas.text(slot_left + (slot - canvas.text_width(name)) / 2, name_top, name, colors::kBlack);
         canvas.describe(course_bar_description(course));
     }

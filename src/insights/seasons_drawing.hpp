@@ -49,8 +49,9 @@ std::string course_bar_description(const RoundGroup& course);
 // One bar of strokes to par per 18 for each course of `courses` (grouped by course), in their
 // order, as wide as the box shares among them: its title, a grid line at every step labelled at
 // the left, each bar from the zero line (up for over par; a mark across it at par) with its figure
-// beyond its end, and the course names under the bars on two rows in turn, cut short with "..."
-// where even that is too narrow. Said in words as the title and each course's bar.
+// beyond its end, and the course names under the bars: on two rows in turn when one is wider than
+// its bar, cut short with "..." where even that is too narrow. Said in words as the title and each course's
+// bar.
 void draw_course_bars(Canvas& canvas, const SeasonsAndCourses& courses, const SeasonLineBox& box);
 
 // The chart under the table: the course bars of `figures` when they are by course, else the line

@@ -177,7 +177,7 @@ TEST_F(SeasonsDrawingTest, ByCourseEachCourseIsABarOfItsScoreAgainstPar) {
         << "Oak Valley at par a mark across the zero line, Pine Hills a bar half a stroke high";
     const auto texts = canvas.calls_of("text");
     for (const char* text : {"text 0 0 0,0,0 [To par per 18 by course]", "text 90 273 0,0,0 [Oak Valley]",
-                             "text 300 285 0,0,0 [Pine Hills]", "text 317.5 136.8 0,0,0 [+0.50]"}) {
+                             "text 300 273 0,0,0 [Pine Hills]", "text 317.5 136.8 0,0,0 [+0.50]"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
     EXPECT_EQ(canvas.description().spoken_lines(), (std::vector<std::string>{
