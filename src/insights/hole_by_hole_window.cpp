@@ -111,6 +111,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
 
     chart_ = new CanvasWidget(this);
     chart_->setObjectName(QStringLiteral("hole_chart"));
+    // The golfer may drag the chart down to half its least room, no further.
     chart_->setMinimumHeight(kChartLeastLines * chart_->fontMetrics().height() / 2);
     chart_->setFocusPolicy(Qt::StrongFocus);
     name_control(chart_, "Hole chart");

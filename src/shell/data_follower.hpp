@@ -9,11 +9,12 @@
 
 namespace hw {
 
-// A task window that shows what the data files hold. The main window watches the data folder and,
-// once a change has settled (a round stored, a player removed, a course deleted, rounds imported
-// by holtwinder-cli, a season restored), calls data_files_changed() on every open window that is
-// one, so that it reads the files again: the same choices where they still exist, the figures as
-// they now are, or the analyses' message when its player is gone.
+// A task window that shows what the data files hold. The main window watches the data folder and
+// each data file in it and, once a change has settled (a round stored, rounds imported, a player
+// removed, a course deleted, a season restored, whatever window or program wrote it), calls
+// data_files_changed() on every open window that is one, so that it reads the files again: the
+// same choices where they still exist, the figures as they now are, or the analyses' message when
+// its player is gone.
 //
 // A window joins by deriving from it beside QWidget and reading the files again in the override:
 //     class MyWindow : public QWidget, public DataFollower { ... void data_files_changed() override; };

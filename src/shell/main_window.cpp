@@ -71,8 +71,7 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     current_player_watch_.addPath(QString::fromStdString(context_.data.root.string()));
     show_current_player();
 
-    // Windows that show the data follow it, whoever changed it: this program's windows, a restore,
-    // or holtwinder-cli importing rounds while the program is open.
+    // Windows that show the data follow it, whatever window or program changed it.
     data_files_ = data_files_stamp(context_.data);
     data_settle_timer_.setSingleShot(true);
     data_settle_timer_.setInterval(kDataSettleInterval);
