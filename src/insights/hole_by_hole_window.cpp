@@ -6,9 +6,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "insights/hole_chart_drawing.hpp"
 #include "insights/hole_table.hpp"
@@ -20,6 +24,17 @@
 #include "ui/qt_window_picture.hpp"
 
 namespace hw {
+
+namespace {
+
+// What the red ground of a table row means, as it is shown and said.
+constexpr std::string_view kHardestRowsMeaning = "Rows on a red ground: the three hardest holes";
+
+// The least height of the chart in lines of text: its title, a few half strokes of bars, the hole
+// numbers and the Hardest line.
+constexpr int kChartLeastLines = 9;
+
+}  // namespace
 
 HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
@@ -39,21 +54,36 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     choices->addStretch(1);
     layout->addLayout(choices);
 
+    // The line that says what is shown, and at its right what the red rows of the table mean.
+    auto* title_row = new QHBoxLayout;
     title_line_ = new_title_line(this);
-    layout->addWidget(title_line_);
+    title_row->addWidget(title_line_, 1);
+    table_legend_ = new QLabel(this);
+    table_legend_->setObjectName(QStringLiteral("table_legend"));
+    table_legend_->setTextFormat(Qt::RichText);
+    table_legend_->setText(QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2</span>%3")
+                               .arg(HoleTableModel::kHardestGround.name(),
+                                    QStringLiteral("Rows on a red ground"),
+                                    QStringLiteral(": the three hardest holes")));
+    name_control(table_legend_, kHardestRowsMeaning);
+    title_row->addWidget(table_legend_);
+    layout->addLayout(title_row);
 
     model_ = new HoleTableModel(this);
     sorted_ = new HoleSortModel(this);
     sorted_->setSourceModel(model_);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("hole_table"));
+    // Column heads as narrow as their words, on two lines where they have two: the 20 columns
+    // fit across the screen.
+    table_->setHorizontalHeader(new HoleTableHeader(table_));
     table_->setModel(sorted_);
     table_->setSortingEnabled(true);
     table_->sortByColumn(kHoleColumn, Qt::AscendingOrder);
     table_->verticalHeader()->hide();
     // Rows a line high, so that the 18 holes and the totals fit without scrolling.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 2);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -61,15 +91,26 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     // Tab leaves the table for the next control; the arrow keys walk its cells.
     table_->setTabKeyNavigation(false);
     name_control(table_, kHoleTableName);
-    layout->addWidget(table_, 3);
 
     chart_ = new CanvasWidget(this);
     chart_->setObjectName(QStringLiteral("hole_chart"));
-    chart_->setMinimumHeight(context_.screen.height / 4);
+    // The golfer may drag the chart down to half its least room, no further.
+    chart_->setMinimumHeight(kChartLeastLines * chart_->fontMetrics().height() / 2);
     chart_->setFocusPolicy(Qt::StrongFocus);
     name_control(chart_, "Hole chart");
     chart_->installEventFilter(this);
-    layout->addWidget(chart_, 2);
+
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->setObjectName(QStringLiteral("table_and_chart"));
+    splitter_->addWidget(table_);
+    splitter_->addWidget(chart_);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    name_control(splitter_->handle(1), "Between table and chart");
+    splitter_->installEventFilter(this);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { room_shared_by_golfer_ = true; });
+    layout->addWidget(splitter_, 1);
 
     add_history_file_menu(
         menus, this, {[this] { save_picture(); }, [this] { print_picture(); }, [this] { export_table(); }});
@@ -77,7 +118,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     setGeometry(0, 0, context_.screen.width, context_.screen.height);
     setWindowState(windowState() | Qt::WindowMaximized);
 
-    connect(player_list_, &QComboBox::currentIndexChanged, this, &HoleByHoleWindow::show_player);
+    connect(player_list_, &QComboBox::currentIndexChanged, this, [this] { show_player(); });
     connect(tee_set_list_, &QComboBox::currentIndexChanged, this, &HoleByHoleWindow::show_tee_set);
     connect(period_list_, &QComboBox::currentIndexChanged, this, &HoleByHoleWindow::show_period);
 
@@ -112,16 +153,31 @@ void HoleByHoleWindow::print_picture() {
     }
 }
 
+void HoleByHoleWindow::data_files_changed() {
+    std::optional<TeeSetChoice> shown_tee_set;
+    if (const int index = tee_set_list_->currentIndex();
+        index >= 0 && index < static_cast<int>(tee_set_choices_.size())) {
+        shown_tee_set = tee_set_choices_[static_cast<std::size_t>(index)];
+    }
+    // A player who is gone is read as one without rounds, which says so.
+    refill_player_list(player_list_, context_.data, current_player_, shown_player_);
+    show_player(shown_tee_set);
+}
+
 void HoleByHoleWindow::show_nothing(const std::string& why) {
     figures_.reset();
     model_->show_table({});
-    title_line_->setText(qt_text(why));
+    table_legend_->hide();
+    show_title(title_line_, why);
     chart_->canvas().clear();
     chart_->update();
 }
 
-void HoleByHoleWindow::show_player() {
-    const std::string name = std_text(player_list_->currentText());
+void HoleByHoleWindow::show_player(const std::optional<TeeSetChoice>& keep) {
+    if (player_list_->currentIndex() >= 0) {
+        shown_player_ = std_text(player_list_->currentText());
+    }
+    const std::string& name = shown_player_;
     rounds_.clear();
     history_ = PlayerHistory::read(context_.data, name);
     tee_sets_ = TeeSetIndex::load(context_.data);
@@ -129,10 +185,14 @@ void HoleByHoleWindow::show_player() {
     {
         const QSignalBlocker quiet(tee_set_list_);
         tee_set_list_->clear();
+        int chosen = tee_set_choices_.empty() ? -1 : 0;
         for (const TeeSetChoice& choice : tee_set_choices_) {
+            if (keep && choice.course == keep->course && choice.tees == keep->tees) {
+                chosen = tee_set_list_->count();
+            }
             tee_set_list_->addItem(qt_text(tee_set_choice_text(choice)));
         }
-        tee_set_list_->setCurrentIndex(tee_set_choices_.empty() ? -1 : 0);
+        tee_set_list_->setCurrentIndex(chosen);
     }
     if (tee_set_choices_.empty()) {
         const QSignalBlocker quiet(period_list_);
@@ -182,10 +242,11 @@ void HoleByHoleWindow::show_period() {
     if (tee_set == nullptr) {
         return;
     }
-    figures_ = hole_by_hole(std_text(player_list_->currentText()), rounds_, *tee_set,
+    figures_ = hole_by_hole(shown_player_, rounds_, *tee_set,
                             periods_[static_cast<std::size_t>(period_index)], context_.clock->current_year());
     model_->show_table(hole_table(*figures_));
-    title_line_->setText(qt_text(hole_by_hole_title(*figures_)));
+    table_legend_->setVisible(!figures_->hardest.empty());
+    show_title(title_line_, hole_by_hole_title(*figures_));
     draw_chart();
 }
 
@@ -200,7 +261,28 @@ void HoleByHoleWindow::draw_chart() {
     chart_->update();
 }
 
+void HoleByHoleWindow::share_room() {
+    if (room_shared_by_golfer_ || splitter_->height() <= 0) {
+        return;
+    }
+    const int room = splitter_->height() - splitter_->handleWidth();
+    // The whole table: its heads, its rows, its frame and, when the columns do not fit across, the
+    // scroll bar under them.
+    int table = table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
+                2 * table_->frameWidth();
+    if (table_->horizontalHeader()->length() > table_->viewport()->width()) {
+        table += table_->horizontalScrollBar()->sizeHint().height();
+    }
+    const int chart_least = kChartLeastLines * chart_->fontMetrics().height();
+    table = std::max(0, std::min(table, room - chart_least));
+    splitter_->setSizes({table, room - table});
+}
+
 bool HoleByHoleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == splitter_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        // Once the splitter has its new size.
+        QTimer::singleShot(0, this, [this] { share_room(); });
+    }
     if (watched == chart_ && event->type() == QEvent::Resize) {
         // The chart fills the room it is given: drawn again at each new size, once the canvas has it.
         chart_->canvas().resize(chart_->size());

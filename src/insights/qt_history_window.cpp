@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
 #include "analysis/round_card.hpp"
 #include "datafiles/file_io.hpp"
@@ -46,6 +47,19 @@ void add_labelled_list(QHBoxLayout* row, const char* caption, QComboBox* list) {
     row->addSpacing(12);
 }
 
+bool refill_player_list(QComboBox* list, const DataDir& dir, const std::string& current_player,
+                        const std::string& shown_player) {
+    const QSignalBlocker quiet(list);
+    // A current player removed since is no longer offered.
+    const std::vector<PlayerRecord> players = read_players(dir).records;
+    const bool current_on_file = std::any_of(players.begin(), players.end(), [&](const PlayerRecord& player) {
+        return player.display_name() == current_player;
+    });
+    fill_name_list(list, names_current_first(players, current_on_file ? current_player : std::string()));
+    list->setCurrentIndex(list->findText(qt_text(shown_player)));
+    return list->currentIndex() >= 0;
+}
+
 QLabel* new_title_line(QWidget* parent) {
     auto* title = new QLabel(parent);
     title->setObjectName(QStringLiteral("title_line"));
@@ -54,6 +68,13 @@ QLabel* new_title_line(QWidget* parent) {
     title->setFont(font);
     title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return title;
+}
+
+void show_title(QLabel* title_line, const std::string& text) {
+    title_line->setText(qt_text(text));
+    if (!title_line->accessibleName().isEmpty()) {
+        title_line->setAccessibleDescription(qt_text(text));
+    }
 }
 
 void add_history_file_menu(QMenuBar* menus, QWidget* window, const HistoryFileActions& actions) {

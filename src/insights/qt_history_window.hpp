@@ -15,7 +15,10 @@ class QWidget;
 
 namespace hw {
 
-// What the windows of a player's whole history (Hole by Hole, Seasons and Courses) share.
+// What the windows of a player's whole history (Hole by Hole, Seasons and Courses) share. Each
+// follows the data (shell/data_follower.hpp): when the files change it reads them again, keeping
+// the player and the choices shown where they still exist, and says the analyses' message when
+// its player is gone.
 
 // The current player of the data folder; without one, the golfer is told to choose one in the
 // main window and the text is empty.
@@ -28,9 +31,16 @@ void fill_player_list(QComboBox* list, const DataDir& dir, const std::string& cu
 QComboBox* new_pick_list(QWidget* parent, const char* object_name);
 // A label with its access key ("Peri&od:") standing before the list it names, in a row of choices.
 void add_labelled_list(QHBoxLayout* row, const char* caption, QComboBox* list);
+// After the data files changed: the players as they are now, the current player first, and the
+// one shown still chosen. False when that player is gone (removed): then none is chosen.
+bool refill_player_list(QComboBox* list, const DataDir& dir, const std::string& current_player,
+                        const std::string& shown_player);
 
 // The bold line above the figures that says whose figures they are, or why there are none.
 QLabel* new_title_line(QWidget* parent);
+// Shows `text` on the title line; a line named for the keyboard ("Showing") also carries it as its
+// description, which a screen reader says after the name.
+void show_title(QLabel* title_line, const std::string& text);
 
 // The File menu: Save Picture..., Print..., Export Table... and Exit.
 struct HistoryFileActions {

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <algorithm>
 
 #include "ui/qt_widgets.hpp"
 
@@ -9,11 +12,21 @@ namespace hw {
 
 namespace {
 
-const QColor kHardestGround(255, 215, 215);
 const QColor kTotalGround(230, 230, 230);
 constexpr std::string_view kHardestMeaning = "one of the three hardest holes";
 
+// "Up & down %" as "Up & down" over "%": the last word on a line of its own.
+QString two_line_caption(QString text) {
+    const qsizetype last_space = text.lastIndexOf(QLatin1Char(' '));
+    if (last_space > 0) {
+        text[last_space] = QLatin1Char('\n');
+    }
+    return text;
+}
+
 }  // namespace
+
+const QColor HoleTableModel::kHardestGround(255, 215, 215);
 
 void HoleTableModel::show_table(HoleTable table) {
     beginResetModel();
@@ -72,6 +85,30 @@ QVariant HoleTableModel::headerData(int section, Qt::Orientation orientation, in
         return qt_text(kHoleTableColumns[static_cast<std::size_t>(section)]);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+HoleTableHeader::HoleTableHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+void HoleTableHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logical_index) const {
+    QHeaderView::initStyleOptionForIndex(option, logical_index);
+    option->text = two_line_caption(option->text);
+}
+
+QSize HoleTableHeader::sectionSizeFromContents(int logical_index) const {
+    QStyleOptionHeader option;
+    initStyleOptionForIndex(&option, logical_index);
+    // As wide as the head in bold, as it is shown while a cell of its column is current.
+    QFont bold = font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    // The style makes room for the sort arrow beside every head it is asked about, as wide as the
+    // head is high: only the sorted column shows one.
+    const bool sorted = isSortIndicatorShown() && logical_index == sortIndicatorSection();
+    option.sortIndicator = sorted ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+    return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
 }
 
 bool HoleSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {

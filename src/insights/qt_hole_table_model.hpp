@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QHeaderView>
 #include <QSortFilterProxyModel>
 
 #include "insights/hole_table.hpp"
@@ -12,6 +14,8 @@ namespace hw {
 // and TOTAL in bold on grey.
 class HoleTableModel : public QAbstractTableModel {
   public:
+    // The ground of the three hardest holes' rows.
+    static const QColor kHardestGround;
     // The number a cell sorts by, under this role; none for "-" and for an empty cell.
     static constexpr int kSortRole = Qt::UserRole;
     // True for the rows of OUT, IN and TOTAL.
@@ -29,6 +33,18 @@ class HoleTableModel : public QAbstractTableModel {
 
   private:
     HoleTable table_;
+};
+
+// The column heads of the hole table, each as narrow as its words allow: a head of two words or
+// more shown on two lines ("Up & down" over "%"; the model and a screen reader keep it on one),
+// and room for the sort arrow only in the column the table is sorted by rather than in all twenty.
+class HoleTableHeader : public QHeaderView {
+  public:
+    explicit HoleTableHeader(QWidget* parent = nullptr);
+
+  protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logical_index) const override;
+    QSize sectionSizeFromContents(int logical_index) const override;
 };
 
 // Sorts the holes by any column, a figure the holes lack ("-") lowest and equal figures in hole

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <array>
 
 #include "insights/seasons_table.hpp"
@@ -27,6 +28,16 @@ class SeasonsTableModel : public QAbstractTableModel {
   private:
     SeasonsTable table_;
     std::array<QPixmap, 3> arrows_;  // better, worse, the same
+};
+
+// Draws a season's arrow right after its own figure, at the right of the cell, rather than at its
+// left where it stood next to the figure of the season before.
+class MarkDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 }  // namespace hw

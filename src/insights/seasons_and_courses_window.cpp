@@ -80,6 +80,7 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("seasons_table"));
     table_->setModel(model_);
+    table_->setItemDelegate(new MarkDelegate(table_));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,13 +96,18 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     legend_->setTextFormat(Qt::RichText);
     layout->addWidget(legend_);
 
-    line_ = new CanvasWidget(this);
-    line_->setObjectName(QStringLiteral("season_line"));
-    line_->setMinimumHeight(context_.screen.height / 4);
-    line_->setFocusPolicy(Qt::StrongFocus);
-    name_control(line_, "Season line");
-    line_->installEventFilter(this);
-    layout->addWidget(line_, 2);
+    // A golfer who holds this table beside the report asks why the greens differ.
+    gir_note_ = new QLabel(qt_text(kGirRuleNote), this);
+    gir_note_->setObjectName(QStringLiteral("gir_note"));
+    gir_note_->setWordWrap(true);
+    layout->addWidget(gir_note_);
+
+    chart_ = new CanvasWidget(this);
+    chart_->setObjectName(QStringLiteral("seasons_chart"));
+    chart_->setMinimumHeight(context_.screen.height / 4);
+    chart_->setFocusPolicy(Qt::StrongFocus);
+    chart_->installEventFilter(this);
+    layout->addWidget(chart_, 2);
 
     add_history_file_menu(
         menus, this, {[this] { save_picture(); }, [this] { print_picture(); }, [this] { export_table(); }});
@@ -109,7 +115,7 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     setGeometry(0, 0, context_.screen.width, context_.screen.height);
     setWindowState(windowState() | Qt::WindowMaximized);
 
-    connect(player_list_, &QComboBox::currentIndexChanged, this, &SeasonsAndCoursesWindow::show_player);
+    connect(player_list_, &QComboBox::currentIndexChanged, this, [this] { show_player(); });
     on_option_chosen(by_season_, this, [this] { show_groups(); });
     on_option_chosen(by_course_, this, [this] { show_groups(); });
 
@@ -123,17 +129,27 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
 
 SeasonsAndCoursesWindow::~SeasonsAndCoursesWindow() = default;
 
+void SeasonsAndCoursesWindow::data_files_changed() {
+    // A player who is gone is read as one without rounds, which says so.
+    refill_player_list(player_list_, context_.data, current_player_, shown_player_);
+    show_player();
+}
+
 void SeasonsAndCoursesWindow::show_nothing(const std::string& why) {
     figures_.reset();
     seasons_.reset();
     model_->show_table({});
     legend_->hide();
-    title_line_->setText(qt_text(why));
-    draw_line();
+    gir_note_->hide();
+    show_title(title_line_, why);
+    draw_chart();
 }
 
 void SeasonsAndCoursesWindow::show_player() {
-    const std::string name = std_text(player_list_->currentText());
+    if (player_list_->currentIndex() >= 0) {
+        shown_player_ = std_text(player_list_->currentText());
+    }
+    const std::string& name = shown_player_;
     history_ = PlayerHistory::read(context_.data, name);
     tee_sets_ = TeeSetIndex::load(context_.data);
     if (!history_ || history_->rounds().empty()) {
@@ -157,33 +173,35 @@ void SeasonsAndCoursesWindow::show_groups() {
     }
     SeasonsTable table = seasons_table(*figures_);
     legend_->setVisible(table.has_marks);
+    gir_note_->show();
     model_->show_table(std::move(table));
-    title_line_->setText(qt_text(seasons_title(*figures_)));
-    draw_line();
+    show_title(title_line_, seasons_title(*figures_));
+    draw_chart();
 }
 
-void SeasonsAndCoursesWindow::draw_line() {
-    QtCanvas& canvas = line_->canvas();
+void SeasonsAndCoursesWindow::draw_chart() {
+    name_control(chart_, by_course_->isChecked() ? "Course bars" : "Season line");
+    QtCanvas& canvas = chart_->canvas();
     canvas.clear();
-    if (seasons_) {
+    if (figures_ && seasons_) {
         const double line = canvas.text_height();
-        draw_season_line(canvas, *seasons_,
-                         {line, line / 2, line_->width() - line, line_->height() - line / 2});
+        draw_seasons_chart(canvas, *figures_, *seasons_,
+                           {line, line / 2, chart_->width() - line, chart_->height() - line / 2});
     }
-    line_->update();
+    chart_->update();
 }
 
 bool SeasonsAndCoursesWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == line_ && event->type() == QEvent::Resize) {
-        // The line fills the room it is given: drawn again at each new size, once the canvas has it.
-        line_->canvas().resize(line_->size());
-        draw_line();
+    if (watched == chart_ && event->type() == QEvent::Resize) {
+        // The chart fills the room it is given: drawn again at each new size, once the canvas has it.
+        chart_->canvas().resize(chart_->size());
+        draw_chart();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 ScreenSize SeasonsAndCoursesWindow::picture_size() const {
-    return {context_.screen.width, seasons_picture_height(line_->canvas(), *figures_, context_.screen)};
+    return {context_.screen.width, seasons_picture_height(chart_->canvas(), *figures_, context_.screen)};
 }
 
 PicturePainter SeasonsAndCoursesWindow::picture() const {
@@ -191,7 +209,7 @@ PicturePainter SeasonsAndCoursesWindow::picture() const {
     const ScreenSize size = context_.screen;
     return recipe_picture([figures = *figures_, seasons = *seasons_,
                            size](Canvas& canvas) { draw_seasons_picture(canvas, figures, seasons, size); },
-                          line_->canvas().font());
+                          chart_->canvas().font());
 }
 
 void SeasonsAndCoursesWindow::save_picture() {

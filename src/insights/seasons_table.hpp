@@ -13,6 +13,12 @@ inline constexpr std::string_view kSeasonsTableName = "Seasons and courses table
 // The row after Best 18: the date of that round.
 inline constexpr std::string_view kBestDateCaption = "Best 18 date";
 
+// Why the greens in regulation of these figures differ from the report's, in one line under the
+// table.
+inline constexpr std::string_view kGirRuleNote =
+    "GIR % here counts every green reached in par minus 2 strokes or fewer; the report counts only "
+    "greens reached in exactly par minus 2.";
+
 // A season's mark as the table shows it: an arrow up for better, down for worse, a level one for
 // the same, each in its colour.
 std::string_view mark_arrow(Mark mark);

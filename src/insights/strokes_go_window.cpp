@@ -133,14 +133,22 @@ void StrokesGoWindow::show_nothing(const std::string& why) {
     figures_.reset();
     model_->show_table({});
     fit_table();
-    title_line_->setText(qt_text(why));
+    show_title(title_line_, why);
     practise_line_->clear();
     practise_line_->hide();
     draw_chart();
 }
 
+void StrokesGoWindow::data_files_changed() {
+    refill_player_list(player_list_, context_.data, current_player_, shown_player_);
+    show_player();
+}
+
 void StrokesGoWindow::show_player() {
-    const std::string name = std_text(player_list_->currentText());
+    if (player_list_->currentIndex() >= 0) {
+        shown_player_ = std_text(player_list_->currentText());
+    }
+    const std::string& name = shown_player_;
     history_ = PlayerHistory::read(context_.data, name);
     tee_sets_ = TeeSetIndex::load(context_.data);
     if (!history_ || history_->rounds().empty()) {
@@ -176,11 +184,11 @@ void StrokesGoWindow::show_period() {
     if (!history_ || index < 0 || index >= static_cast<int>(periods_.size())) {
         return;
     }
-    figures_ = strokes_go(std_text(player_list_->currentText()), *history_, tee_sets_,
-                          periods_[static_cast<std::size_t>(index)], context_.clock->current_year());
+    figures_ = strokes_go(shown_player_, *history_, tee_sets_, periods_[static_cast<std::size_t>(index)],
+                          context_.clock->current_year());
     model_->show_table(strokes_table(*figures_));
     fit_table();
-    title_line_->setText(qt_text(strokes_title(*figures_)));
+    show_title(title_line_, strokes_title(*figures_));
     practise_line_->setText(qt_text(hw::practise_line(*figures_)));
     practise_line_->show();
     draw_chart();

@@ -8,6 +8,7 @@
 #include "datafiles/course_records.hpp"
 #include "insights/player_history.hpp"
 #include "insights/strokes_go.hpp"
+#include "shell/data_follower.hpp"
 #include "shell/window_context.hpp"
 #include "ui/qt_picture_export.hpp"
 
@@ -27,7 +28,7 @@ inline constexpr std::string_view kStrokesGoTitle = "Where the Strokes Go";
 // player (the current player first) and the period are chosen at the top; the table of the parts
 // below, the line that says what to practise first under it, and the chart of each part's bars
 // at the bottom.
-class StrokesGoWindow : public QWidget {
+class StrokesGoWindow : public QWidget, public DataFollower {
   public:
     explicit StrokesGoWindow(const WindowContext& context, QWidget* parent = nullptr);
     ~StrokesGoWindow() override;
@@ -43,6 +44,9 @@ class StrokesGoWindow : public QWidget {
 
     // File > Export Table...: the table as shown, as a CSV file of the golfer's choice.
     void export_table();
+
+    // The player and the period kept where they still are; a player who is gone says so.
+    void data_files_changed() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +65,7 @@ class StrokesGoWindow : public QWidget {
 
     WindowContext context_;
     std::string current_player_;
+    std::string shown_player_;
     std::optional<PlayerHistory> history_;
     TeeSetIndex tee_sets_;
     std::vector<Period> periods_;

@@ -23,6 +23,7 @@ namespace hw {
 namespace {
 
 constexpr int kTipInterval = 250;
+constexpr int kDataSettleInterval = 300;
 
 }  // namespace
 
@@ -71,6 +72,16 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     connect(&current_player_watch_, &QFileSystemWatcher::fileChanged, this, &MainWindow::show_current_player);
     current_player_watch_.addPath(QString::fromStdString(context_.data.root.string()));
     show_current_player();
+
+    // Windows that show the data follow it, whatever window or program changed it.
+    data_files_ = data_files_stamp(context_.data);
+    data_settle_timer_.setSingleShot(true);
+    data_settle_timer_.setInterval(kDataSettleInterval);
+    connect(&data_watch_, &QFileSystemWatcher::directoryChanged, &data_settle_timer_,
+            qOverload<>(&QTimer::start));
+    connect(&data_watch_, &QFileSystemWatcher::fileChanged, &data_settle_timer_, qOverload<>(&QTimer::start));
+    connect(&data_settle_timer_, &QTimer::timeout, this, &MainWindow::data_folder_settled);
+    watch_data_files();
 
     // F1 reaches the help from every window of the program, the task windows included.
     auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -252,6 +263,33 @@ void MainWindow::show_current_player() {
     const QString file = QString::fromStdString(context_.data.file(kCurrentPlayerFile).string());
     if (!current_player_watch_.files().contains(file) && QFileInfo::exists(file)) {
         current_player_watch_.addPath(file);
+    }
+}
+
+void MainWindow::watch_data_files() {
+    // A file replaced by renaming a new one over it is no longer watched: watched again here.
+    QStringList paths = {QString::fromStdString(context_.data.root.string())};
+    for (const auto& [name, state] : data_files_) {
+        paths.append(QString::fromStdString(context_.data.file(name).string()));
+    }
+    const QStringList watched = data_watch_.files() + data_watch_.directories();
+    paths.removeIf([&watched](const QString& path) { return watched.contains(path); });
+    if (!paths.isEmpty()) {
+        data_watch_.addPaths(paths);
+    }
+}
+
+void MainWindow::data_folder_settled() {
+    DataFilesStamp now = data_files_stamp(context_.data);
+    if (now == data_files_) {
+        return;
+    }
+    data_files_ = std::move(now);
+    watch_data_files();
+    for (const auto& [window, sub] : open_) {
+        if (auto* follower = sub ? dynamic_cast<DataFollower*>(sub->widget()) : nullptr) {
+            follower->data_files_changed();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "datafiles/flag_files.hpp"
+#include "shell/data_follower.hpp"
 #include "shell/help_window.hpp"
 #include "shell/toolbar_widget.hpp"
 #include "shell/window_context.hpp"
@@ -68,6 +69,12 @@ class MainWindow : public QMainWindow {
     void task_window_gone(TaskWindow window);
     // Reads current.plr again into the status bar, and keeps watching it.
     void show_current_player();
+    // Once the data folder has been quiet for a moment after a change: when a data file changed,
+    // every open window that follows the data reads it again.
+    void data_folder_settled();
+    // Watches the folder and each data file in it: a round stored is appended to its file, which
+    // only a watch on the file sees.
+    void watch_data_files();
 
     WindowContext context_;
     const WindowRegistry& registry_;
@@ -81,6 +88,11 @@ class MainWindow : public QMainWindow {
     // The data folder and current.plr: a pick is written by renaming a new file over the old one,
     // which only the folder sees.
     QFileSystemWatcher current_player_watch_;
+    // A change of the data files comes as several writes (a stored round changes the round file,
+    // the archive and the handicap): the windows read them once the last one is through.
+    QFileSystemWatcher data_watch_;
+    QTimer data_settle_timer_;
+    DataFilesStamp data_files_;
 };
 
 }  // namespace hw

@@ -54,7 +54,8 @@ struct DialogHost {
 // - its window flags: use_task_window_frame (ui/qt_widgets.hpp) gives a frame without minimise
 //   and maximise buttons.
 // A window that closes itself (close()) takes its sub-window with it. F1 opens the help page
-// that shell/help_topics.cpp names for the window.
+// that shell/help_topics.cpp names for the window. A window that also derives from DataFollower
+// (shell/data_follower.hpp) is asked to read the data files again whenever they change.
 class WindowRegistry {
   public:
     using Factory = std::function<QWidget*(const WindowContext&)>;

@@ -1,8 +1,9 @@
 """Over AT-SPI, the drawn windows say what they show: the report's 48 cells with their row and
 column, a pie's title and legends, the line graphs' title and curves, Hole by Hole's table cells
-with their hole and column and its chart bar by bar, Seasons and Courses' figures with their season
-and mark and its line season by season, Where the Strokes Go's parts with their figures, its Practise
-first line and its chart part by part."""
+with their hole and column, the key to its colours and its chart bar by bar, Seasons and Courses'
+figures with their season and mark, the line on its greens rule, its line season by season and its
+bars course by course, Where the Strokes Go's parts with their figures, its Practise first line and
+its chart part by part."""
 
 import sys
 import time
@@ -118,12 +119,15 @@ def holes_case(app):
     hardest = [grid.getAccessibleAt(row, HOLE_COLUMNS.index("Rank")).name for row in range(18)]
     check(sum(1 for name in hardest if name.endswith("(hardest)")) == 3, "three hardest holes: %r" % hardest)
     expected = [lambda l: l == "Average to par per hole",
+                lambda l: l == "Bar colours: green under +0.50, blue +0.50 to +1.00, red over +1.00 strokes to par",
                 lambda l: l == "Hole 1, par 4: average 4.00, level par",
                 lambda l: l == "Hole 7, par 3: average 2.00, 1.00 under par",
                 lambda l: l.startswith("Hole 18, par 4: average "),
                 lambda l: l.startswith("Hardest: ")]
     wait_for(lambda: in_order(texts_under(window), expected), "the hole chart bar by bar",
              on_timeout=lambda: texts_under(window))
+    check("Rows on a red ground: the three hardest holes" in texts_under(window),
+          "what the red rows mean is not heard: %r" % texts_under(window))
 
 
 def seasons_case(app):
@@ -141,10 +145,11 @@ def seasons_case(app):
     check(putts.name == "1997, Putts per 18: 30.00, better than 1996", "1997's putts are named %r" % putts.name)
     check(": 30.00, " in text_of(putts), "1997's putts show %r" % text_of(putts))
     check(grid.getAccessibleAt(9, 0).name == "1996, Putts per 18: 32.22", grid.getAccessibleAt(9, 0).name)
-    expected = [lambda l: l == "Strokes per 18 by season",
-                lambda l: l == "1996: 86.22 strokes per 18",
-                lambda l: l == "1997: 88.86 strokes per 18, worse than 1996",
-                lambda l: l == "2026: 84.75 strokes per 18, worse than 2025"]
+    expected = [lambda l: l.startswith("GIR % here counts every green reached in par minus 2 strokes or fewer"),
+                lambda l: l == "To par per 18 by season",
+                lambda l: l.startswith("1996: +") and l.endswith(" to par per 18"),
+                lambda l: l.startswith("1997: +") and " to par per 18, " in l,
+                lambda l: l.startswith("2026: ") and " to par per 18, " in l]
     wait_for(lambda: in_order(texts_under(window), expected), "the season line point by point",
              on_timeout=lambda: texts_under(window))
     do_action(find(window, role=pyatspi.ROLE_RADIO_BUTTON, name="By course"),
@@ -153,6 +158,13 @@ def seasons_case(app):
     check([grid.getColumnDescription(c) for c in range(3)] == ["Oak Valley", "Pine Hills", "All"],
           "the courses are %r" % [grid.getColumnDescription(c) for c in range(3)])
     check(grid.getAccessibleAt(0, 2).name == "All, Rounds: 124", grid.getAccessibleAt(0, 2).name)
+    bars = [lambda l: l == "To par per 18 by course",
+            lambda l: l.startswith("Oak Valley: ") and " to par per 18, " in l and l.endswith(" rounds"),
+            lambda l: l.startswith("Pine Hills: ") and " to par per 18, " in l and l.endswith(" rounds")]
+    wait_for(lambda: in_order(texts_under(window), bars), "a bar for each course",
+             on_timeout=lambda: texts_under(window))
+    check(not any(l.endswith(" to par per 18") or "by season" in l for l in texts_under(window)),
+          "the season line is still heard by course: %r" % texts_under(window))
 
 
 STROKES_COLUMNS = ["All rounds", "Best third", "Worst third", "To gain"]

@@ -175,7 +175,7 @@ std::vector<KindCase> kind_cases(const DataDir& dir) {
         {"seasons",
          {"--by", "course"},
          {"Seasons and Courses: " + seasons_title(courses), "Oak Valley", "Strokes per 18", "Best 18 date",
-          std::string(kSeasonLineTitle)}},
+          std::string(kCourseBarsTitle)}},
     };
 }
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPrinter>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 
@@ -226,13 +229,99 @@ TEST_F(HoleByHoleWindowTest, EveryCellIsHeardWithItsHoleAndColumnAndTheChartBarB
     EXPECT_TRUE(grid->cellAt(hardest_row, kHoleColumn)->text(QAccessible::Name).endsWith(", hardest"));
     EXPECT_TRUE(grid->cellAt(hardest_row, kRankColumn)->text(QAccessible::Name).endsWith("1 (hardest)"));
 
-    std::vector<std::string> chart = {std::string(kHoleChartTitle)};
+    std::vector<std::string> chart = {std::string(kHoleChartTitle), std::string(kHoleBarLegend)};
     for (const HoleFigures& hole : figures.holes) {
         chart.push_back(hole_bar_description(hole));
     }
     chart.push_back(hardest_line(figures));
     EXPECT_EQ(test::described_lines(*window), chart);
-    EXPECT_TRUE(chart[static_cast<std::size_t>(figures.hardest.front())].ends_with(", hardest"));
+    EXPECT_TRUE(chart[1 + static_cast<std::size_t>(figures.hardest.front())].ends_with(", hardest"));
+
+    // What the red rows mean is said as well as shown, beside the line that says what is shown.
+    QAccessibleInterface* legend = QAccessible::queryAccessibleInterface(window->table_legend());
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->text(QAccessible::Name), "Rows on a red ground: the three hardest holes");
+    EXPECT_TRUE(window->table_legend()->isVisible());
+}
+
+// How much of the table is in sight, through what a screen reader finds: the place of each cell
+// on the screen against the place of the table's viewport.
+struct InSight {
+    bool every_column = true;
+    int rows = 0;  // from the top, every one whole
+};
+InSight cells_in_sight(QTableView* table) {
+    const QRect viewport(table->viewport()->mapToGlobal(QPoint(0, 0)), table->viewport()->size());
+    QAccessibleTableInterface* grid = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    InSight sight;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        sight.every_column = sight.every_column && viewport.contains(grid->cellAt(0, column)->rect());
+    }
+    while (sight.rows < grid->rowCount() && viewport.contains(grid->cellAt(sight.rows, 0)->rect())) {
+        ++sight.rows;
+    }
+    return sight;
+}
+
+// The golfer drags the handle between table and chart by `down` pixels.
+void move_split(QSplitter* split, int down) {
+    QSplitterHandle* handle = split->handle(1);
+    const QPoint grip(handle->width() / 2, handle->height() / 2);
+    const QPoint to = grip + QPoint(0, down);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(to), handle->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &drag);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+}
+
+TEST_F(HoleByHoleWindowTest, TheTableIsInSightAndSharesTheRoomWithTheChartThroughASplitter) {
+    // The window as large as it is maximised in the main window on a screen of 1280 x 1024, under
+    // the menus and the toolbar and above the status bar. At the usual size of text every column
+    // and every row is in sight; at half as large again the 18 holes, and the golfer who moves the
+    // split down sees OUT, IN and TOTAL too. The chart keeps room for its bars in either.
+    const QFont usual = QApplication::font();
+    struct Case {
+        double text_size;
+        bool every_column;
+        int rows;
+    };
+    for (const Case& c : {Case{1.0, true, 21}, Case{1.5, false, kHoles}}) {
+        SCOPED_TRACE(c.text_size);
+        QFont larger = usual;
+        larger.setPointSizeF(usual.pointSizeF() * c.text_size);
+        QApplication::setFont(larger);
+        auto window = open();
+        window->showNormal();
+        window->resize(1280, 880);
+        QTest::qWait(50);
+        const InSight sight = cells_in_sight(window->table());
+        EXPECT_EQ(sight.every_column, c.every_column);
+        EXPECT_GE(sight.rows, c.rows);
+        EXPECT_GE(window->chart()->height(), 8 * window->chart()->fontMetrics().height());
+        if (sight.rows < 21) {
+            move_split(window->splitter(), 100);
+            EXPECT_EQ(cells_in_sight(window->table()).rows, 21);
+        }
+        QApplication::setFont(usual);
+    }
+
+    // Table above, chart below, the handle between them named for a screen reader. Moved by the
+    // golfer, the split stays where it was put when the window changes size.
+    auto window = open();
+    window->showNormal();
+    window->resize(1280, 880);
+    QTest::qWait(50);
+    QSplitter* split = window->splitter();
+    ASSERT_EQ(split->indexOf(window->table()), 0);
+    ASSERT_EQ(split->indexOf(window->chart()), 1);
+    EXPECT_FALSE(split->handle(1)->accessibleName().isEmpty());
+    const int table_before = window->table()->height();
+    move_split(split, -120);
+    EXPECT_EQ(window->table()->height(), table_before - 120);
+    window->resize(1280, 920);
+    QTest::qWait(50);
+    EXPECT_EQ(window->table()->height(), table_before - 120) << "the window grown, the chart takes the room";
 }
 
 TEST_F(HoleByHoleWindowTest, TheFileMenuSavesPrintsAndExports) {

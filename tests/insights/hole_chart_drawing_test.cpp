@@ -55,13 +55,16 @@ TEST(HoleChart, BarsRiseFromTheZeroLineInTheColourOfTheirAverage) {
     // the zero line lies at 202.5.
     RecordingCanvas canvas;
     draw_hole_chart(canvas, figures, {0, 0, 574, 300});
-    EXPECT_EQ(canvas.calls_of("rect"), (std::vector<std::string>{
-                                           "rect 40 202.5 58 18 255,0,0 filled",
-                                           "rect 70 202.5 88 141 0,0,255 filled",
-                                           "rect 100 202.5 118 79.5 0,0,255 filled",
-                                           "rect 130 202.5 148 171.75 0,255,0 filled",
-                                           "rect 160 202.5 178 264 0,255,0 filled",
-                                       }));
+    const std::vector<std::string> rects = canvas.calls_of("rect");
+    ASSERT_EQ(rects.size(), 6u + 5u) << "the key's three squares, each filled and outlined, then the bars";
+    EXPECT_EQ(std::vector<std::string>(rects.begin() + 6, rects.end()),
+              (std::vector<std::string>{
+                  "rect 40 202.5 58 18 255,0,0 filled",
+                  "rect 70 202.5 88 141 0,0,255 filled",
+                  "rect 100 202.5 118 79.5 0,0,255 filled",
+                  "rect 130 202.5 148 171.75 0,255,0 filled",
+                  "rect 160 202.5 178 264 0,255,0 filled",
+              }));
     const auto lines = canvas.calls_of("line");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "line 34 202.5 574 202.5 0,0,0 w1 solid"), lines.end());
     const auto texts = canvas.calls_of("text");
@@ -73,13 +76,90 @@ TEST(HoleChart, BarsRiseFromTheZeroLineInTheColourOfTheirAverage) {
     }
 
     const std::vector<std::string> said = canvas.description().spoken_lines();
-    ASSERT_EQ(said.size(), 1u + kHoles + 1);
+    ASSERT_EQ(said.size(), 2u + kHoles + 1);
     EXPECT_EQ(said[0], "Average to par per hole");
-    EXPECT_EQ(said[1], "Hole 1, par 4: average 5.50, 1.50 over par, hardest");
-    EXPECT_EQ(said[4], "Hole 4, par 5: average 5.25, 0.25 over par");
-    EXPECT_EQ(said[5], "Hole 5, par 4: average 3.50, 0.50 under par");
-    EXPECT_EQ(said[6], "Hole 6, par 4: not played");
+    EXPECT_EQ(said[1], "Bar colours: green under +0.50, blue +0.50 to +1.00, red over +1.00 strokes to par");
+    EXPECT_EQ(said[2], "Hole 1, par 4: average 5.50, 1.50 over par, hardest");
+    EXPECT_EQ(said[5], "Hole 4, par 5: average 5.25, 0.25 over par");
+    EXPECT_EQ(said[6], "Hole 5, par 4: average 3.50, 0.50 under par");
+    EXPECT_EQ(said[7], "Hole 6, par 4: not played");
     EXPECT_EQ(said.back(), "Hardest: 1 (+1.50), 3 (+1.00), 2 (+0.50)");
+}
+
+TEST(HoleChart, TheKeyShowsEachBarColourBesideItsRange) {
+    // The key stands at the right of the title: "Bars:", then a square of each colour and its range.
+    RecordingCanvas canvas;
+    draw_hole_chart(canvas, five_holes_played(), {0, 0, 574, 300});
+    const auto rects = canvas.calls_of("rect");
+    const auto texts = canvas.calls_of("text");
+    struct Key {
+        const char* square;
+        const char* range;
+    };
+    for (const Key& key : {Key{"rect 269 2.4 276.2 9.6 0,255,0 filled", "text 281 0 0,0,0 [under +0.50]"},
+                           Key{"rect 370 2.4 377.2 9.6 0,0,255 filled", "text 382 0 0,0,0 [+0.50 to +1.00]"},
+                           Key{"rect 492 2.4 499.2 9.6 255,0,0 filled", "text 504 0 0,0,0 [over +1.00]"}}) {
+        EXPECT_NE(std::find(rects.begin(), rects.end(), key.square), rects.end()) << key.square;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), key.range), texts.end()) << key.range;
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "text 222 0 0,0,0 [Bars:]"), texts.end());
+
+    // Too narrow for both: the key goes under the title and the plot starts a line lower.
+    RecordingCanvas narrow;
+    draw_hole_chart(narrow, five_holes_played(), {0, 0, 400, 300});
+    const auto narrow_texts = narrow.calls_of("text");
+    EXPECT_NE(std::find(narrow_texts.begin(), narrow_texts.end(), "text 0 15 0,0,0 [Bars:]"),
+              narrow_texts.end());
+}
+
+TEST(HoleChart, AHolePlayedAtParOnAverageIsAMarkAcrossTheZeroLine) {
+    // Hole 1 at exactly par, hole 2 a hair over it: bars no eye would find.
+    HoleByHole figures = five_holes_played();
+    HoleFigures& level = figures.holes[0];
+    level.tally = HoleTally{};
+    level.tally.add(PlayedHole{1, 1, 0, 2, 4, 4});
+    level.tally.add(PlayedHole{1, 1, 0, 2, 4, 4});
+    HoleFigures& hair = figures.holes[1];
+    hair.tally = HoleTally{};
+    hair.tally.add(PlayedHole{2, 1, 0, 2, 4, 4}, 99);
+    hair.tally.add(PlayedHole{2, 1, 0, 2, 5, 4});
+    total_nines(figures);
+    rank_holes(figures);
+
+    RecordingCanvas canvas;
+    draw_hole_chart(canvas, figures, {0, 0, 574, 300});
+    const auto calls = canvas.calls();
+    const auto zero_line = std::find_if(
+        calls.begin(), calls.end(), [](const std::string& call) { return call.ends_with("0,0,0 w1 solid"); });
+    ASSERT_NE(zero_line, calls.end());
+    // The zero line at y 202.5 as before; each mark 3 pixels high across its slot, in the colour of
+    // its average, drawn over the zero line so that the line does not hide it.
+    const std::vector<std::string> after(zero_line + 1, calls.end());
+    for (const char* mark : {"rect 40 201 58 204 0,255,0 filled", "rect 70 201 88 204 0,255,0 filled"}) {
+        EXPECT_NE(std::find(after.begin(), after.end(), mark), after.end()) << mark;
+    }
+    EXPECT_EQ(canvas.description().spoken_lines()[2], "Hole 1, par 4: average 4.00, level par");
+}
+
+TEST(HoleChart, ScaleLabelsThinOutInAShortChart) {
+    // From -0.5 to +1.5 in a plot of 40 pixels: half strokes 10 pixels apart, closer than a line of
+    // text (12), so only whole strokes are labelled.
+    const std::vector<std::string> scale = {"-0.5", "0.0", "+0.5", "+1.0", "+1.5"};
+    const auto labels_drawn = [&](double height) {
+        RecordingCanvas canvas;
+        draw_hole_chart(canvas, five_holes_played(), {0, 0, 574, height});
+        std::vector<std::string> labels;
+        for (const std::string& call : canvas.calls_of("text")) {
+            const std::size_t open = call.find('[');
+            const std::string text = call.substr(open + 1, call.size() - open - 2);
+            if (std::find(scale.begin(), scale.end(), text) != scale.end()) {
+                labels.push_back(text);
+            }
+        }
+        return labels;
+    };
+    EXPECT_EQ(labels_drawn(94), (std::vector<std::string>{"0.0", "+1.0"}));
+    EXPECT_EQ(labels_drawn(300), scale) << "every half stroke where there is room";
 }
 
 TEST(HoleChart, ThePictureHasTheTitleTheTableAndTheChart) {
@@ -100,7 +180,9 @@ TEST(HoleChart, ThePictureHasTheTitleTheTableAndTheChart) {
     EXPECT_EQ(table.cells[0][kRankColumn].text, "1 (hardest)");
     EXPECT_EQ(table.cells[0][kRankColumn].meaning, "one of the three hardest holes");
     EXPECT_EQ(table.cells[3][kToParColumn].meaning, "");
-    EXPECT_EQ(std::get<std::string>(pieces[2]), kHoleChartTitle);
+    EXPECT_EQ(std::get<std::string>(pieces[2]), kHardestRowsInRed) << "what the red rows of the table mean";
+    EXPECT_EQ(std::get<std::string>(pieces[3]), kHoleChartTitle);
+    EXPECT_EQ(std::get<std::string>(pieces[4]), kHoleBarLegend);
     EXPECT_EQ(std::get<std::string>(pieces.back()), "Hardest: 1 (+1.50), 3 (+1.00), 2 (+0.50)");
 
     // The hardest holes' row is drawn in red, the others in black; the heads in blue.

@@ -187,8 +187,12 @@ TEST_F(SeasonsAndCoursesWindowTest, TheKeyboardReachesEveryControlAndSwitchesToC
     EXPECT_EQ(shown_table(*window->table()), texts_of(seasons_table(courses)));
     EXPECT_EQ(window->title_line()->text().toStdString(), seasons_title(courses));
     EXPECT_FALSE(window->findChild<QLabel*>("legend")->isVisible()) << "courses carry no marks";
-    EXPECT_EQ(test::described_lines(*window), line_description(expected(GroupBy::Season)))
-        << "the line stays season by season";
+    std::vector<std::string> bars = {std::string(kCourseBarsTitle)};
+    for (std::size_t g = 0; g + 1 < courses.groups.size(); ++g) {
+        bars.push_back(course_bar_description(courses.groups[g]));
+    }
+    EXPECT_EQ(test::described_lines(*window), bars) << "a bar for each course rather than the season line";
+    EXPECT_EQ(window->chart()->accessibleName(), "Course bars");
 
     // Tab walks player, grouping, the title line, the table and the line; the arrows switch back.
     window->player_list()->setFocus();
@@ -199,7 +203,7 @@ TEST_F(SeasonsAndCoursesWindowTest, TheKeyboardReachesEveryControlAndSwitchesToC
     }
     for (QWidget* control :
          std::initializer_list<QWidget*>{window->player_list(), window->by_course(), window->title_line(),
-                                         window->table(), window->line()}) {
+                                         window->table(), window->chart()}) {
         EXPECT_NE(std::find(reached.begin(), reached.end(), control), reached.end())
             << control->objectName().toStdString();
     }
@@ -208,6 +212,45 @@ TEST_F(SeasonsAndCoursesWindowTest, TheKeyboardReachesEveryControlAndSwitchesToC
     EXPECT_TRUE(window->by_season()->isChecked());
     EXPECT_EQ(window->figures()->by, GroupBy::Season);
     EXPECT_TRUE(window->findChild<QLabel*>("legend")->isVisible());
+    EXPECT_EQ(test::described_lines(*window), line_description(expected(GroupBy::Season)));
+    EXPECT_EQ(window->chart()->accessibleName(), "Season line");
+}
+
+TEST_F(SeasonsAndCoursesWindowTest, AMarkStandsRightAfterItsOwnFigureAndTheGreensRuleIsSaid) {
+    auto window = open();
+    QTableView* table = window->table();
+    QAccessibleTableInterface* grid = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    const QImage shown = table->viewport()->grab().toImage();
+    const QPoint viewport_origin = table->viewport()->mapToGlobal(QPoint(0, 0));
+    // Putts per 18 of 2005 is better than 1997 (a green arrow), its Fairways % worse (a red one):
+    // each arrow in the right half of its own cell, after its figure, none in the left half where
+    // it would stand next to the figure of the season before.
+    struct Case {
+        int row;
+        int column;
+        Mark mark;
+    };
+    for (const Case& c : {Case{9, 1, Mark::Better}, Case{4, 1, Mark::Worse}}) {
+        const QRect cell = grid->cellAt(c.row, c.column)->rect().translated(-viewport_origin);
+        const Rgb colour = mark_colour(c.mark);
+        int left_half = 0;
+        int right_half = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (shown.pixelColor(x, y) == QColor(colour.r, colour.g, colour.b)) {
+                    ++(x < cell.center().x() ? left_half : right_half);
+                }
+            }
+        }
+        EXPECT_GT(right_half, 10) << c.row << "," << c.column;
+        EXPECT_EQ(left_half, 0) << c.row << "," << c.column;
+    }
+
+    // Under the table, why its greens differ from the report's, in words a screen reader says.
+    QAccessibleInterface* note = QAccessible::queryAccessibleInterface(window->gir_note());
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(QAccessible::Name), qt_text(kGirRuleNote));
+    EXPECT_TRUE(window->gir_note()->isVisible());
 }
 
 TEST_F(SeasonsAndCoursesWindowTest, TheFileMenuSavesPrintsAndExports) {

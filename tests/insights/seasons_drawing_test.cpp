@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "insights/seasons_drawing.hpp"
 #include "insights/seasons_table.hpp"
@@ -98,28 +99,130 @@ TEST_F(SeasonsDrawingTest, TheTitleSaysWhatWasLeftOut) {
 }
 
 TEST_F(SeasonsDrawingTest, TheLineJoinsTheSeasonsInTheColoursOfTheirMarks) {
-    // 1997 73.00, 2005 72.00, 2026 72.00: whole strokes from 71 to 74, a grid line every stroke.
+    // To par per 18: 1997 +0.50, 2005 0.00, 2026 0.00: whole strokes from -1 to +2, a grid line
+    // every stroke.
     const SeasonLineScale scale = season_line_scale(seasons);
-    EXPECT_EQ(scale.low, 71);
-    EXPECT_EQ(scale.high, 74);
+    EXPECT_EQ(scale.low, -1);
+    EXPECT_EQ(scale.high, 2);
     EXPECT_EQ(scale.step, 1);
 
-    // Labels 2 characters wide: the plot from x 20 to 440, 140 pixels a season; from y 30 (under
-    // the title) to 282, 84 pixels a stroke.
+    // Labels 2 characters wide ("+2", "-1"): the plot from x 20 to 440, 140 pixels a season; from y
+    // 30 (under the title) to 282, 84 pixels a stroke.
     RecordingCanvas canvas;
     draw_season_line(canvas, seasons, {0, 0, 440, 300});
     EXPECT_EQ(canvas.calls_of("disc"), (std::vector<std::string>{
-                                           "disc 90 114 3 0,0,255 0,0,255",
+                                           "disc 90 156 3 0,0,255 0,0,255",
                                            "disc 230 198 3 0,128,0 0,128,0",
                                            "disc 370 198 3 110,110,110 110,110,110",
                                        }));
     EXPECT_EQ(canvas.calls_of("line").size(), 4u + 2u) << "four grid lines and two joins";
+    const auto texts = canvas.calls_of("text");
+    for (const char* label : {"text 3 276 0,0,0 [-1]", "text 10 192 0,0,0 [0]", "text 3 24 0,0,0 [+2]"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    }
     EXPECT_EQ(canvas.description().spoken_lines(), (std::vector<std::string>{
-                                                       "Strokes per 18 by season",
-                                                       "1997: 73.00 strokes per 18",
-                                                       "2005: 72.00 strokes per 18, better than 1997",
-                                                       "2026: 72.00 strokes per 18, the same as 2005",
+                                                       "To par per 18 by season",
+                                                       "1997: +0.50 to par per 18",
+                                                       "2005: 0.00 to par per 18, better than 1997",
+                                                       "2026: 0.00 to par per 18, the same as 2005",
                                                    }));
+}
+
+// Two seasons of one round each: 2001 80 strokes on a par 70, 2002 82 from longer tees, par 74.
+SeasonsAndCourses season_from_longer_tees() {
+    SeasonsAndCourses two;
+    two.player = "Pat Doe";
+    for (const auto& [year, par, strokes] : {std::tuple{2001, 70.0, 80.0}, std::tuple{2002, 74.0, 82.0}}) {
+        RoundGroup& season = two.groups.emplace_back();
+        season.name = std::to_string(year);
+        season.season = year;
+        season.rounds = 1;
+        season.rounds_18 = 1;
+        season.tally.holes = 18;
+        season.tally.par = par;
+        season.tally.strokes = strokes;
+        season.tally.putts = 36;
+    }
+    return two;
+}
+
+TEST(SeasonsDrawing, ASeasonFromLongerTeesIsDrawnByItsScoreAgainstPar) {
+    // Two strokes more, but two under the 10 over par of the season before: better, and lower.
+    RecordingCanvas canvas;
+    draw_season_line(canvas, season_from_longer_tees(), {0, 0, 440, 300});
+    const auto discs = canvas.calls_of("disc");
+    ASSERT_EQ(discs.size(), 2u);
+    EXPECT_TRUE(discs[1].ends_with(" 0,128,0 0,128,0")) << discs[1] << ": green, better";
+    const auto y_of = [](const std::string& disc) {
+        std::istringstream words(disc);
+        std::string kind;
+        double x = 0;
+        double y = 0;
+        words >> kind >> x >> y;
+        return y;
+    };
+    EXPECT_GT(y_of(discs[1]), y_of(discs[0])) << "fewer strokes over par lie lower";
+    EXPECT_EQ(canvas.description().spoken_lines().back(), "2002: +8.00 to par per 18, better than 2001");
+}
+
+TEST_F(SeasonsDrawingTest, ByCourseEachCourseIsABarOfItsScoreAgainstPar) {
+    // Oak Valley 0.00 and Pine Hills +0.50 to par per 18, All left out: a scale from 0 to +1, the
+    // plot from x 20 to 440 (210 pixels a course) and from y 30 to 270 (240 pixels a stroke).
+    RecordingCanvas canvas;
+    draw_course_bars(canvas, courses, {0, 0, 440, 300});
+    EXPECT_EQ(canvas.calls_of("rect"), (std::vector<std::string>{
+                                           "rect 62 268.5 188 271.5 0,0,255 filled",
+                                           "rect 272 270 398 150 0,0,255 filled",
+                                       }))
+        << "Oak Valley at par a mark across the zero line, Pine Hills a bar half a stroke high";
+    const auto texts = canvas.calls_of("text");
+    for (const char* text : {"text 0 0 0,0,0 [To par per 18 by course]", "text 90 273 0,0,0 [Oak Valley]",
+                             "text 300 273 0,0,0 [Pine Hills]", "text 317.5 136.8 0,0,0 [+0.50]"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    }
+    EXPECT_EQ(canvas.description().spoken_lines(), (std::vector<std::string>{
+                                                       "To par per 18 by course",
+                                                       "Oak Valley: 0.00 to par per 18, 5 rounds",
+                                                       "Pine Hills: +0.50 to par per 18, 2 rounds",
+                                                   }));
+
+    // Many courses with long names: every bar fits across, each name cut short to the room it has,
+    // and said whole.
+    SeasonsAndCourses many = courses;
+    many.groups.clear();
+    for (int course = 0; course < 30; ++course) {
+        RoundGroup& group = many.groups.emplace_back(courses.groups[1]);
+        group.name = "Championship Course of the Royal Links " + std::to_string(course);
+    }
+    many.groups.push_back(courses.groups.back());
+    RecordingCanvas crowded;
+    draw_course_bars(crowded, many, {0, 0, 800, 300});
+    const auto bars = crowded.calls_of("rect");
+    ASSERT_EQ(bars.size(), 30u);
+    for (const std::string& call : crowded.calls_of("text")) {
+        std::istringstream words(call);
+        std::string kind;
+        double x = 0;
+        words >> kind >> x;
+        EXPECT_GE(x, 0) << call;
+        EXPECT_LE(x, 800) << call;
+        EXPECT_EQ(call.find("Championship Course of the Royal Links"), std::string::npos) << call;
+    }
+    const auto said = crowded.description().spoken_lines();
+    ASSERT_EQ(said.size(), 31u);
+    EXPECT_EQ(said[30], "Championship Course of the Royal Links 29: +0.50 to par per 18, 2 rounds");
+}
+
+TEST_F(SeasonsDrawingTest, ThePictureDrawsBarsByCourseAndTheLineBySeason) {
+    for (const auto& [figures, title] :
+         {std::pair{&courses, kCourseBarsTitle}, std::pair{&seasons, kSeasonLineTitle}}) {
+        RecordingCanvas canvas;
+        draw_seasons_picture(canvas, *figures, seasons, {1280, 1024});
+        const auto said = canvas.description().spoken_lines();
+        EXPECT_NE(std::find(said.begin(), said.end(), title), said.end()) << title;
+        EXPECT_NE(std::find(said.begin(), said.end(), kGirRuleNote), said.end());
+        EXPECT_EQ(canvas.calls_of("disc").empty(), figures == &courses);
+    }
 }
 
 TEST(SeasonsDrawing, WithoutADatedRoundThereIsNoLine) {
@@ -157,7 +260,7 @@ TEST_F(SeasonsDrawingTest, ThePictureContinuesTheColumnsBelowWhenTheyDoNotFit) {
         EXPECT_EQ(said.front(), "Seasons and Courses: " + seasons_title(seasons));
         EXPECT_NE(std::find(said.begin(), said.end(), "Putts per 18, 2005: 35.33, better than 1997"),
                   said.end());
-        EXPECT_EQ(said.back(), "2026: 72.00 strokes per 18, the same as 2005");
+        EXPECT_EQ(said.back(), "2026: 0.00 to par per 18, the same as 2005");
     }
 }
 
