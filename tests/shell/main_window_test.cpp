@@ -402,7 +402,9 @@ TEST_F(MainWindowTest, ClosingThePlayerEditorBringsTheTipBack) {
 
 TEST_F(MainWindowTest, MenusAreThoseOfTheProgramWithTheirAccessKeys) {
     const std::vector<std::pair<QString, QStringList>> expected = {
-        {"&File", {"Create &Worldstats File", "&Back Up All Data...", "&Restore All Data...", "E&xit"}},
+        {"&File",
+         {"Create &Worldstats File", "&Back Up All Data...", "&Restore All Data...", "&Preferences...", "",
+          "E&xit"}},
         {"&Player", {"&New", "&Edit", "&Remove", "&Current"}},
         {"&Course", {"&New", "&View / Edit", "&Remove"}},
         {"&Statistics", {"&Hole by Hole", "&Seasons and Courses", "&Where the Strokes Go"}},
