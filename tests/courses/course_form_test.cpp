@@ -94,15 +94,15 @@ TEST(CourseForm, RecordsCarryTheNumericValuesAndTheOptions) {
 
 TEST(CourseFormInMetres, ShowsWholeMetresAndWritesBackTheYardsOfEveryUntouchedHole) {
     TeeSetRecord read = test::tee_set(4, "Pine Hills", "White");
-    // 218 and 219 yards are both 200 m: only the yards read can tell them apart again.
-    read.yardage[0] = 218;
-    read.yardage[1] = 219;
+    // 216 and 217 yards are both 198 m: only the yards read can tell them apart again.
+    read.yardage[0] = 216;
+    read.yardage[1] = 217;
     read.yardage[2] = 437.4;
     CourseForm form = valid_form("4", "Pine Hills", "White");
     form.distances = DistanceUnit::Metres;
     show_tee_set(form, read);
-    EXPECT_EQ(form.yards[0], "200");
-    EXPECT_EQ(form.yards[1], "200");
+    EXPECT_EQ(form.yards[0], "198");
+    EXPECT_EQ(form.yards[1], "198");
     EXPECT_EQ(form.yards[2], "400");
     EXPECT_EQ(form.yards[17], "290");  // 317 yards
 
@@ -112,10 +112,10 @@ TEST(CourseFormInMetres, ShowsWholeMetresAndWritesBackTheYardsOfEveryUntouchedHo
     // A changed box is its metres in yards; one typed back to what it showed keeps its yards.
     form.yards[0] = "201";
     form.yards[1] = "199";
-    form.yards[1] = "200";
+    form.yards[1] = "198";
     const TeeSetRecord changed = tee_set_of(form, 4);
     EXPECT_EQ(changed.yardage_of(1), 220);  // 201 m is 219.82 yards
-    EXPECT_EQ(changed.yardage_of(2), 219);
+    EXPECT_EQ(changed.yardage_of(2), 217);
     EXPECT_EQ(changed.yardage_of(3), 437.4);
     EXPECT_TRUE(checkentries(form).empty());
 }

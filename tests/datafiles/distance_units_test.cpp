@@ -20,7 +20,8 @@ TEST(DistanceUnits, ConvertsByTheRoundedRule) {
         double yards;
         double metres;
     };
-    // 164.04 yd is 150 m; 219 yd is 200.25 m; 437 yd is 399.59 m; 1 yd is 0.91 m.
+    // 1 yd is 0.91 m, 50 yd 45.72 m, 164 yd 149.96 m, 219 yd 200.25 m, 220 yd 201.17 m, 437 yd
+    // 399.59 m, 600 yd 548.64 m.
     const Case cases[] = {{1, 1}, {50, 46}, {164, 150}, {219, 200}, {220, 201}, {437, 400}, {600, 549}};
     for (const Case& c : cases) {
         EXPECT_EQ(metres_of_yards(c.yards), c.metres) << c.yards << " yd";
@@ -35,11 +36,11 @@ TEST(DistanceUnits, ConvertsByTheRoundedRule) {
 }
 
 TEST(DistanceUnits, TwoYardagesMayShareAMetreSoOnlyAnUntouchedOneKeepsItsYards) {
-    // 218 and 219 yards are both 200 m (199.34 and 200.25): a length converted back would turn
-    // 218 into 219, which is why the course editor writes back the yards of a box left alone.
-    EXPECT_EQ(metres_of_yards(218), 200);
-    EXPECT_EQ(metres_of_yards(219), 200);
-    EXPECT_EQ(yards_of_metres(200), 219);
+    // 216 and 217 yards are both 198 m (197.51 and 198.42): a length converted back would turn
+    // 216 into 217, which is why the course editor writes back the yards of a box left alone.
+    EXPECT_EQ(metres_of_yards(216), 198);
+    EXPECT_EQ(metres_of_yards(217), 198);
+    EXPECT_EQ(yards_of_metres(198), 217);
 }
 
 TEST(DistanceUnits, WordsDefaultAndSettingsKeys) {

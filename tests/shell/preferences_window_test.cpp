@@ -54,8 +54,7 @@ TEST(PreferencesDialog, TwoOptionsUnderDistancesInAScreenReaderHears) {
         EXPECT_NE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), nullptr);
         EXPECT_NE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), nullptr);
 
-        QTest::mouseClick(start == DistanceUnit::Yards ? dialog.metres_option() : dialog.yards_option(),
-                          Qt::LeftButton);
+        (start == DistanceUnit::Yards ? dialog.metres_option() : dialog.yards_option())->click();
         EXPECT_NE(dialog.distances(), start);
     }
 }
