@@ -2,7 +2,9 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <QLocale>
 #include <QScreen>
+#include <QSettings>
 #include <cstdlib>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 #include "datafiles/round_record.hpp"
 #include "datafiles/version.hpp"
 #include "shell/main_window.hpp"
+#include "shell/preferences_window.hpp"
 #include "shell/program_start.hpp"
 #include "shell/qt_running_program.hpp"
 #include "shell/splash_window.hpp"
@@ -122,7 +125,9 @@ int main(int argc, char** argv) {
     hw::WindowRegistry registry;
     hw::register_task_windows(registry);
     hw::SystemClock clock;
-    const hw::WindowContext context{*data_dir, &prompter, &clock, screen};
+    const QSettings settings(QStringLiteral("Holtwinder"), QStringLiteral("Holtwinder"));
+    const hw::WindowContext context{*data_dir, &prompter, &clock, screen,
+                                    hw::saved_distance_unit(settings, QLocale())};
 
     hw::MainWindow main_window(context, registry);
     // Message boxes sit over the main window once it exists.

@@ -45,7 +45,7 @@ QLineEdit* text_box(int longest, int width_in_characters, QWidget* parent) {
     return box;
 }
 
-QLineEdit* total_box(const char* name, QWidget* parent) {
+QLineEdit* total_box(const std::string& name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
     guard_box_text(box);
@@ -93,9 +93,9 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
       tees_list_(new QComboBox(this)),
       rating1_box_(text_box(kRatingLength, 5, this)),
       rating2_box_(text_box(kRatingLength, 5, this)),
-      front_yards_box_(total_box("Front nine yards", this)),
+      front_yards_box_(total_box("Front nine " + std::string(distance_words(context.distances).lower), this)),
       front_par_box_(total_box("Front nine par", this)),
-      back_yards_box_(total_box("Back nine yards", this)),
+      back_yards_box_(total_box("Back nine " + std::string(distance_words(context.distances).lower), this)),
       back_par_box_(total_box("Back nine par", this)),
       previous_arrow_(browse_arrow(Qt::LeftArrow, "Previous", this)),
       next_arrow_(browse_arrow(Qt::RightArrow, "Next", this)),
@@ -171,17 +171,17 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     auto* halves = new QHBoxLayout(details);
     for (int half = 0; half < 2; ++half) {
         auto* grid = new QGridLayout;
-        const char* heads[] = {"HOLE", "YARDS", "PAR"};
+        const std::string_view heads[] = {"HOLE", distance_words(context_.distances).capitals, "PAR"};
         for (int column = 0; column < 3; ++column) {
-            grid->addWidget(new QLabel(QString::fromUtf8(heads[column]), details), 0, column,
-                            Qt::AlignHCenter);
+            grid->addWidget(new QLabel(qt_text(heads[column]), details), 0, column, Qt::AlignHCenter);
         }
         for (int row = 1; row <= 9; ++row) {
             const int hole = half * 9 + row;
             const auto at = static_cast<std::size_t>(hole - 1);
             QLineEdit* yards = text_box(kYardageLength, 4, details);
             QLineEdit* par = text_box(kParLength, 2, details);
-            name_control(yards, "Yards " + std::to_string(hole));
+            name_control(
+                yards, std::string(distance_words(context_.distances).heading) + " " + std::to_string(hole));
             name_control(par, "Par " + std::to_string(hole));
             yards_boxes_[at] = yards;
             par_boxes_[at] = par;
@@ -294,6 +294,7 @@ void CourseEditorWindow::clearform() {
         yards_boxes_[h]->clear();
         par_boxes_[h]->clear();
     }
+    read_yards_ = {};
     // Emptying boxes that were empty already changes no text, so the totals are run here too.
     updatetotals();
 }
@@ -356,6 +357,7 @@ void CourseEditorWindow::pick_tees() {
     }
     save_button_->setEnabled(true);
     CourseForm form;
+    form.distances = context_.distances;
     show_tee_set(form, *tee_set);
     show_tee_part(form);
 }
@@ -382,6 +384,7 @@ void CourseEditorWindow::save() {
                 yards_boxes_[h]->clear();
                 par_boxes_[h]->clear();
             }
+            read_yards_ = {};
             show_text(number_box_, number_text(numeric_value(form.number) + 1), kCourseNumberLength);
             break;
         case NewTeeSetSave::Finished:
@@ -414,6 +417,8 @@ CourseForm CourseEditorWindow::read_form() const {
         form.yards[h] = std_text(yards_boxes_[h]->text());
         form.pars[h] = std_text(par_boxes_[h]->text());
     }
+    form.distances = context_.distances;
+    form.read_yards = read_yards_;
     return form;
 }
 
@@ -438,6 +443,7 @@ void CourseEditorWindow::show_tee_part(const CourseForm& form) {
         show_text(yards_boxes_[h], form.yards[h], kYardageLength);
         show_text(par_boxes_[h], form.pars[h], kParLength);
     }
+    read_yards_ = form.read_yards;
 }
 
 }  // namespace hw

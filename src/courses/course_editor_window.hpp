@@ -68,7 +68,9 @@ class CourseEditorWindow : public QWidget {
     QComboBox* tees_list_;
     QLineEdit* rating1_box_;
     QLineEdit* rating2_box_;
+    // The hole lengths, in the golfer's unit, and the yards of the tee set they were read from.
     std::array<QLineEdit*, kHoles> yards_boxes_{};
+    std::array<std::optional<double>, kHoles> read_yards_{};
     std::array<QLineEdit*, kHoles> par_boxes_{};
     QLineEdit* front_yards_box_;
     QLineEdit* front_par_box_;

@@ -16,6 +16,19 @@ std::size_t at(int hole) {
 
 }  // namespace
 
+std::string distance_box_text(double yards, DistanceUnit unit) {
+    return number_text(shown_distance(yards, unit));
+}
+
+double yards_to_store(const CourseForm& form, int hole) {
+    const std::string& shown = form.yards[at(hole)];
+    const std::optional<double>& read = form.read_yards[at(hole)];
+    if (read && shown == distance_box_text(*read, form.distances)) {
+        return *read;
+    }
+    return stored_yards(numeric_value(shown), form.distances);
+}
+
 CourseTotals updatetotals(const std::array<std::string, kHoles>& yards,
                           const std::array<std::string, kHoles>& pars) {
     double sums[4] = {0, 0, 0, 0};
@@ -40,9 +53,10 @@ std::vector<std::string_view> checkentries(const CourseForm& form) {
     }
     bool yardage_bad = false;
     bool par_bad = false;
-    for (std::size_t h = 0; h < kHoles; ++h) {
-        yardage_bad = yardage_bad || outside(numeric_value(form.yards[h]), 50, 1000);
-        par_bad = par_bad || outside(numeric_value(form.pars[h]), 3, 6);
+    // The yardage rule holds for the yards stored, whatever unit they were typed in.
+    for (int h = 1; h <= kHoles; ++h) {
+        yardage_bad = yardage_bad || outside(yards_to_store(form, h), 50, 1000);
+        par_bad = par_bad || outside(numeric_value(form.pars[at(h)]), 3, 6);
     }
     if (yardage_bad) {
         messages.push_back(kYardageRange);
@@ -76,9 +90,9 @@ TeeSetRecord tee_set_of(const CourseForm& form, int number) {
     tee_set.tees = form.tees;
     tee_set.rating1 = numeric_value(form.rating1);
     tee_set.rating2 = numeric_value(form.rating2);
-    for (std::size_t h = 0; h < kHoles; ++h) {
-        tee_set.yardage[h] = numeric_value(form.yards[h]);
-        tee_set.par[h] = numeric_value(form.pars[h]);
+    for (int h = 1; h <= kHoles; ++h) {
+        tee_set.yardage[at(h)] = yards_to_store(form, h);
+        tee_set.par[at(h)] = numeric_value(form.pars[at(h)]);
     }
     return tee_set;
 }
@@ -101,7 +115,8 @@ void show_tee_set(CourseForm& form, const TeeSetRecord& tee_set) {
     form.rating1 = number_text(tee_set.rating1);
     form.rating2 = number_text(tee_set.rating2);
     for (std::size_t h = 0; h < kHoles; ++h) {
-        form.yards[h] = number_text(tee_set.yardage[h]);
+        form.yards[h] = distance_box_text(tee_set.yardage[h], form.distances);
+        form.read_yards[h] = tee_set.yardage[h];
         form.pars[h] = number_text(tee_set.par[h]);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafiles/course_records.hpp"
+#include "datafiles/distance_units.hpp"
 
 namespace hw {
 
@@ -50,11 +51,25 @@ struct CourseForm {
     std::string tees;
     std::string rating1;
     std::string rating2;
-    std::array<std::string, kHoles> yards;  // hole h at [h - 1]
+    std::array<std::string, kHoles> yards;  // hole h at [h - 1], in `distances`
     std::array<std::string, kHoles> pars;
+
+    // The unit the hole lengths are shown and typed in, and the yards of each hole as read from
+    // courses.txt (nothing for a box the golfer filled): a length whose box still shows what those
+    // yards show as is stored as those yards again, so that metres read and saved unchanged never
+    // move a yardage.
+    DistanceUnit distances = DistanceUnit::Yards;
+    std::array<std::optional<double>, kHoles> read_yards;
 };
 
-// The four total boxes: the front nine is holes 1 to 9, the back nine holes 10 to 18.
+// A stored yardage as the text of a hole box in `unit`.
+std::string distance_box_text(double yards, DistanceUnit unit);
+// The yards stored for hole h (1 to 18) of the form: the yards read where its box shows them
+// unchanged, else the box's length converted from the form's unit.
+double yards_to_store(const CourseForm& form, int hole);
+
+// The four total boxes: the front nine is holes 1 to 9, the back nine holes 10 to 18; the length
+// totals add the hole boxes as shown, in yards or metres.
 struct CourseTotals {
     std::string front_yards;
     std::string front_par;
@@ -73,7 +88,7 @@ TeeSetRecord tee_set_of(const CourseForm& form, int number);
 
 // What `seecourse` puts into the contact boxes.
 void show_contact(CourseForm& form, const CourseContactRecord& contact);
-// What picking tees puts into the rating and hole boxes.
+// What picking tees puts into the rating and hole boxes, the lengths in the form's unit.
 void show_tee_set(CourseForm& form, const TeeSetRecord& tee_set);
 
 // `getlast`: the numbers of the first (passing over a leading 0) and the last contact record.

@@ -8,6 +8,7 @@
 
 #include "datafiles/course_records.hpp"
 #include "datafiles/data_dir.hpp"
+#include "datafiles/distance_units.hpp"
 #include "insights/hole_tally.hpp"
 #include "insights/player_history.hpp"
 
@@ -72,6 +73,8 @@ struct HoleByHole {
     NineFigures in;
     NineFigures total;
     std::vector<int> hardest;  // the holes ranked 1, 2 and 3, as many as were played
+    // The unit the table and the picture show the lengths in; the figures above keep yards.
+    DistanceUnit distances = DistanceUnit::Yards;
 };
 
 // The rounds of a history at this tee set (course and tees equal to the tee set's), in file order.

@@ -244,6 +244,7 @@ void HoleByHoleWindow::show_period() {
     }
     figures_ = hole_by_hole(shown_player_, rounds_, *tee_set,
                             periods_[static_cast<std::size_t>(period_index)], context_.clock->current_year());
+    figures_->distances = context_.distances;
     model_->show_table(hole_table(*figures_));
     table_legend_->setVisible(!figures_->hardest.empty());
     show_title(title_line_, hole_by_hole_title(*figures_));

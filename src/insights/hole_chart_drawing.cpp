@@ -154,7 +154,7 @@ double draw_hole_table(Canvas& canvas, const HoleTable& table, double left, doub
     const double line = canvas.text_height();
     std::array<double, kHoleTableColumnCount> widths{};
     for (std::size_t c = 0; c < kHoleTableColumnCount; ++c) {
-        widths[c] = canvas.text_width(kHoleTableColumns[c]);
+        widths[c] = canvas.text_width(hole_column_head(c, table.distances));
         for (const HoleTableRow& row : table.rows) {
             widths[c] = std::max(widths[c], canvas.text_width(row.cells[c].text));
         }
@@ -170,8 +170,8 @@ double draw_hole_table(Canvas& canvas, const HoleTable& table, double left, doub
     described.name = std::string(kHoleTableName);
     double x = left;
     for (std::size_t c = 0; c < kHoleTableColumnCount; ++c) {
-        canvas.text(x, top, kHoleTableColumns[c], colors::kBlue);
-        described.column_headers.emplace_back(kHoleTableColumns[c]);
+        canvas.text(x, top, hole_column_head(c, table.distances), colors::kBlue);
+        described.column_headers.emplace_back(hole_column_head(c, table.distances));
         double y = top + 1.25 * line;
         for (const HoleTableRow& row : table.rows) {
             canvas.text(x, y, row.cells[c].text, row.hardest ? colors::kRed : colors::kBlack);

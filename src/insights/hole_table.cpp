@@ -50,7 +50,7 @@ bool is_hardest(const HoleFigures& hole) {
     return hole.rank && *hole.rank <= kHardestRanks;
 }
 
-HoleTableRow hole_row(const HoleFigures& hole) {
+HoleTableRow hole_row(const HoleFigures& hole, DistanceUnit unit) {
     HoleTableRow row;
     row.name = "Hole " + std::to_string(hole.hole);
     row.hardest = is_hardest(hole);
@@ -58,7 +58,7 @@ HoleTableRow hole_row(const HoleFigures& hole) {
     auto& cells = row.cells;
     cells[kHoleColumn] = count_cell(hole.hole);
     cells[kParColumn] = count_cell(hole.par);
-    cells[kYardsColumn] = count_cell(hole.yards);
+    cells[kYardsColumn] = count_cell(shown_distance(hole.yards, unit));
     cells[kAverageColumn] = figure_cell(hole.average_strokes(), 2);
     cells[kToParColumn] = to_par_cell(hole.average_to_par());
     cells[kBestColumn] = hole.best ? count_cell(*hole.best) : HoleTableCell{std::string(kNoFigure), {}};
@@ -74,7 +74,8 @@ HoleTableRow hole_row(const HoleFigures& hole) {
     return row;
 }
 
-HoleTableRow nine_row(const NineFigures& nine) {
+// `length` is the nine's length as shown: the sum of its holes' shown lengths.
+HoleTableRow nine_row(const NineFigures& nine, double length) {
     HoleTableRow row;
     row.name = nine.name;
     row.total = true;
@@ -82,7 +83,7 @@ HoleTableRow nine_row(const NineFigures& nine) {
     auto& cells = row.cells;
     cells[kHoleColumn] = {std::string(nine.name), std::nullopt};
     cells[kParColumn] = count_cell(nine.par);
-    cells[kYardsColumn] = count_cell(nine.yards);
+    cells[kYardsColumn] = count_cell(length);
     cells[kAverageColumn] = figure_cell(nine.average_strokes(), 2);
     cells[kToParColumn] = to_par_cell(nine.average_to_par());
     cells[kPuttsColumn] = figure_cell(nine.average_putts(), 2);
@@ -103,20 +104,28 @@ std::string to_par_text(double to_par) {
     return text;
 }
 
+std::string_view hole_column_head(std::size_t column, DistanceUnit unit) {
+    return column == kYardsColumn ? distance_words(unit).heading : kHoleTableColumns[column];
+}
+
 HoleTable hole_table(const HoleByHole& figures) {
     HoleTable table;
+    table.distances = figures.distances;
+    double front = 0;
+    double back = 0;
     for (const HoleFigures& hole : figures.holes) {
-        table.rows.push_back(hole_row(hole));
+        table.rows.push_back(hole_row(hole, figures.distances));
+        (hole.hole <= 9 ? front : back) += shown_distance(hole.yards, figures.distances);
     }
-    for (const NineFigures* nine : {&figures.out, &figures.in, &figures.total}) {
-        table.rows.push_back(nine_row(*nine));
-    }
+    table.rows.push_back(nine_row(figures.out, front));
+    table.rows.push_back(nine_row(figures.in, back));
+    table.rows.push_back(nine_row(figures.total, front + back));
     return table;
 }
 
-std::string hole_cell_name(const HoleTableRow& row, std::size_t column) {
+std::string hole_cell_name(const HoleTableRow& row, std::size_t column, DistanceUnit unit) {
     std::string name =
-        row.name + ", " + std::string(kHoleTableColumns[column]) + ": " + row.cells[column].text;
+        row.name + ", " + std::string(hole_column_head(column, unit)) + ": " + row.cells[column].text;
     if (row.hardest && column == kHoleColumn) {
         name += ", hardest";
     }
@@ -124,7 +133,11 @@ std::string hole_cell_name(const HoleTableRow& row, std::size_t column) {
 }
 
 std::string hole_table_csv(const HoleTable& table) {
-    std::string csv = csv_line({kHoleTableColumns.begin(), kHoleTableColumns.end()});
+    std::vector<std::string_view> heads;
+    for (std::size_t c = 0; c < kHoleTableColumnCount; ++c) {
+        heads.push_back(hole_column_head(c, table.distances));
+    }
+    std::string csv = csv_line(heads);
     for (const HoleTableRow& row : table.rows) {
         std::vector<std::string_view> fields;
         for (const HoleTableCell& cell : row.cells) {

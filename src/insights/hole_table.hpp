@@ -40,6 +40,9 @@ enum HoleColumn : std::size_t {
 };
 inline constexpr std::size_t kHoleTableColumnCount = kHoleTableColumns.size();
 
+// A column's head in a table of lengths in `unit`: "Metres" for the Yards column in metres.
+std::string_view hole_column_head(std::size_t column, DistanceUnit unit);
+
 // One cell: the text shown (percentages with one decimal, averages with two, counts whole, "-"
 // for a figure that divides by nothing, empty where a row has no such figure) and the number it
 // sorts by (nothing for "-" and for an empty cell).
@@ -56,16 +59,19 @@ struct HoleTableRow {
     bool total = false;    // OUT, IN or TOTAL
 };
 
-// The 18 holes in order, then OUT, IN and TOTAL.
+// The 18 holes in order, then OUT, IN and TOTAL, their lengths in `distances`: each hole's yards
+// or whole metres, and each nine the sum of its holes as shown.
 struct HoleTable {
     std::vector<HoleTableRow> rows;
+    DistanceUnit distances = DistanceUnit::Yards;
 };
 
 HoleTable hole_table(const HoleByHole& figures);
 
 // A cell as a screen reader says it: "Hole 7, To par: +1.45"; the Hole cell of each of the three
 // hardest holes ends in ", hardest", as their Rank cell shows "1 (hardest)".
-std::string hole_cell_name(const HoleTableRow& row, std::size_t column);
+std::string hole_cell_name(const HoleTableRow& row, std::size_t column,
+                           DistanceUnit unit = DistanceUnit::Yards);
 
 // The table as CSV: the column heads, then one line per row, every cell as shown.
 std::string hole_table_csv(const HoleTable& table);

@@ -53,7 +53,7 @@ QVariant HoleTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return qt_text(cell.text);
         case Qt::AccessibleTextRole:
-            return qt_text(hole_cell_name(row, column));
+            return qt_text(hole_cell_name(row, column, table_.distances));
         case Qt::AccessibleDescriptionRole:
             return row.hardest ? qt_text(kHardestMeaning) : QVariant();
         case kSortRole:
@@ -82,7 +82,7 @@ QVariant HoleTableModel::data(const QModelIndex& index, int role) const {
 QVariant HoleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < static_cast<int>(kHoleTableColumnCount)) {
-        return qt_text(kHoleTableColumns[static_cast<std::size_t>(section)]);
+        return qt_text(hole_column_head(static_cast<std::size_t>(section), table_.distances));
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

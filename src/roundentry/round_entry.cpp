@@ -123,8 +123,8 @@ std::string today_text(std::string_view short_date) {
     return std::string(short_date.substr(0, length));
 }
 
-RoundEntry::RoundEntry(DataDir dir, Prompter& prompter, std::string today)
-    : dir_(std::move(dir)), prompter_(prompter), date_(std::move(today)) {
+RoundEntry::RoundEntry(DataDir dir, Prompter& prompter, std::string today, DistanceUnit distances)
+    : dir_(std::move(dir)), prompter_(prompter), distances_(distances), date_(std::move(today)) {
     tees_list_.assign(kTeeNames.begin(), kTeeNames.end());
 }
 
@@ -256,7 +256,7 @@ void RoundEntry::getcourse() {
     for (int hole = 1; hole <= kHoles; ++hole) {
         CardColumn& column = card_.column(hole);
         column.hole = number_text(hole);
-        column.yards = number_text(tee_set->yardage_of(hole));
+        column.yards = number_text(shown_distance(tee_set->yardage_of(hole), distances_));
         column.par = number_text(tee_set->par_of(hole));
         column.cells_enabled = true;
         par += tee_set->par_of(hole);

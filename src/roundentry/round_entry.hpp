@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datafiles/data_dir.hpp"
+#include "datafiles/distance_units.hpp"
 #include "datafiles/round_record.hpp"
 #include "roundentry/score_card.hpp"
 
@@ -113,7 +114,9 @@ struct EntryControls {
 // Prompter, and the data files are read and written only where the golfer asked for it.
 class RoundEntry {
   public:
-    RoundEntry(DataDir dir, Prompter& prompter, std::string today);
+    // The card's and the panel's hole lengths are shown in `distances`.
+    RoundEntry(DataDir dir, Prompter& prompter, std::string today,
+               DistanceUnit distances = DistanceUnit::Yards);
 
     // What the window shows when it opens: the players, the courses and the usual tee names.
     void load_lists();
@@ -202,6 +205,7 @@ class RoundEntry {
 
     DataDir dir_;
     Prompter& prompter_;
+    DistanceUnit distances_ = DistanceUnit::Yards;
 
     std::vector<std::string> player_list_;
     std::vector<std::string> course_list_;

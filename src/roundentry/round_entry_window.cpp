@@ -148,7 +148,7 @@ void set_checked_if_changed(QAbstractButton* mark, bool checked) {
 RoundEntryWindow::RoundEntryWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      entry_(context.data, *context.prompter, today_text(context.clock->short_date())) {
+      entry_(context.data, *context.prompter, today_text(context.clock->short_date()), context.distances) {
     setWindowTitle(QStringLiteral("Round Entry"));
     set_background(this, qt_colour(kWindowBackground));
     set_text_colour(this, Qt::white);
@@ -253,7 +253,7 @@ void RoundEntryWindow::build_entry_area() {
         return box;
     };
     hole_number_ = panel_box(QStringLiteral("Number:"), 18, "hole_number");
-    yardage_ = panel_box(QStringLiteral("Yardage:"), 41, "yardage");
+    yardage_ = panel_box(qt_text(distance_words(context_.distances).caption), 41, "yardage");
     par_ = panel_box(QStringLiteral("Par:"), 64, "par");
 
     fairway_hit_ = new QCheckBox(QStringLiteral("Fairway Hit "), area);
@@ -330,9 +330,10 @@ void RoundEntryWindow::build_card() {
     const int in_x = kLeft + kCaptionWidth + 18 * kHoleWidth + kTotalWidth;
     const int all_x = in_x + kTotalWidth;
 
-    const char* rows[] = {"Hole", "Yards", "Par", "Fairway", "Sand", "Putts", "Strokes"};
+    const std::string_view rows[] = {
+        "Hole", distance_words(context_.distances).heading, "Par", "Fairway", "Sand", "Putts", "Strokes"};
     for (int row = 0; row < 7; ++row) {
-        caption(QString::fromLatin1(rows[row]), card, {kLeft, row_y(row), kCaptionWidth - 2, kCellHeight});
+        caption(qt_text(rows[row]), card, {kLeft, row_y(row), kCaptionWidth - 2, kCellHeight});
     }
     for (int hole = 1; hole <= kHoles; ++hole) {
         const std::string number = std::to_string(hole);
@@ -340,7 +341,8 @@ void RoundEntryWindow::build_card() {
         const auto cell_rect = [&](int row) { return QRect(x, row_y(row), kHoleWidth - 1, kCellHeight); };
         CardCells& cells = cells_[static_cast<std::size_t>(hole - 1)];
         cells.hole = card_cell(card, cell_rect(0), "Hole " + number);
-        cells.yards = card_cell(card, cell_rect(1), "Yards " + number);
+        cells.yards = card_cell(card, cell_rect(1),
+                                std::string(distance_words(context_.distances).heading) + " " + number);
         cells.par = card_cell(card, cell_rect(2), "Par " + number);
         cells.fairway = card_mark(card, cell_rect(3).adjusted(4, 2, 0, 0), "Fairway " + number);
         cells.sand = card_mark(card, cell_rect(4).adjusted(4, 2, 0, 0), "Sand " + number);

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include "datafiles/version.hpp"
 #include "shell/current_player_status.hpp"
 #include "shell/help_topics.hpp"
+#include "shell/preferences_window.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
 
@@ -118,6 +120,9 @@ void MainWindow::build_menus() {
         if (menu == nullptr) {
             menu = menuBar()->addMenu(qt_text(item.menu));
         }
+        if (item.action == MenuAction::Exit) {
+            menu->addSeparator();
+        }
         QAction* action = menu->addAction(qt_text(item.item));
         switch (item.action) {
             case MenuAction::OpenWindow:
@@ -131,6 +136,9 @@ void MainWindow::build_menus() {
                                          {this, [this] { return close_task_windows(); }});
                 });
                 break;
+            case MenuAction::Preferences:
+                connect(action, &QAction::triggered, this, &MainWindow::choose_preferences);
+                break;
             case MenuAction::Exit:
                 connect(action, &QAction::triggered, this, &QWidget::close);
                 break;
@@ -139,6 +147,18 @@ void MainWindow::build_menus() {
                 break;
         }
     }
+}
+
+void MainWindow::choose_preferences() {
+    auto* dialog = new PreferencesDialog(context_.distances, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        // Windows opened from now on show the new unit; open ones keep theirs until reopened.
+        context_.distances = dialog->distances();
+        QSettings settings(QStringLiteral("Holtwinder"), QStringLiteral("Holtwinder"));
+        save_distance_unit(settings, context_.distances);
+    });
+    dialog->open();
 }
 
 QLineEdit* MainWindow::tip_box() const {

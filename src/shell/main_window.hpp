@@ -43,6 +43,10 @@ class MainWindow : public QMainWindow {
                    bool hides_tip);
     // Opens the help on the page of the window the user is working in.
     void show_help();
+    // File > Preferences...: the yards or metres the windows opened from now on show.
+    void choose_preferences();
+    // What the windows opened from now on are given.
+    const WindowContext& context() const { return context_; }
     // Closes every task window; false when one refused to close.
     bool close_task_windows();
 

@@ -59,6 +59,7 @@ std::span<const MenuItem> menu_items() {
         {"&File", "Create &Worldstats File", OpenWindow, TaskWindow::WorldStats, true, std::nullopt, true},
         {"&File", "&Back Up All Data...", OpenDialog, TaskWindow::SeasonBackup, false, std::nullopt, false},
         {"&File", "&Restore All Data...", OpenDialog, TaskWindow::SeasonRestore, false, std::nullopt, false},
+        {"&File", "&Preferences...", Preferences, TaskWindow::PlayerEditor, false, std::nullopt, false},
         {"&File", "E&xit", Exit, TaskWindow::PlayerEditor, false, std::nullopt, false},
         {"&Player", "&New", OpenWindow, TaskWindow::PlayerEditor, false, WindowMode::NewRecord, true},
         {"&Player", "&Edit", OpenWindow, TaskWindow::PlayerEditor, false, WindowMode::EditRecords, true},

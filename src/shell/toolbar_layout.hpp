@@ -41,7 +41,7 @@ struct ToolbarGeometry {
 ToolbarGeometry toolbar_geometry(int icon_size);
 
 // What a menu item of the main window does.
-enum class MenuAction { OpenWindow, OpenDialog, Exit, None };
+enum class MenuAction { OpenWindow, OpenDialog, Preferences, Exit, None };
 
 struct MenuItem {
     std::string_view menu;  // caption with its access key ampersand

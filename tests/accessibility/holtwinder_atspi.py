@@ -23,7 +23,7 @@ DEFAULT_TIMEOUT = 60.0
 class ProgramUnderTest:
     """Holtwinder started on a copy of a data directory; the program keeps its data beside itself."""
 
-    def __init__(self, program, data_dir, work_root):
+    def __init__(self, program, data_dir, work_root, distances="yards"):
         self.work = tempfile.mkdtemp(prefix="atspi-", dir=work_root)
         for name in os.listdir(data_dir):
             source = os.path.join(data_dir, name)
@@ -35,6 +35,13 @@ class ProgramUnderTest:
         except OSError:
             shutil.copy2(program, self.program)
         env = dict(os.environ)
+        # The program's settings live beside the data, not in the user's: hole lengths in yards
+        # whatever the machine's locale, unless a check asks for metres.
+        config = os.path.join(self.work, "config", "Holtwinder")
+        os.makedirs(config)
+        with open(os.path.join(config, "Holtwinder.conf"), "w", encoding="utf-8") as settings:
+            settings.write("[preferences]\ndistances=%s\n" % distances)
+        env["XDG_CONFIG_HOME"] = os.path.join(self.work, "config")
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["QT_ACCESSIBILITY"] = "1"
         env.setdefault("ASAN_OPTIONS", "detect_leaks=0")

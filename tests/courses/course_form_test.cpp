@@ -92,6 +92,70 @@ TEST(CourseForm, RecordsCarryTheNumericValuesAndTheOptions) {
     EXPECT_EQ(shown.rating1, "71.3");
 }
 
+TEST(CourseFormInMetres, ShowsWholeMetresAndWritesBackTheYardsOfEveryUntouchedHole) {
+    TeeSetRecord read = test::tee_set(4, "Pine Hills", "White");
+    // 216 and 217 yards are both 198 m: only the yards read can tell them apart again.
+    read.yardage[0] = 216;
+    read.yardage[1] = 217;
+    read.yardage[2] = 437.4;
+    CourseForm form = valid_form("4", "Pine Hills", "White");
+    form.distances = DistanceUnit::Metres;
+    show_tee_set(form, read);
+    EXPECT_EQ(form.yards[0], "198");
+    EXPECT_EQ(form.yards[1], "198");
+    EXPECT_EQ(form.yards[2], "400");
+    EXPECT_EQ(form.yards[17], "290");  // 317 yards
+
+    const TeeSetRecord untouched = tee_set_of(form, 4);
+    EXPECT_EQ(untouched.yardage, read.yardage);
+
+    // A changed box is its metres in yards; one typed back to what it showed keeps its yards.
+    form.yards[0] = "201";
+    form.yards[1] = "199";
+    form.yards[1] = "198";
+    const TeeSetRecord changed = tee_set_of(form, 4);
+    EXPECT_EQ(changed.yardage_of(1), 220);  // 201 m is 219.82 yards
+    EXPECT_EQ(changed.yardage_of(2), 217);
+    EXPECT_EQ(changed.yardage_of(3), 437.4);
+    EXPECT_TRUE(checkentries(form).empty());
+}
+
+TEST(CourseFormInMetres, EveryTypedWholeMetreFromFiftyToSevenHundredIsShownAgainAsTyped) {
+    for (int metres = 50; metres <= 700; ++metres) {
+        CourseForm typed = valid_form("1", "Pine Hills", "White");
+        typed.distances = DistanceUnit::Metres;
+        typed.yards.fill(std::to_string(metres));
+        const TeeSetRecord stored = tee_set_of(typed, 1);
+        CourseForm shown;
+        shown.distances = DistanceUnit::Metres;
+        show_tee_set(shown, stored);
+        EXPECT_EQ(shown.yards[0], std::to_string(metres)) << "stored as " << stored.yardage_of(1) << " yards";
+    }
+}
+
+TEST(CourseFormInMetres, TheYardageRangeHoldsForTheYardsStored) {
+    const struct {
+        const char* metres;
+        bool accepted;
+    } cases[] = {
+        {"45", false},   // 49.2 yards
+        {"46", true},    // 50.3
+        {"914", true},   // 999.6
+        {"915", false},  // 1000.7
+        {"abc", false},
+    };
+    for (const auto& c : cases) {
+        CourseForm form = valid_form("1", "Pine Hills", "White");
+        form.distances = DistanceUnit::Metres;
+        form.yards[5] = c.metres;
+        const auto messages = checkentries(form);
+        EXPECT_EQ(messages.empty(), c.accepted) << c.metres;
+        if (!c.accepted) {
+            EXPECT_EQ(messages, std::vector<std::string_view>{kYardageRange}) << c.metres;
+        }
+    }
+}
+
 TEST(CourseBrowsing, FirstLastAndGaps) {
     using test::contact;
     const std::vector<CourseContactRecord> contacts = {contact(0, "A"), contact(2, "B"), contact(4, "C"),

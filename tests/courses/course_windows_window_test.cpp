@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -39,7 +40,9 @@ QString q(const std::string& text) {
 
 class CourseWindows : public ::testing::Test {
   protected:
-    WindowContext context(ScreenSize screen = {1024, 768}) { return {data.dir(), &prompter, &clock, screen}; }
+    WindowContext context(ScreenSize screen = {1024, 768}) {
+        return {data.dir(), &prompter, &clock, screen, distances};
+    }
 
     // Courses 1 to 5, one White tee set each.
     void five_courses() {
@@ -89,6 +92,7 @@ class CourseWindows : public ::testing::Test {
     TempDataDir data;
     RecordingPrompter prompter;
     FixedClock clock{"12/21/97"};
+    DistanceUnit distances = DistanceUnit::Yards;
 };
 
 TEST_F(CourseWindows, EveryControlIsNamedAndShowsDoubleQuotesAsStored) {
@@ -293,6 +297,35 @@ TEST_F(CourseWindows, ViewEditBrowsesPicksTeesAndSavesChangesTwice) {
     EXPECT_EQ(box(window, "Course Name")->text(), "Course 3");
     QTest::mouseClick(previous, Qt::LeftButton);
     EXPECT_EQ(box(window, "Course Name")->text(), "Course 2");
+    delete window;
+}
+
+TEST_F(CourseWindows, InMetresTheEditorShowsWholeMetresAndKeepsTheYardsOfUntouchedHoles) {
+    five_courses();
+    distances = DistanceUnit::Metres;
+    QPointer<CourseEditorWindow> window = open_editor(WindowMode::EditRecords);
+    EXPECT_EQ(box(window, "Yards 1"), nullptr);
+    EXPECT_NE(captioned<QLabel>(window, "METRES"), nullptr);
+    ASSERT_TRUE(pick(tees(window), "White"));
+    // Holes 10 and 11 are 309 and 310 yards, both 283 m; hole 18 is 317 yards.
+    EXPECT_EQ(box(window, "Metres 10")->text(), "283");
+    EXPECT_EQ(box(window, "Metres 11")->text(), "283");
+    EXPECT_EQ(box(window, "Metres 18")->text(), "290");
+    // The totals add the metres shown.
+    int front = 0;
+    for (int h = 1; h <= 9; ++h) {
+        front += box(window, "Metres " + std::to_string(h))->text().toInt();
+    }
+    EXPECT_EQ(box(window, "Front nine metres")->text().toInt(), front);
+
+    type_into(window, "Phone Number", "555-0170");
+    type_into(window, "Metres 2", "416");  // 454.94 yards
+    QTest::mouseClick(captioned<QPushButton>(window, "Save Changes"), Qt::LeftButton);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Course changes archived"});
+    const TeeSetRecord saved = read_tee_sets(data.dir()).records.back();
+    for (int h = 1; h <= 18; ++h) {
+        EXPECT_EQ(saved.yardage_of(h), h == 2 ? 455 : 299 + h) << "hole " << h;
+    }
     delete window;
 }
 

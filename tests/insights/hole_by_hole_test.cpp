@@ -416,5 +416,47 @@ TEST_F(HoleByHoleTest, TheExportedTableIsCsvOfTheShownTexts) {
         << csv;
 }
 
+TEST_F(HoleByHoleTest, InMetresTheLengthsAreWholeMetresAndEachNineAddsItsHolesAsShown) {
+    const HoleByHole in_yards = figures(Period::all());
+    HoleByHole in_metres = in_yards;
+    in_metres.distances = DistanceUnit::Metres;
+    const HoleTable yards_table = hole_table(in_yards);
+    const HoleTable metres_table = hole_table(in_metres);
+    ASSERT_EQ(metres_table.rows.size(), 21u);
+    EXPECT_EQ(metres_table.rows[6].cells[kYardsColumn].text, "338");  // 370 yards
+    double nines[2] = {0, 0};
+    for (int h = 0; h < 18; ++h) {
+        const HoleTableCell& cell = metres_table.rows[static_cast<std::size_t>(h)].cells[kYardsColumn];
+        EXPECT_EQ(cell.value, metres_of_yards(in_yards.holes[static_cast<std::size_t>(h)].yards)) << h + 1;
+        nines[h < 9 ? 0 : 1] += *cell.value;
+    }
+    EXPECT_EQ(metres_table.rows[18].cells[kYardsColumn].value, nines[0]);
+    EXPECT_EQ(metres_table.rows[19].cells[kYardsColumn].value, nines[1]);
+    EXPECT_EQ(metres_table.rows[20].cells[kYardsColumn].value, nines[0] + nines[1]);
+    // Every other cell is the same in either unit.
+    for (std::size_t r = 0; r < 21; ++r) {
+        for (std::size_t c = 0; c < kHoleTableColumnCount; ++c) {
+            if (c != kYardsColumn) {
+                EXPECT_EQ(metres_table.rows[r].cells[c], yards_table.rows[r].cells[c]) << r << ", " << c;
+            }
+        }
+    }
+    // The figures keep yards for the command line.
+    EXPECT_EQ(in_metres.holes[6].yards, 370);
+
+    EXPECT_EQ(hole_column_head(kYardsColumn, DistanceUnit::Metres), "Metres");
+    EXPECT_EQ(hole_column_head(kYardsColumn, DistanceUnit::Yards), "Yards");
+    EXPECT_EQ(hole_column_head(kParColumn, DistanceUnit::Metres), "Par");
+    EXPECT_EQ(hole_cell_name(metres_table.rows[6], kYardsColumn, DistanceUnit::Metres),
+              "Hole 7, Metres: 338");
+    const std::string csv = hole_table_csv(metres_table);
+    EXPECT_TRUE(csv.starts_with("\"Hole\",\"Par\",\"Metres\",\"Played\"")) << csv;
+    EXPECT_NE(csv.find(quoted_line({"7", "3",    "338", "4",    "4.00", "+1.00",  "2 (hardest)",
+                                    "3", "2.25", "-",   "25.0", "0.0",  "0 of 0", "-",
+                                    "1", "0",    "0",   "1",    "2",    "1"})),
+              std::string::npos)
+        << csv;
+}
+
 }  // namespace
 }  // namespace hw

@@ -16,6 +16,7 @@
 #include "datafiles/clock.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/flag_files.hpp"
+#include "datafiles/value_text.hpp"
 #include "insights/hole_by_hole_window.hpp"
 #include "insights/hole_chart_drawing.hpp"
 #include "insights/hole_table.hpp"
@@ -55,9 +56,9 @@ class HoleByHoleWindowTest : public ::testing::Test {
     }
     void TearDown() override { picture_dialogs() = saved; }
 
-    std::unique_ptr<HoleByHoleWindow> open() {
-        auto window =
-            std::make_unique<HoleByHoleWindow>(WindowContext{data.dir(), &prompter, &clock, {1280, 1024}});
+    std::unique_ptr<HoleByHoleWindow> open(DistanceUnit distances = DistanceUnit::Yards) {
+        auto window = std::make_unique<HoleByHoleWindow>(
+            WindowContext{data.dir(), &prompter, &clock, {1280, 1024}, distances});
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
@@ -359,6 +360,42 @@ TEST_F(HoleByHoleWindowTest, TheFileMenuSavesPrintsAndExports) {
 
     ASSERT_TRUE(trigger("E&xit"));
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(HoleByHoleWindowTest, InMetresTheTableItsExportAndItsPictureShowMetres) {
+    auto window = open(DistanceUnit::Metres);
+    const HoleByHole& figures = *window->figures();
+    EXPECT_EQ(figures.distances, DistanceUnit::Metres);
+    const auto column = static_cast<int>(kYardsColumn);
+    EXPECT_EQ(window->table()->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Metres");
+    const std::string seventh = number_text(metres_of_yards(figures.holes[6].yards));
+    QAccessibleTableInterface* grid =
+        QAccessible::queryAccessibleInterface(window->table())->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->cellAt(6, column)->text(QAccessible::Name), qt_text("Hole 7, Metres: " + seventh));
+
+    const auto trigger = [&](const QString& text) {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->text() == text) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    };
+    answer = QString::fromStdString(out.path("holes.csv").string());
+    ASSERT_TRUE(trigger("&Export Table..."));
+    const std::string csv = read_file(out.path("holes.csv")).value_or("");
+    EXPECT_TRUE(csv.starts_with("\"Hole\",\"Par\",\"Metres\",")) << csv;
+    EXPECT_NE(csv.find("\"7\",\"" + number_text(figures.holes[6].par) + "\",\"" + seventh + "\","),
+              std::string::npos)
+        << csv;
+    answer = QString::fromStdString(out.path("holes.svg").string());
+    ASSERT_TRUE(trigger("&Save Picture..."));
+    const std::string svg = read_file(out.path("holes.svg")).value_or("");
+    EXPECT_NE(svg.find("Metres"), std::string::npos);
+    EXPECT_EQ(svg.find("Yards"), std::string::npos);
 }
 
 TEST_F(HoleByHoleWindowTest, WithoutACurrentPlayerItSaysSoAndOpensOnTheFirstPlayer) {

@@ -310,6 +310,18 @@ TEST_F(RoundEntryAccessibilityTest, TheCardIsHeardAsShownAfterAFewHoles) {
     EXPECT_TRUE(checked("Fairway 3"));
 }
 
+TEST_F(RoundEntryAccessibilityTest, InMetresTheCardAndThePanelAreHeardInMetres) {
+    window = std::make_unique<RoundEntryWindow>(
+        WindowContext{data.dir(), &prompter, &clock, ScreenSize{1024, 768}, DistanceUnit::Metres});
+    choose_round("18 Holes");
+    // 310 and 420 yards.
+    EXPECT_EQ(heard("Metres 1"), "283");
+    EXPECT_EQ(heard("Metres 12"), "384");
+    EXPECT_EQ(heard("Metres:"), "283");
+    EXPECT_EQ(accessible_named(*window, QStringLiteral("Yards 1")), nullptr);
+    EXPECT_EQ(accessible_named(*window, QStringLiteral("Yardage:")), nullptr);
+}
+
 // The program showing the state is no edit of the golfer's: a value it puts in a box runs no
 // handler of the box, and a handler that shows a value does not run again.
 TEST_F(RoundEntryAccessibilityTest, TheWindowSettingABoxDoesNotCountAsAnEdit) {

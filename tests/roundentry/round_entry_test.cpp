@@ -35,9 +35,10 @@ TeeSetRecord tee_set(int number, std::string tees, const int* pars, int same_par
 struct Fixture {
     TempDataDir data;
     RecordingPrompter prompter;
-    RoundEntry entry{data.dir(), prompter, "5/3/97"};
+    RoundEntry entry;
 
-    Fixture() {
+    explicit Fixture(DistanceUnit distances = DistanceUnit::Yards)
+        : entry(data.dir(), prompter, "5/3/97", distances) {
         EXPECT_TRUE(append_player(data.dir(), {"1", "Pat", "Doe", "", "", "", "", "m"}));
         EXPECT_TRUE(append_player(data.dir(), {"2", "Jo", "Li", "", "", "", "", "f"}));
         EXPECT_TRUE(
@@ -167,6 +168,18 @@ TEST(Getcourse, LoadsTheTeeSetAndShowsTheFirstHole) {
     f.entry.set_tees("Blue");
     EXPECT_EQ(f.entry.course(), "Oak Valley");
     EXPECT_EQ(f.entry.tees(), "White");
+}
+
+TEST(Getcourse, InMetresTheCardAndThePanelShowWholeMetres) {
+    Fixture f(DistanceUnit::Metres);
+    f.start_eighteen();
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        EXPECT_EQ(f.entry.card().column(hole).yards, number_text(metres_of_yards(300 + hole))) << hole;
+    }
+    EXPECT_EQ(f.entry.card().column(18).yards, "291");  // 318 yards
+    EXPECT_EQ(f.entry.panel().yardage, "275");          // 301 yards
+    f.play(2, 4);
+    EXPECT_EQ(f.entry.panel().yardage, "276");  // 302 yards
 }
 
 TEST(Getcourse, NoTeeSetLeavesTheCardAsItWas) {

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -34,6 +36,7 @@
 #include "insights/strokes_go_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/main_window.hpp"
+#include "shell/preferences_window.hpp"
 #include "support/accessible_controls.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/recording_prompter.hpp"
@@ -402,7 +405,9 @@ TEST_F(MainWindowTest, ClosingThePlayerEditorBringsTheTipBack) {
 
 TEST_F(MainWindowTest, MenusAreThoseOfTheProgramWithTheirAccessKeys) {
     const std::vector<std::pair<QString, QStringList>> expected = {
-        {"&File", {"Create &Worldstats File", "&Back Up All Data...", "&Restore All Data...", "E&xit"}},
+        {"&File",
+         {"Create &Worldstats File", "&Back Up All Data...", "&Restore All Data...", "&Preferences...", "",
+          "E&xit"}},
         {"&Player", {"&New", "&Edit", "&Remove", "&Current"}},
         {"&Course", {"&New", "&View / Edit", "&Remove"}},
         {"&Statistics", {"&Hole by Hole", "&Seasons and Courses", "&Where the Strokes Go"}},
@@ -421,6 +426,34 @@ TEST_F(MainWindowTest, MenusAreThoseOfTheProgramWithTheirAccessKeys) {
     menu_item("&Help", "&Press <F1> for Help")->trigger();
     EXPECT_TRUE(window().workspace()->subWindowList().isEmpty());
     EXPECT_EQ(window().help_window(), nullptr);
+}
+
+TEST_F(MainWindowTest, PreferencesSetTheUnitOfTheWindowsOpenedAfterAndKeepIt) {
+    // The program's settings go to the test's folder, not the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(data.path("").string()));
+    MainWindow& main = window();
+    EXPECT_EQ(main.context().distances, DistanceUnit::Yards);
+    for (const DistanceUnit chosen : {DistanceUnit::Metres, DistanceUnit::Yards}) {
+        menu_item("&File", "&Preferences...")->trigger();
+        auto* dialog = main.findChild<PreferencesDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        (chosen == DistanceUnit::Metres ? dialog->metres_option() : dialog->yards_option())->setChecked(true);
+        dialog->accept();
+        QTest::qWait(10);
+        EXPECT_EQ(main.context().distances, chosen);
+        const QSettings settings(QStringLiteral("Holtwinder"), QStringLiteral("Holtwinder"));
+        EXPECT_EQ(saved_distance_unit(settings, QLocale(QLocale::German, QLocale::Germany)), chosen);
+    }
+    // Cancel keeps the unit.
+    menu_item("&File", "&Preferences...")->trigger();
+    auto* dialog = main.findChild<PreferencesDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->metres_option()->setChecked(true);
+    dialog->reject();
+    QTest::qWait(10);
+    EXPECT_EQ(main.context().distances, DistanceUnit::Yards);
 }
 
 TEST_F(MainWindowTest, IconsAreButtonsAScreenReaderCanNameAndTheKeyboardCanReach) {
