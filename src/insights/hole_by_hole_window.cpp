@@ -48,8 +48,8 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     player_list_ = new_pick_list(this, "player_list");
     tee_set_list_ = new_pick_list(this, "tee_set_list");
     period_list_ = new_pick_list(this, "period_list");
-    add_labelled_list(choices, "&Player:", player_list_);
-    add_labelled_list(choices, "&Course and tees:", tee_set_list_);
+    add_labelled_list(choices, "Pla&yer:", player_list_);
+    add_labelled_list(choices, "Course and &tees:", tee_set_list_);
     add_labelled_list(choices, "Peri&od:", period_list_);
     choices->addStretch(1);
     layout->addLayout(choices);

@@ -52,7 +52,7 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     player_list_ = new QComboBox(this);
     player_list_->setObjectName(QStringLiteral("player_list"));
     player_list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* player_label = new QLabel(QStringLiteral("&Player:"), this);
+    auto* player_label = new QLabel(QStringLiteral("Pla&yer:"), this);
     label_control(player_label, player_list_);
     choices->addWidget(player_label);
     choices->addWidget(player_list_);

@@ -46,7 +46,7 @@ StrokesGoWindow::StrokesGoWindow(const WindowContext& context, QWidget* parent)
     auto* choices = new QHBoxLayout;
     player_list_ = new_pick_list(this, "player_list");
     period_list_ = new_pick_list(this, "period_list");
-    add_labelled_list(choices, "&Player:", player_list_);
+    add_labelled_list(choices, "Pla&yer:", player_list_);
     add_labelled_list(choices, "Peri&od:", period_list_);
     choices->addStretch(1);
     layout->addLayout(choices);

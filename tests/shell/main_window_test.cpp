@@ -614,11 +614,10 @@ TEST_F(MainWindowTest, AccessKeysOfAnAnalysisReachItsControlsNotTheMenus) {
     MainWindow& main = window();
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    // Alt+P is also the main window's Player menu: Qt takes the two as one ambiguous shortcut and
-    // gives its presses in turn, so that a second Alt+P in a row opens the menu. The windows are
-    // tried so that no press repeats the one before it (Seasons and Courses ends on Alt+P).
+    // A key the main window's menus also had would be one ambiguous shortcut, which Qt gives to the
+    // two in turn: each key is pressed twice, and both presses must reach the control.
     for (const TaskWindow task :
-         {TaskWindow::StrokesGo, TaskWindow::HoleByHole, TaskWindow::SeasonsAndCourses}) {
+         {TaskWindow::HoleByHole, TaskWindow::SeasonsAndCourses, TaskWindow::StrokesGo}) {
         main.open_task(task, std::nullopt, true, true);
         QMdiSubWindow* sub = main.open_window(task);
         ASSERT_NE(sub, nullptr);
@@ -630,13 +629,16 @@ TEST_F(MainWindowTest, AccessKeysOfAnAnalysisReachItsControlsNotTheMenus) {
             }
             const char key = label->text().at(amp + 1).toLower().toLatin1();
             ++keys_tried;
-            sub->widget()->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-            EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
-                << label->text().toStdString() << " opened a menu";
-            EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << label->text().toStdString();
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                popup->close();
+            for (int press = 1; press <= 2; ++press) {
+                sub->widget()->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
+                    << label->text().toStdString() << " opened a menu at press " << press;
+                EXPECT_EQ(QApplication::focusWidget(), label->buddy())
+                    << label->text().toStdString() << " at press " << press;
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    popup->close();
+                }
             }
         }
         EXPECT_GT(keys_tried, 0) << sub->windowTitle().toStdString();
