@@ -20,6 +20,7 @@
 #include "shell/resolution.hpp"
 #include "ui/prompter.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -97,10 +98,10 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
       front_par_box_(total_box("Front nine par", this)),
       back_yards_box_(total_box("Back nine yards", this)),
       back_par_box_(total_box("Back nine par", this)),
-      previous_arrow_(browse_arrow(Qt::LeftArrow, "Previous", this)),
-      next_arrow_(browse_arrow(Qt::RightArrow, "Next", this)),
+      previous_arrow_(browse_arrow(Qt::LeftArrow, HW_TR("Holtwinder", "Previous"), this)),
+      next_arrow_(browse_arrow(Qt::RightArrow, HW_TR("Holtwinder", "Next"), this)),
       save_button_(new QPushButton(QStringLiteral("SAVE COURSE"), this)) {
-    setWindowTitle(QStringLiteral("New Course Form"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "New Course Form")));
     use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
     number_box_->setReadOnly(true);
@@ -129,8 +130,8 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
 
     auto yes_no_frame = [this](const char* caption, YesNo& options) {
         auto* frame = new QGroupBox(QString::fromUtf8(caption), this);
-        options.yes = new QRadioButton(QStringLiteral("Yes"), frame);
-        options.no = new QRadioButton(QStringLiteral("No"), frame);
+        options.yes = new QRadioButton(qt_tr(HW_TR("Holtwinder", "Yes")), frame);
+        options.no = new QRadioButton(qt_tr(HW_TR("Holtwinder", "No")), frame);
         auto* group = new QButtonGroup(frame);
         group->addButton(options.yes);
         group->addButton(options.no);
@@ -167,7 +168,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     information_row->addWidget(rating2_box_);
     information_row->addStretch();
 
-    auto* details = new QGroupBox(QStringLiteral("Course Details"), this);
+    auto* details = new QGroupBox(qt_tr(HW_TR("Holtwinder", "Course Details")), this);
     auto* halves = new QHBoxLayout(details);
     for (int half = 0; half < 2; ++half) {
         auto* grid = new QGridLayout;
@@ -251,8 +252,10 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     place_on_screen();
     save_button_->setEnabled(false);
     const bool adding = mode_ == CourseEditorMode::NewCourse;
-    setWindowTitle(adding ? QStringLiteral("Add New Course") : QStringLiteral("View/Edit Course"));
-    save_button_->setText(adding ? QStringLiteral("Save Course") : QStringLiteral("Save Changes"));
+    setWindowTitle(adding ? qt_tr(HW_TR("Holtwinder", "Add New Course"))
+                          : qt_tr(HW_TR("Holtwinder", "View/Edit Course")));
+    save_button_->setText(adding ? qt_tr(HW_TR("Holtwinder", "Save Course"))
+                                 : qt_tr(HW_TR("Holtwinder", "Save Changes")));
     previous_arrow_->setVisible(!adding);
     next_arrow_->setVisible(!adding);
     // The course name is what rounds and tee sets find a course by, so it is set once, when the

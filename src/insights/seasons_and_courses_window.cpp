@@ -19,6 +19,7 @@
 #include "ui/qt_picture_export.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -42,7 +43,7 @@ QString legend_text() {
 
 SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    setWindowTitle(qt_text(kSeasonsAndCoursesTitle));
+    setWindowTitle(qt_tr(kSeasonsAndCoursesTitle));
 
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
@@ -52,14 +53,14 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     player_list_ = new QComboBox(this);
     player_list_->setObjectName(QStringLiteral("player_list"));
     player_list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* player_label = new QLabel(QStringLiteral("&Player:"), this);
+    auto* player_label = new QLabel(qt_tr(HW_TR("Holtwinder", "&Player:")), this);
     label_control(player_label, player_list_);
     choices->addWidget(player_label);
     choices->addWidget(player_list_);
     choices->addSpacing(24);
-    by_season_ = new QRadioButton(QStringLiteral("By s&eason"), this);
+    by_season_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "By s&eason")), this);
     by_season_->setObjectName(QStringLiteral("by_season"));
-    by_course_ = new QRadioButton(QStringLiteral("By c&ourse"), this);
+    by_course_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "By c&ourse")), this);
     by_course_->setObjectName(QStringLiteral("by_course"));
     auto* grouping = new QButtonGroup(this);
     grouping->addButton(by_season_);
@@ -73,7 +74,7 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     title_line_ = new_title_line(this);
     title_line_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     title_line_->setFocusPolicy(Qt::StrongFocus);
-    name_control(title_line_, "Showing");
+    name_control(title_line_, HW_TR("Holtwinder", "Showing"));
     layout->addWidget(title_line_);
 
     model_ = new SeasonsTableModel(this);

@@ -3,6 +3,7 @@
 #include "datafiles/csv_line.hpp"
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -92,7 +93,7 @@ std::string strokes_cell_name(const StrokesTable& table, std::size_t row, std::s
 }
 
 std::string strokes_table_csv(const StrokesTable& table) {
-    std::vector<std::string_view> head{"Part"};
+    std::vector<std::string_view> head{HW_TR("Holtwinder", "Part")};
     head.insert(head.end(), kStrokesTableColumns.begin(), kStrokesTableColumns.end());
     std::string csv = csv_line(head);
     for (const StrokesTableRow& row : table.rows) {
@@ -134,10 +135,10 @@ std::string strokes_title(const StrokesGo& figures) {
 
 std::string practise_line(const StrokesGo& figures) {
     if (figures.best() == nullptr) {
-        return "Play at least 3 rounds to compare with your best third.";
+        return HW_TR("Holtwinder", "Play at least 3 rounds to compare with your best third.");
     }
     if (figures.priorities.empty()) {
-        return "Your rounds play like your best third in every part.";
+        return HW_TR("Holtwinder", "Your rounds play like your best third in every part.");
     }
     std::string line = "Practise first: ";
     for (std::size_t i = 0; i < figures.priorities.size() && i < kPrioritiesSaid; ++i) {

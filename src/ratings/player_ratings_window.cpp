@@ -14,6 +14,7 @@
 #include "ratings/qt_rating_controls.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -76,15 +77,15 @@ void clear(const std::array<QLineEdit*, 5>& boxes) {
 
 PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    setWindowTitle(QStringLiteral("Player Ratings"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Player Ratings")));
     use_task_window_frame(this);
 
-    QLabel* select =
-        label_at(this, QStringLiteral("Select Player"), 176, 8, 90, 16, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* select = label_at(this, qt_tr(HW_TR("Holtwinder", "Select Player")), 176, 8, 90, 16,
+                              Qt::AlignRight | Qt::AlignVCenter);
     player_list_ = player_list_at(this, 272, 0, 145);
     label_control(select, player_list_);
 
-    QGroupBox* summary = frame_at(this, QStringLiteral("Ratings Summary"), 16, 32, 585, 377);
+    QGroupBox* summary = frame_at(this, qt_tr(HW_TR("Holtwinder", "Ratings Summary")), 16, 32, 585, 377);
     set_background(summary, Qt::white);
 
     QLabel* players_label = label_at(summary, QStringLiteral("PLAYERS"), 16, 16, 72, 20);
@@ -107,18 +108,19 @@ PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* 
     }
     average_boxes_ = box_row(averages, 48, QString());
 
-    QGroupBox* ranks = frame_at(
-        summary, QStringLiteral("Rank vs. Opponents  (players entered into holtwinder)"), 104, 104, 473, 49);
-    rank_boxes_ = box_row(ranks, 24, QStringLiteral("Rank in"));
+    QGroupBox* ranks =
+        frame_at(summary, qt_tr(HW_TR("Holtwinder", "Rank vs. Opponents  (players entered into holtwinder)")),
+                 104, 104, 473, 49);
+    rank_boxes_ = box_row(ranks, 24, qt_tr(HW_TR("Holtwinder", "Rank in")));
 
     const std::array<int, 3> reference_y = {160, 232, 304};
     for (std::size_t row = 0; row < reference_y.size(); ++row) {
         QGroupBox* frame = frame_at(summary, QString(), 104, reference_y[row], 473, 65);
-        reference_boxes_[row] = box_row(frame, 24, QStringLiteral("Reference %1").arg(row + 1));
+        reference_boxes_[row] = box_row(frame, 24, qt_tr(HW_TR("Holtwinder", "Reference %1")).arg(row + 1));
         pictures_[row] = new QLabel(summary);
         pictures_[row]->setGeometry(24, reference_y[row], 60, 60);
         pictures_[row]->setPixmap(picture(static_cast<int>(row)));
-        pictures_[row]->setAccessibleName(QStringLiteral("Reference %1 picture").arg(row + 1));
+        pictures_[row]->setAccessibleName(qt_tr(HW_TR("Holtwinder", "Reference %1 picture")).arg(row + 1));
     }
 
     connect(player_list_, &QComboBox::activated, this, &PlayerRatingsWindow::rate_picked_player);

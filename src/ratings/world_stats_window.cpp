@@ -11,6 +11,7 @@
 #include "ratings/qt_rating_controls.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -76,7 +77,7 @@ QCheckBox* progress_box(QWidget* frame, const QString& caption, int y) {
 
 WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    setWindowTitle(QStringLiteral("World Stats File Preparation"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "World Stats File Preparation")));
     use_task_window_frame(this);
     set_background(this, kGrey);
     // The form's small print: every caption fits the pixels it has always had.
@@ -84,11 +85,11 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     small.setPixelSize(11);
     setFont(small);
 
-    QLabel* name_label = red_label(this, QStringLiteral("Player Name"), 84, 40);
+    QLabel* name_label = red_label(this, qt_tr(HW_TR("Holtwinder", "Player Name")), 84, 40);
     player_list_ = player_list_at(this, 88, 32, 121);
     label_control(name_label, player_list_);
 
-    QLabel* id_label = red_label(this, QStringLiteral("World Stat ID #"), 84, 72);
+    QLabel* id_label = red_label(this, qt_tr(HW_TR("Holtwinder", "World Stat ID #")), 84, 72);
     id_box_ = new QLineEdit(this);
     id_box_->setGeometry(88, 72, 121, 19);
     id_box_->setMaxLength(static_cast<int>(kWorldStatIdLength));
@@ -96,7 +97,7 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     id_box_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     label_control(id_label, id_box_);
 
-    remember_id_ = new QCheckBox(QStringLiteral("Remember ID"), this);
+    remember_id_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Remember ID")), this);
     remember_id_->move(224, 72);
     remember_id_->resize(remember_id_->sizeHint());
     set_text_colour(remember_id_, Qt::red, WhenDisabled::SameColour);
@@ -107,14 +108,15 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     cancel_button_ = new QPushButton(QStringLiteral("CANCEL"), this);
     cancel_button_->setGeometry(408, 104, 153, 41);
 
-    QGroupBox* progress = frame_at(this, QStringLiteral("Progress"), 8, 160, 193, 217);
+    QGroupBox* progress = frame_at(this, qt_tr(HW_TR("Holtwinder", "Progress")), 8, 160, 193, 217);
     set_background(progress, kFrameGreen);
-    progress_ = {progress_box(progress, QStringLiteral("ID File Check"), 32),
-                 progress_box(progress, QStringLiteral("Computing ZRK API"), 80),
-                 progress_box(progress, QStringLiteral("Compiling Stats"), 128),
-                 progress_box(progress, QStringLiteral("Preparing File"), 184)};
+    progress_ = {progress_box(progress, qt_tr(HW_TR("Holtwinder", "ID File Check")), 32),
+                 progress_box(progress, qt_tr(HW_TR("Holtwinder", "Computing ZRK API")), 80),
+                 progress_box(progress, qt_tr(HW_TR("Holtwinder", "Compiling Stats")), 128),
+                 progress_box(progress, qt_tr(HW_TR("Holtwinder", "Preparing File")), 184)};
 
-    QGroupBox* upload = frame_at(this, QStringLiteral("Information to Upload"), 224, 160, 345, 217);
+    QGroupBox* upload =
+        frame_at(this, qt_tr(HW_TR("Holtwinder", "Information to Upload")), 224, 160, 345, 217);
     set_background(upload, kFrameGreen);
     for (std::size_t i = 0; i < kBoxPlaces.size(); ++i) {
         const BoxPlace& place = kBoxPlaces[i];
@@ -198,7 +200,7 @@ void WorldStatsWindow::prepare() {
         progress_[2]->setChecked(true);
     }
     if (done.file_prepared) {
-        progress_[3]->setText(QStringLiteral("File Prepared"));
+        progress_[3]->setText(qt_tr(HW_TR("Holtwinder", "File Prepared")));
         progress_[3]->setChecked(true);
     }
     for (const std::string& message : done.messages) {

@@ -16,6 +16,7 @@
 #include "ui/canvas.hpp"
 #include "ui/qt_value_label.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -149,7 +150,7 @@ RoundEntryWindow::RoundEntryWindow(const WindowContext& context, QWidget* parent
     : QWidget(parent),
       context_(context),
       entry_(context.data, *context.prompter, today_text(context.clock->short_date())) {
-    setWindowTitle(QStringLiteral("Round Entry"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Round Entry")));
     set_background(this, qt_colour(kWindowBackground));
     set_text_colour(this, Qt::white);
 
@@ -179,14 +180,14 @@ void RoundEntryWindow::build_choices() {
     };
 
     player_ = choice_list(this, {8, 18, 150, 24}, "player");
-    labelled(player_, QStringLiteral("Pla&yer"), {8, 2, 150, 16});
+    labelled(player_, qt_tr(HW_TR("Holtwinder", "Pla&yer")), {8, 2, 150, 16});
     for (const auto& name : entry_.player_list()) {
         player_->addItem(qt_text(name));
     }
     player_->setCurrentIndex(-1);
 
     course_ = choice_list(this, {166, 18, 140, 24}, "course");
-    labelled(course_, QStringLiteral("C&ourse"), {166, 2, 140, 16});
+    labelled(course_, qt_tr(HW_TR("Holtwinder", "C&ourse")), {166, 2, 140, 16});
     for (const auto& name : entry_.course_list()) {
         course_->addItem(qt_text(name));
     }
@@ -201,19 +202,19 @@ void RoundEntryWindow::build_choices() {
     }
 
     tees_ = choice_list(this, {314, 18, 96, 24}, "tees");
-    labelled(tees_, QStringLiteral("&Tees"), {314, 2, 96, 16});
+    labelled(tees_, qt_tr(HW_TR("Holtwinder", "&Tees")), {314, 2, 96, 16});
 
     date_ = choice_list(this, {418, 18, 82, 24}, "date");
-    labelled(date_, QStringLiteral("&Date"), {418, 2, 82, 16});
+    labelled(date_, qt_tr(HW_TR("Holtwinder", "&Date")), {418, 2, 82, 16});
 
     comments_ = new QLineEdit(this);
     comments_->setObjectName(QStringLiteral("comments"));
     comments_->setGeometry(8, 64, 492, 24);
     comments_->setMaxLength(static_cast<int>(kCommentLength));
     gate_record_text(comments_);
-    labelled(comments_, QStringLiteral("Co&mments"), {8, 48, 200, 16});
+    labelled(comments_, qt_tr(HW_TR("Holtwinder", "Co&mments")), {8, 48, 200, 16});
 
-    auto* holes = new QGroupBox(QStringLiteral("Number of Holes "), this);
+    auto* holes = new QGroupBox(qt_tr(HW_TR("Holtwinder", "Number of Holes ")), this);
     holes->setGeometry(508, 2, 118, 92);
     set_background(holes, qt_colour(kEntryArea));
     set_text_colour(holes, Qt::black);
@@ -226,10 +227,10 @@ void RoundEntryWindow::build_choices() {
     auto* holes_group = new QButtonGroup(holes);
     holes_group->addButton(nine_holes_);
     holes_group->addButton(eighteen_holes_);
-    front9_ = new QCheckBox(QStringLiteral("Front 9"), holes);
+    front9_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Front 9")), holes);
     front9_->setObjectName(QStringLiteral("front9"));
     front9_->setGeometry(8, 54, 104, 18);
-    back9_ = new QCheckBox(QStringLiteral("Back 9"), holes);
+    back9_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Back 9")), holes);
     back9_->setObjectName(QStringLiteral("back9"));
     back9_->setGeometry(8, 72, 104, 18);
 }
@@ -242,7 +243,7 @@ void RoundEntryWindow::build_entry_area() {
     set_background(area, qt_colour(kEntryArea));
     set_text_colour(area, Qt::black);
 
-    auto* current = new QGroupBox(QStringLiteral("Current Hole"), area);
+    auto* current = new QGroupBox(qt_tr(HW_TR("Holtwinder", "Current Hole")), area);
     current->setGeometry(6, 2, 140, 88);
     const auto panel_box = [current](const QString& text, int y, const char* object_name) {
         auto* box = new QLineEdit(current);
@@ -252,14 +253,14 @@ void RoundEntryWindow::build_entry_area() {
         label_control(caption(text, current, {6, y, 68, 20}), box);
         return box;
     };
-    hole_number_ = panel_box(QStringLiteral("Number:"), 18, "hole_number");
-    yardage_ = panel_box(QStringLiteral("Yardage:"), 41, "yardage");
-    par_ = panel_box(QStringLiteral("Par:"), 64, "par");
+    hole_number_ = panel_box(qt_tr(HW_TR("Holtwinder", "Number:")), 18, "hole_number");
+    yardage_ = panel_box(qt_tr(HW_TR("Holtwinder", "Yardage:")), 41, "yardage");
+    par_ = panel_box(qt_tr(HW_TR("Holtwinder", "Par:")), 64, "par");
 
-    fairway_hit_ = new QCheckBox(QStringLiteral("Fairway Hit "), area);
+    fairway_hit_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Fairway Hit ")), area);
     fairway_hit_->setObjectName(QStringLiteral("fairway_hit"));
     fairway_hit_->setGeometry(12, 94, 130, 20);
-    sand_ = new QCheckBox(QStringLiteral("Sand"), area);
+    sand_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Sand")), area);
     sand_->setObjectName(QStringLiteral("sand"));
     sand_->setGeometry(12, 114, 130, 20);
 
@@ -289,22 +290,22 @@ void RoundEntryWindow::build_entry_area() {
     }
     putts_->installEventFilter(this);
     score_->installEventFilter(this);
-    name_control(putts_minus_, "PUTTS minus one");
-    name_control(putts_plus_, "PUTTS plus one");
-    name_control(score_minus_, "SCORE minus one");
-    name_control(score_plus_, "SCORE plus one");
+    name_control(putts_minus_, HW_TR("Holtwinder", "PUTTS minus one"));
+    name_control(putts_plus_, HW_TR("Holtwinder", "PUTTS plus one"));
+    name_control(score_minus_, HW_TR("Holtwinder", "SCORE minus one"));
+    name_control(score_plus_, HW_TR("Holtwinder", "SCORE plus one"));
 
     next_hole_ = button(QStringLiteral("NEXT HOLE"), area, {352, 6, 126, 58}, "next_hole");
     QFont bold = font();
     bold.setBold(true);
     next_hole_->setFont(bold);
-    back_up_ = button(QStringLiteral("OOPS - Back Up"), area, {352, 70, 126, 30}, "back_up");
+    back_up_ = button(qt_tr(HW_TR("Holtwinder", "OOPS - Back Up")), area, {352, 70, 126, 30}, "back_up");
     enter_round_ = button(QStringLiteral("OK  ENTER ROUND"), area, {484, 6, 126, 58}, "enter_round");
     cancel_ = button(QStringLiteral("CANCEL"), area, {484, 70, 126, 30}, "cancel");
 }
 
 void RoundEntryWindow::build_card() {
-    auto* card = new QGroupBox(QStringLiteral("Round Summary"), this);
+    auto* card = new QGroupBox(qt_tr(HW_TR("Holtwinder", "Round Summary")), this);
     card->setGeometry(8, 240, 618, 200);
     set_background(card, qt_colour(kCardFrame));
     set_text_colour(card, Qt::white);
