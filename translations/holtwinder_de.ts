@@ -1039,5 +1039,125 @@
         <source>Next</source>
         <translation>Nächster Eintrag</translation>
     </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>SAVE COURSE</source>
+        <translation>PLATZ SPEICHERN</translation>
+    </message>
+    <message>
+        <source>COURSE INFORMATION</source>
+        <translation>PLATZINFORMATION</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>: the three hardest holes</source>
+        <translation>: die drei schwersten Löcher</translation>
+    </message>
+    <message>
+        <source> better than the season before, </source>
+        <translation> besser als die Saison davor, </translation>
+    </message>
+    <message>
+        <source> worse, </source>
+        <translation> schlechter, </translation>
+    </message>
+    <message>
+        <source> the same</source>
+        <translation> gleich</translation>
+    </message>
+    <message>
+        <source>Course bars</source>
+        <translation>Balken nach Platz</translation>
+    </message>
+    <message>
+        <source>Season line</source>
+        <translation>Linie nach Saison</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>FERTIG</translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>TOTAL RATING</source>
+        <translation>WERTUNG GESAMT</translation>
+    </message>
+    <message>
+        <source>PLAYER AVERAGES</source>
+        <translation>SPIELERSCHNITTE</translation>
+    </message>
+    <message>
+        <source>PREPARE FILES</source>
+        <translation>DATEIEN ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>9 Holes</source>
+        <translation>9 Löcher</translation>
+    </message>
+    <message>
+        <source>18 Holes</source>
+        <translation>18 Löcher</translation>
+    </message>
+    <message>
+        <source>P&amp;UTTS</source>
+        <translation>P&amp;UTTS</translation>
+    </message>
+    <message>
+        <source>SCO&amp;RE</source>
+        <translation>SCO&amp;RE</translation>
+    </message>
+    <message>
+        <source>NEXT HOLE</source>
+        <translation>NÄCHSTES LOCH</translation>
+    </message>
+    <message>
+        <source>OK  ENTER ROUND</source>
+        <translation>OK  RUNDE EINTRAGEN</translation>
+    </message>
+    <message>
+        <source>Fairway</source>
+        <translation>Fairway</translation>
+    </message>
+    <message>
+        <source>Strokes</source>
+        <translation>Schläge</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>PAR</source>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source> is starting</source>
+        <translation> startet</translation>
+    </message>
 </context>
 </TS>

@@ -140,8 +140,8 @@ void RoundAnalysisWindow::build_card() {
         grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[static_cast<std::size_t>(row)]), frame_),
                         row, 0);
     }
-    auto* out_label = new QLabel(QStringLiteral("OUT"), frame_);
-    auto* in_label = new QLabel(QStringLiteral("IN"), frame_);
+    auto* out_label = new QLabel(qt_tr(HW_TR("Holtwinder", "OUT")), frame_);
+    auto* in_label = new QLabel(qt_tr(HW_TR("Holtwinder", "IN")), frame_);
     grid->addWidget(out_label, 0, kOutColumn, Qt::AlignCenter);
     grid->addWidget(in_label, 0, kInColumn, Qt::AlignCenter);
 

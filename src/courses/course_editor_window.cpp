@@ -100,7 +100,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
       back_par_box_(total_box("Back nine par", this)),
       previous_arrow_(browse_arrow(Qt::LeftArrow, HW_TR("Holtwinder", "Previous"), this)),
       next_arrow_(browse_arrow(Qt::RightArrow, HW_TR("Holtwinder", "Next"), this)),
-      save_button_(new QPushButton(QStringLiteral("SAVE COURSE"), this)) {
+      save_button_(new QPushButton(qt_tr(HW_TR("Holtwinder", "SAVE COURSE")), this)) {
     setWindowTitle(qt_tr(HW_TR("Holtwinder", "New Course Form")));
     use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -156,7 +156,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     tees_list_->lineEdit()->setMaxLength(kTeesLength);
     tees_list_->setMinimumContentsLength(14);
     gate_record_text(tees_list_);
-    auto* information = new QGroupBox(QStringLiteral("COURSE INFORMATION"), this);
+    auto* information = new QGroupBox(qt_tr(HW_TR("Holtwinder", "COURSE INFORMATION")), this);
     auto* information_row = new QHBoxLayout(information);
     information_row->addWidget(labelled("Tees", tees_list_, information));
     information_row->addWidget(tees_list_);

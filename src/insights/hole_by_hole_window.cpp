@@ -66,7 +66,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     table_legend_->setText(QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2</span>%3")
                                .arg(HoleTableModel::kHardestGround.name(),
                                     qt_tr(HW_TR("Holtwinder", "Rows on a red ground")),
-                                    QStringLiteral(": the three hardest holes")));
+                                    qt_tr(HW_TR("Holtwinder", ": the three hardest holes"))));
     name_control(table_legend_, kHardestRowsMeaning);
     title_row->addWidget(table_legend_);
     layout->addLayout(title_row);
@@ -223,7 +223,7 @@ void HoleByHoleWindow::show_tee_set() {
         period_list_->clear();
         int chosen = 0;
         for (std::size_t i = 0; i < periods_.size(); ++i) {
-            period_list_->addItem(qt_text(period_choice_text(periods_[i])));
+            period_list_->addItem(qt_tr(period_choice_text(periods_[i])));
             if (periods_[i] == before) {
                 chosen = static_cast<int>(i);
             }

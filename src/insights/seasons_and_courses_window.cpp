@@ -35,8 +35,9 @@ QString legend_text() {
         return QStringLiteral("<span style=\"color:%1\">%2</span>")
             .arg(colour_name(mark_colour(mark)), qt_text(mark_arrow(mark)));
     };
-    return arrow(Mark::Better) + QStringLiteral(" better than the season before, ") + arrow(Mark::Worse) +
-           QStringLiteral(" worse, ") + arrow(Mark::Same) + QStringLiteral(" the same");
+    return arrow(Mark::Better) + qt_tr(HW_TR("Holtwinder", " better than the season before, ")) +
+           arrow(Mark::Worse) + qt_tr(HW_TR("Holtwinder", " worse, ")) + arrow(Mark::Same) +
+           qt_tr(HW_TR("Holtwinder", " the same"));
 }
 
 }  // namespace
@@ -181,7 +182,8 @@ void SeasonsAndCoursesWindow::show_groups() {
 }
 
 void SeasonsAndCoursesWindow::draw_chart() {
-    name_control(chart_, by_course_->isChecked() ? "Course bars" : "Season line");
+    name_control(chart_, by_course_->isChecked() ? HW_TR("Holtwinder", "Course bars")
+                                                 : HW_TR("Holtwinder", "Season line"));
     QtCanvas& canvas = chart_->canvas();
     canvas.clear();
     if (figures_ && seasons_) {

@@ -170,7 +170,7 @@ void StrokesGoWindow::show_player() {
         period_list_->clear();
         int chosen = 0;
         for (std::size_t i = 0; i < periods_.size(); ++i) {
-            period_list_->addItem(qt_text(period_choice_text(periods_[i])));
+            period_list_->addItem(qt_tr(period_choice_text(periods_[i])));
             if (periods_[i] == before) {
                 chosen = static_cast<int>(i);
             }

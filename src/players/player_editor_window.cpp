@@ -70,8 +70,8 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
       female_option_(new QRadioButton(this)),
       previous_arrow_(browse_arrow(Qt::LeftArrow, HW_TR("Holtwinder", "Previous"), this)),
       next_arrow_(browse_arrow(Qt::RightArrow, HW_TR("Holtwinder", "Next"), this)),
-      save_button_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_button_(new QPushButton(QStringLiteral("CANCEL"), this)) {
+      save_button_(new QPushButton(qt_tr(HW_TR("Holtwinder", "OK")), this)),
+      cancel_button_(new QPushButton(qt_tr(HW_TR("Holtwinder", "CANCEL")), this)) {
     setWindowTitle(qt_tr(HW_TR("Holtwinder", "New Player")));
     use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -57,7 +57,7 @@ ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(pa
     player_list_ = player_list_at(this, 96, 8, 169);
     label_control(player_label, player_list_);
 
-    done_button_ = new QPushButton(QStringLiteral("DONE"), this);
+    done_button_ = new QPushButton(qt_tr(HW_TR("Holtwinder", "DONE")), this);
     done_button_->setGeometry(280, 8, 153, 25);
 
     notice_at(
@@ -73,7 +73,7 @@ ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(pa
               96, 96, 337, 57)
         ->setTextFormat(Qt::PlainText);
 
-    new_api_frame_ = frame_at(this, QStringLiteral("NEW API"), 96, 168, 169, 89);
+    new_api_frame_ = frame_at(this, qt_tr(HW_TR("Holtwinder", "NEW API")), 96, 168, 169, 89);
     new_api_box_ = api_box_at(new_api_frame_, 32, 28, 105, 45);
     name_control(new_api_box_, HW_TR("Holtwinder", "NEW API"));
     last_api_frame_ = frame_at(this, qt_tr(HW_TR("Holtwinder", "Last API")), 272, 168, 161, 89);

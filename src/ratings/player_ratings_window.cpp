@@ -88,17 +88,18 @@ PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* 
     QGroupBox* summary = frame_at(this, qt_tr(HW_TR("Holtwinder", "Ratings Summary")), 16, 32, 585, 377);
     set_background(summary, Qt::white);
 
-    QLabel* players_label = label_at(summary, QStringLiteral("PLAYERS"), 16, 16, 72, 20);
+    QLabel* players_label = label_at(summary, qt_tr(HW_TR("Holtwinder", "PLAYERS")), 16, 16, 72, 20);
     players_box_ = big_box(summary, 24, 40);
     label_control(players_label, players_box_);
-    QLabel* total_label =
-        label_at(summary, QStringLiteral("TOTAL RATING"), 24, 80, 56, 36, Qt::AlignLeft | Qt::AlignTop);
+    QLabel* total_label = label_at(summary, qt_tr(HW_TR("Holtwinder", "TOTAL RATING")), 24, 80, 56, 36,
+                                   Qt::AlignLeft | Qt::AlignTop);
     total_label->setWordWrap(true);
     total_box_ = big_box(summary, 24, 120);
     label_control(total_label, total_box_);
 
     QGroupBox* averages = frame_at(summary, QString(), 104, 16, 473, 81);
-    QLabel* heading = label_at(averages, QStringLiteral("PLAYER AVERAGES"), 136, 8, 200, 20, Qt::AlignCenter);
+    QLabel* heading =
+        label_at(averages, qt_tr(HW_TR("Holtwinder", "PLAYER AVERAGES")), 136, 8, 200, 20, Qt::AlignCenter);
     QFont heading_font = heading->font();
     heading_font.setPointSize(12);
     heading->setFont(heading_font);

@@ -102,10 +102,10 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     remember_id_->resize(remember_id_->sizeHint());
     set_text_colour(remember_id_, Qt::red, WhenDisabled::SameColour);
 
-    prepare_button_ = new QPushButton(QStringLiteral("PREPARE FILES"), this);
+    prepare_button_ = new QPushButton(qt_tr(HW_TR("Holtwinder", "PREPARE FILES")), this);
     prepare_button_->setGeometry(232, 104, 153, 41);
     prepare_button_->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(128, 128, 0); }"));
-    cancel_button_ = new QPushButton(QStringLiteral("CANCEL"), this);
+    cancel_button_ = new QPushButton(qt_tr(HW_TR("Holtwinder", "CANCEL")), this);
     cancel_button_->setGeometry(408, 104, 153, 41);
 
     QGroupBox* progress = frame_at(this, qt_tr(HW_TR("Holtwinder", "Progress")), 8, 160, 193, 217);

@@ -218,10 +218,10 @@ void RoundEntryWindow::build_choices() {
     holes->setGeometry(508, 2, 118, 92);
     set_background(holes, qt_colour(kEntryArea));
     set_text_colour(holes, Qt::black);
-    nine_holes_ = new QRadioButton(QStringLiteral("9 Holes"), holes);
+    nine_holes_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "9 Holes")), holes);
     nine_holes_->setObjectName(QStringLiteral("nine_holes"));
     nine_holes_->setGeometry(8, 18, 104, 18);
-    eighteen_holes_ = new QRadioButton(QStringLiteral("18 Holes"), holes);
+    eighteen_holes_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "18 Holes")), holes);
     eighteen_holes_->setObjectName(QStringLiteral("eighteen_holes"));
     eighteen_holes_->setGeometry(8, 36, 104, 18);
     auto* holes_group = new QButtonGroup(holes);
@@ -278,8 +278,8 @@ void RoundEntryWindow::build_entry_area() {
         label_control(caption(text, area, {x, 4, 84, 16}, Qt::AlignHCenter), box);
         return box;
     };
-    putts_ = count_box(QStringLiteral("P&UTTS"), 158, "putts");
-    score_ = count_box(QStringLiteral("SCO&RE"), 254, "score");
+    putts_ = count_box(qt_tr(HW_TR("Holtwinder", "P&UTTS")), 158, "putts");
+    score_ = count_box(qt_tr(HW_TR("Holtwinder", "SCO&RE")), 254, "score");
     putts_minus_ = button(QStringLiteral("-"), area, {158, 72, 40, 28}, "putts_minus");
     putts_plus_ = button(QStringLiteral("+"), area, {202, 72, 40, 28}, "putts_plus");
     score_minus_ = button(QStringLiteral("-"), area, {254, 72, 40, 28}, "score_minus");
@@ -295,13 +295,14 @@ void RoundEntryWindow::build_entry_area() {
     name_control(score_minus_, HW_TR("Holtwinder", "SCORE minus one"));
     name_control(score_plus_, HW_TR("Holtwinder", "SCORE plus one"));
 
-    next_hole_ = button(QStringLiteral("NEXT HOLE"), area, {352, 6, 126, 58}, "next_hole");
+    next_hole_ = button(qt_tr(HW_TR("Holtwinder", "NEXT HOLE")), area, {352, 6, 126, 58}, "next_hole");
     QFont bold = font();
     bold.setBold(true);
     next_hole_->setFont(bold);
     back_up_ = button(qt_tr(HW_TR("Holtwinder", "OOPS - Back Up")), area, {352, 70, 126, 30}, "back_up");
-    enter_round_ = button(QStringLiteral("OK  ENTER ROUND"), area, {484, 6, 126, 58}, "enter_round");
-    cancel_ = button(QStringLiteral("CANCEL"), area, {484, 70, 126, 30}, "cancel");
+    enter_round_ =
+        button(qt_tr(HW_TR("Holtwinder", "OK  ENTER ROUND")), area, {484, 6, 126, 58}, "enter_round");
+    cancel_ = button(qt_tr(HW_TR("Holtwinder", "CANCEL")), area, {484, 70, 126, 30}, "cancel");
 }
 
 void RoundEntryWindow::build_card() {
@@ -331,9 +332,12 @@ void RoundEntryWindow::build_card() {
     const int in_x = kLeft + kCaptionWidth + 18 * kHoleWidth + kTotalWidth;
     const int all_x = in_x + kTotalWidth;
 
-    const char* rows[] = {"Hole", "Yards", "Par", "Fairway", "Sand", "Putts", "Strokes"};
+    const char* rows[] = {HW_TR("Holtwinder", "Hole"),   HW_TR("Holtwinder", "Yards"),
+                          HW_TR("Holtwinder", "Par"),    HW_TR("Holtwinder", "Fairway"),
+                          HW_TR("Holtwinder", "Sand"),   HW_TR("Holtwinder", "Putts"),
+                          HW_TR("Holtwinder", "Strokes")};
     for (int row = 0; row < 7; ++row) {
-        caption(QString::fromLatin1(rows[row]), card, {kLeft, row_y(row), kCaptionWidth - 2, kCellHeight});
+        caption(qt_tr(rows[row]), card, {kLeft, row_y(row), kCaptionWidth - 2, kCellHeight});
     }
     for (int hole = 1; hole <= kHoles; ++hole) {
         const std::string number = std::to_string(hole);
@@ -351,18 +355,18 @@ void RoundEntryWindow::build_card() {
     const auto total_rect = [&](int x, int row) {
         return QRect(x + 1, row_y(row), kTotalWidth - 3, kCellHeight);
     };
-    caption(QStringLiteral("OUT"), card, total_rect(out_x, 4), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "OUT")), card, total_rect(out_x, 4), Qt::AlignHCenter);
     out_putts_ = card_cell(card, total_rect(out_x, 5), "OUT putts");
     out_strokes_ = card_cell(card, total_rect(out_x, 6), "OUT strokes");
-    caption(QStringLiteral("IN"), card, total_rect(in_x, 4), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "IN")), card, total_rect(in_x, 4), Qt::AlignHCenter);
     in_putts_ = card_cell(card, total_rect(in_x, 5), "IN putts");
     in_strokes_ = card_cell(card, total_rect(in_x, 6), "IN strokes");
-    caption(QStringLiteral("ALL"), card, total_rect(all_x, 4), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "ALL")), card, total_rect(all_x, 4), Qt::AlignHCenter);
     all_putts_ = card_cell(card, total_rect(all_x, 5), "ALL putts");
     all_strokes_ = card_cell(card, total_rect(all_x, 6), "ALL strokes");
-    caption(QStringLiteral("PAR"), card, total_rect(in_x, 1), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "PAR")), card, total_rect(in_x, 1), Qt::AlignHCenter);
     par_total_ = card_cell(card, total_rect(in_x, 2), "PAR total");
-    caption(QStringLiteral("SCORE"), card, total_rect(all_x, 1), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "SCORE")), card, total_rect(all_x, 1), Qt::AlignHCenter);
     score_to_par_ = card_cell(card, total_rect(all_x, 2), "SCORE to par");
 }
 
