@@ -1159,5 +1159,109 @@
         <source> is starting</source>
         <translation> startet</translation>
     </message>
+    <message>
+        <source>Driving Accuracy</source>
+        <translation>Genauigkeit Drive</translation>
+    </message>
+    <message>
+        <source>Greens</source>
+        <translation>Grüns</translation>
+    </message>
+    <message>
+        <source>Sand %</source>
+        <translation>Sand %</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>Course Number</source>
+        <translation>Platznummer</translation>
+    </message>
+    <message>
+        <source>Course Name</source>
+        <translation>Platzname</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Club Pro</source>
+        <translation>Clubpro</translation>
+    </message>
+    <message>
+        <source>Greens Fees</source>
+        <translation>Greenfee</translation>
+    </message>
+    <message>
+        <source>Carts Available</source>
+        <translation>Carts verfügbar</translation>
+    </message>
+    <message>
+        <source>Cart Fee</source>
+        <translation>Cart-Gebühr</translation>
+    </message>
+    <message>
+        <source>Carts Mandatory</source>
+        <translation>Cart-Pflicht</translation>
+    </message>
+    <message>
+        <source>Tee Times Required ? </source>
+        <translation>Startzeiten nötig? </translation>
+    </message>
+    <message>
+        <source>Tees</source>
+        <translation>Abschlag</translation>
+    </message>
+    <message>
+        <source>Rating 1</source>
+        <translation>Rating 1</translation>
+    </message>
+    <message>
+        <source>Rating 2</source>
+        <translation>Rating 2</translation>
+    </message>
+    <message>
+        <source>HOLE</source>
+        <translation>LOCH</translation>
+    </message>
+    <message>
+        <source>YARDS</source>
+        <translation>YARDS</translation>
+    </message>
+    <message>
+        <source>Player Number</source>
+        <translation>Spielernummer</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Spitzname</translation>
+    </message>
+    <message>
+        <source>Home Course</source>
+        <translation>Heimatplatz</translation>
+    </message>
+    <message>
+        <source>Strengths / Weaknesses</source>
+        <translation>Stärken / Schwächen</translation>
+    </message>
 </context>
 </TS>

@@ -27,7 +27,7 @@ namespace {
 constexpr int kPictureSize = 28;
 
 QLabel* red_label(const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(qt_tr(text), parent);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(palette);
@@ -91,8 +91,12 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
 
     auto* grid = new QGridLayout;
     const std::pair<const char*, QLineEdit*> rows[] = {
-        {"Player Number", number_box_}, {"First Name", first_name_box_},   {"Last Name", last_name_box_},
-        {"Nickname", nickname_box_},    {"Home Course", home_course_box_}, {"Phone Number", phone_box_},
+        {HW_TR("Holtwinder", "Player Number"), number_box_},
+        {HW_TR("Holtwinder", "First Name"), first_name_box_},
+        {HW_TR("Holtwinder", "Last Name"), last_name_box_},
+        {HW_TR("Holtwinder", "Nickname"), nickname_box_},
+        {HW_TR("Holtwinder", "Home Course"), home_course_box_},
+        {HW_TR("Holtwinder", "Phone Number"), phone_box_},
     };
     int row = 0;
     for (const auto& [caption, box] : rows) {
@@ -107,7 +111,7 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
     arrows->addWidget(next_arrow_);
     grid->addLayout(arrows, 1, 2);
 
-    QLabel* strengths_label = red_label("Strengths / Weaknesses", this);
+    QLabel* strengths_label = red_label(HW_TR("Holtwinder", "Strengths / Weaknesses"), this);
     strengths_label->setAlignment(Qt::AlignHCenter);
     label_control(strengths_label, strengths_box_);
 

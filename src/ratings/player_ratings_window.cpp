@@ -23,8 +23,9 @@ namespace {
 constexpr int kRatingsWidth = 640;
 constexpr int kRatingsHeight = 480;
 constexpr std::array<int, 5> kBoxX = {24, 136, 224, 312, 400};
-constexpr std::array<const char*, 5> kCategories = {"Driving Accuracy", "Greens", "Sand %", "Putting",
-                                                    "SCORING"};
+constexpr std::array<const char*, 5> kCategories = {
+    HW_TR("Holtwinder", "Driving Accuracy"), HW_TR("Holtwinder", "Greens"), HW_TR("Holtwinder", "Sand %"),
+    HW_TR("Holtwinder", "Putting"), HW_TR("Holtwinder", "SCORING")};
 
 // A row of five value boxes, one per category, named for a screen reader.
 std::array<QLineEdit*, 5> box_row(QWidget* frame, int y, const QString& row_name) {
@@ -32,8 +33,8 @@ std::array<QLineEdit*, 5> box_row(QWidget* frame, int y, const QString& row_name
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i] = value_box_at(frame, kBoxX[i], y, 49, 19);
         boxes[i]->setAlignment(Qt::AlignCenter);
-        boxes[i]->setAccessibleName(row_name.isEmpty() ? QString::fromLatin1(kCategories[i])
-                                                       : row_name + QLatin1Char(' ') + kCategories[i]);
+        boxes[i]->setAccessibleName(row_name.isEmpty() ? qt_tr(kCategories[i])
+                                                       : row_name + QLatin1Char(' ') + qt_tr(kCategories[i]));
     }
     return boxes;
 }
@@ -105,7 +106,7 @@ PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* 
     heading->setFont(heading_font);
     const std::array<int, 5> label_x = {24, 136, 216, 304, 392};
     for (std::size_t i = 0; i < label_x.size(); ++i) {
-        label_at(averages, QString::fromLatin1(kCategories[i]), label_x[i], 32, i == 0 ? 108 : 80, 16);
+        label_at(averages, qt_tr(kCategories[i]), label_x[i], 32, i == 0 ? 108 : 80, 16);
     }
     average_boxes_ = box_row(averages, 48, QString());
 
