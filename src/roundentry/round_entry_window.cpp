@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <cstdlib>
 
 #include "shell/resolution.hpp"
 #include "ui/canvas.hpp"
@@ -91,8 +94,32 @@ QComboBox* choice_list(QWidget* parent, QRect where, const char* object_name) {
     return list;
 }
 
+// A caption too wide for its button (a translation) goes on two lines where the button is two
+// lines high; a screen reader still hears it as one.
+QString fitted_caption(const QString& text, const QPushButton& push, QRect where) {
+    const QFontMetrics metrics(push.font());
+    const int room = where.width() - 2 * push.style()->pixelMetric(QStyle::PM_ButtonMargin);
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at >= 0;
+         at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        if (best < 0 || std::abs(at - middle) < std::abs(best - middle)) {
+            best = at;
+        }
+    }
+    if (metrics.horizontalAdvance(text) <= room || best < 0 || where.height() < 3 * metrics.height()) {
+        return text;
+    }
+    return text.left(best).trimmed() + QLatin1Char('\n') + text.mid(best + 1).trimmed();
+}
+
 QPushButton* button(const QString& text, QWidget* parent, QRect where, const char* object_name) {
-    auto* push = new QPushButton(text, parent);
+    auto* push = new QPushButton(parent);
+    const QString caption = fitted_caption(text, *push, where);
+    push->setText(caption);
+    if (caption != text) {
+        push->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    }
     push->setGeometry(where);
     push->setObjectName(QLatin1String(object_name));
     return push;
