@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>World Stat ID #</source>
-        <translation>Worldstats-ID #</translation>
+        <translation>Stats-ID #</translation>
     </message>
     <message>
         <source>Remember ID</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Compiling Stats</source>
-        <translation>Statistik zusammenstellen</translation>
+        <translation>Statistik erstellen</translation>
     </message>
     <message>
         <source>Preparing File</source>
@@ -1262,6 +1262,34 @@
     <message>
         <source>Strengths / Weaknesses</source>
         <translation>Stärken / Schwächen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Country (3)</source>
+        <translation>Land (3)</translation>
+    </message>
+    <message>
+        <source>State/Prov (2)</source>
+        <translation>Region (2)</translation>
+    </message>
+    <message>
+        <source># of rounds</source>
+        <translation>Anz. Runden</translation>
+    </message>
+    <message>
+        <source>ZRK API</source>
+        <translation>ZRK-API</translation>
+    </message>
+    <message>
+        <source>Greens %</source>
+        <translation>Grüns %</translation>
+    </message>
+    <message>
+        <source>Scoring Avg.</source>
+        <translation>Score-Schnitt</translation>
     </message>
 </context>
 </TS>

@@ -30,7 +30,8 @@ void give_text_its_room(QLabel* label) {
     const int width = std::max(label->width(), longest_word + 2);
     const int height = std::max(label->height(), label->heightForWidth(width));
     // A label set against the control at its right grows to the left.
-    const int x = label->alignment() & Qt::AlignRight ? label->x() - (width - label->width()) : label->x();
+    const int x =
+        label->alignment() & Qt::AlignRight ? std::max(0, label->x() - (width - label->width())) : label->x();
     label->setGeometry(x, label->y(), width, height);
 }
 

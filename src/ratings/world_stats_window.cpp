@@ -36,16 +36,16 @@ struct BoxPlace {
 
 // Inside "Information to Upload": each label's left edge, its box to the right of it.
 constexpr std::array<BoxPlace, 10> kBoxPlaces = {{
-    {"Name", 8, 32, 96, 24, 105},
-    {"Country (3)", 8, 72, 96, 64, 105},
-    {"State/Prov (2)", 8, 112, 96, 104, 105},
-    {"# of rounds", 16, 152, 96, 144, 105},
-    {"ZRK API", 24, 192, 96, 184, 105},
-    {"Fairways %", 224, 32, 288, 24, 41},
-    {"Greens %", 224, 72, 288, 64, 41},
-    {"Sand %", 232, 112, 288, 104, 41},
-    {"Putting", 216, 152, 288, 144, 41},
-    {"Scoring Avg.", 216, 192, 288, 184, 41},
+    {HW_TR("Holtwinder", "Name"), 8, 32, 96, 24, 105},
+    {HW_TR("Holtwinder", "Country (3)"), 8, 72, 96, 64, 105},
+    {HW_TR("Holtwinder", "State/Prov (2)"), 8, 112, 96, 104, 105},
+    {HW_TR("Holtwinder", "# of rounds"), 16, 152, 96, 144, 105},
+    {HW_TR("Holtwinder", "ZRK API"), 24, 192, 96, 184, 105},
+    {HW_TR("Holtwinder", "Fairways %"), 224, 32, 288, 24, 41},
+    {HW_TR("Holtwinder", "Greens %"), 224, 72, 288, 64, 41},
+    {HW_TR("Holtwinder", "Sand %"), 232, 112, 288, 104, 41},
+    {HW_TR("Holtwinder", "Putting"), 216, 152, 288, 144, 41},
+    {HW_TR("Holtwinder", "Scoring Avg."), 216, 192, 288, 184, 41},
 }};
 
 // Right-aligned against the control beside it; a few pixels wider than the form had, since the
@@ -120,7 +120,7 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     set_background(upload, kFrameGreen);
     for (std::size_t i = 0; i < kBoxPlaces.size(); ++i) {
         const BoxPlace& place = kBoxPlaces[i];
-        QLabel* label = label_at(upload, QString::fromLatin1(place.label), place.label_x, place.label_y,
+        QLabel* label = label_at(upload, qt_tr(place.label), place.label_x, place.label_y,
                                  place.box_x - place.label_x - 4, 16, Qt::AlignRight | Qt::AlignVCenter);
         boxes_[i] = new QLineEdit(upload);
         boxes_[i]->setGeometry(place.box_x, place.box_y, place.box_width, 25);
