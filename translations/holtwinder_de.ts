@@ -1291,5 +1291,13 @@
         <source>Scoring Avg.</source>
         <translation>Score-Schnitt</translation>
     </message>
+    <message>
+        <source>The API calculated by Holtwinder is for bracketing of users within the ZRK World Amateur Rankings. The API is in no way affiliated with any other golf organization.</source>
+        <translation>Der von Holtwinder berechnete API dient nur der Einstufung in den ZRK World Amateur Rankings und hat mit keinem anderen Golfverband zu tun.</translation>
+    </message>
+    <message>
+        <source>Although we have previously offered a Handicap Calculation routine within Holtwinder, we have been forced to remove it for legal reasons. As legal breakthroughs permit, we will add Handicap Routines. Press &lt;F1&gt; for the mathematical basis of the API.</source>
+        <translation>Die frühere Handicap-Berechnung in Holtwinder mussten wir aus rechtlichen Gründen entfernen. Sobald es rechtlich möglich ist, kommt sie zurück. &lt;F1&gt; zeigt die mathematische Grundlage des API.</translation>
+    </message>
 </context>
 </TS>

@@ -62,15 +62,17 @@ ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(pa
 
     notice_at(
         this,
-        QStringLiteral("The API calculated by Holtwinder is for bracketing of users within the ZRK World "
-                       "Amateur Rankings. The API is in no way affiliated with any other golf organization."),
+        qt_tr(HW_TR("Holtwinder",
+                    "The API calculated by Holtwinder is for bracketing of users within the ZRK World "
+                    "Amateur Rankings. The API is in no way affiliated with any other golf organization.")),
         96, 48, 337, 41);
-    notice_at(this,
-              QStringLiteral(
-                  "Although we have previously offered a Handicap Calculation routine within Holtwinder, "
-                  "we have been forced to remove it for legal reasons. As legal breakthroughs permit, we "
-                  "will add Handicap Routines. Press <F1> for the mathematical basis of the API."),
-              96, 96, 337, 57)
+    notice_at(
+        this,
+        qt_tr(HW_TR("Holtwinder",
+                    "Although we have previously offered a Handicap Calculation routine within Holtwinder, "
+                    "we have been forced to remove it for legal reasons. As legal breakthroughs permit, we "
+                    "will add Handicap Routines. Press <F1> for the mathematical basis of the API.")),
+        96, 96, 337, 57)
         ->setTextFormat(Qt::PlainText);
 
     new_api_frame_ = frame_at(this, qt_tr(HW_TR("Holtwinder", "NEW API")), 96, 168, 169, 89);
