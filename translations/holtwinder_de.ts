@@ -1299,5 +1299,17 @@
         <source>Although we have previously offered a Handicap Calculation routine within Holtwinder, we have been forced to remove it for legal reasons. As legal breakthroughs permit, we will add Handicap Routines. Press &lt;F1&gt; for the mathematical basis of the API.</source>
         <translation>Die frühere Handicap-Berechnung in Holtwinder mussten wir aus rechtlichen Gründen entfernen. Sobald es rechtlich möglich ist, kommt sie zurück. &lt;F1&gt; zeigt die mathematische Grundlage des API.</translation>
     </message>
+    <message>
+        <source>%1 (%2 strokes per 18)</source>
+        <translation>%1 (%2 Schläge je 18)</translation>
+    </message>
+    <message>
+        <source>%1, then %2 (%3)</source>
+        <translation>%1, dann %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise first: %1.</source>
+        <translation>Zuerst üben: %1.</translation>
+    </message>
 </context>
 </TS>

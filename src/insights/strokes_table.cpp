@@ -133,20 +133,25 @@ std::string strokes_title(const StrokesGo& figures) {
     return title;
 }
 
-std::string practise_line(const StrokesGo& figures) {
+std::string practise_line(const StrokesGo& figures, const TextWording& wording) {
     if (figures.best() == nullptr) {
-        return HW_TR("Holtwinder", "Play at least 3 rounds to compare with your best third.");
+        return wording(HW_TR("Holtwinder", "Play at least 3 rounds to compare with your best third."));
     }
     if (figures.priorities.empty()) {
-        return HW_TR("Holtwinder", "Your rounds play like your best third in every part.");
+        return wording(HW_TR("Holtwinder", "Your rounds play like your best third in every part."));
     }
-    std::string line = "Practise first: ";
+    std::string parts;
     for (std::size_t i = 0; i < figures.priorities.size() && i < kPrioritiesSaid; ++i) {
         const StrokePart part = figures.priorities[i];
-        line += (i == 0 ? "" : ", then ") + std::string(stroke_part_name(part).words) + " (" +
-                decimal_places(figures.gain(part).value_or(0), 2) + (i == 0 ? " strokes per 18)" : ")");
+        const std::string gain = decimal_places(figures.gain(part).value_or(0), 2);
+        const std::string words = wording(stroke_part_name(part).words);
+        if (i == 0) {
+            parts = fill_in(wording(HW_TR("Holtwinder", "%1 (%2 strokes per 18)")), {words, gain});
+        } else {
+            parts = fill_in(wording(HW_TR("Holtwinder", "%1, then %2 (%3)")), {parts, words, gain});
+        }
     }
-    return line + ".";
+    return fill_in(wording(HW_TR("Holtwinder", "Practise first: %1.")), {parts});
 }
 
 }  // namespace hw

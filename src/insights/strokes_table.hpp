@@ -52,7 +52,8 @@ std::string strokes_figure_text(const std::optional<double>& per_18);
 std::string strokes_title(const StrokesGo& figures);
 
 // The line under the table: "Practise first: After fairways missed (2.40 strokes per 18), then
-// Putting (1.10)." for the first three priorities, or why there are none.
-std::string practise_line(const StrokesGo& figures);
+// Putting (1.10)." for the first three priorities, or why there are none; a window gives the
+// wording of its language.
+std::string practise_line(const StrokesGo& figures, const TextWording& wording = as_written);
 
 }  // namespace hw
