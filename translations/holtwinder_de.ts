@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>ALL</source>
-        <translation>GESAMT</translation>
+        <translation>GES.</translation>
     </message>
     <message>
         <source>PAR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>Driving Accuracy</source>
-        <translation>Genauigkeit Drive</translation>
+        <translation>Fairways getroffen</translation>
     </message>
     <message>
         <source>Greens</source>

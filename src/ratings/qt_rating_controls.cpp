@@ -17,7 +17,9 @@ namespace {
 void give_text_its_room(QLabel* label) {
     const QFontMetrics metrics(label->font());
     const QString shown = QString(label->text()).remove(QLatin1Char('&'));
-    if (metrics.horizontalAdvance(shown) <= label->width()) {
+    // The form's own captions overhang their places by a few pixels and show whole; a longer text
+    // does not.
+    if (metrics.horizontalAdvance(shown) <= label->width() + metrics.averageCharWidth()) {
         return;
     }
     // A longer text (a translation) wraps within the label's width, which grows to its longest
