@@ -1311,5 +1311,33 @@
         <source>Practise first: %1.</source>
         <translation>Zuerst üben: %1.</translation>
     </message>
+    <message>
+        <source>the only round</source>
+        <translation>die einzige Runde</translation>
+    </message>
+    <message>
+        <source>all %1 rounds</source>
+        <translation>alle %1 Runden</translation>
+    </message>
+    <message>
+        <source>the last %1 round</source>
+        <translation>die letzte Runde</translation>
+    </message>
+    <message>
+        <source>the last %1 rounds</source>
+        <translation>die letzten %1 Runden</translation>
+    </message>
+    <message>
+        <source>%1 season, %2 round</source>
+        <translation>Saison %1, %2 Runde</translation>
+    </message>
+    <message>
+        <source>%1 season, %2 rounds</source>
+        <translation>Saison %1, %2 Runden</translation>
+    </message>
+    <message>
+        <source>%1 at %2 from the %3 tees, %4</source>
+        <translation>%1 auf %2 von den Abschlägen %3, %4</translation>
+    </message>
 </context>
 </TS>

@@ -248,7 +248,8 @@ void HoleByHoleWindow::show_period() {
                             periods_[static_cast<std::size_t>(period_index)], context_.clock->current_year());
     model_->show_table(hole_table(*figures_));
     table_legend_->setVisible(!figures_->hardest.empty());
-    show_title(title_line_, hole_by_hole_title(*figures_));
+    show_title(title_line_,
+               hole_by_hole_title(*figures_, [](std::string_view text) { return std_text(qt_tr(text)); }));
     draw_chart();
 }
 

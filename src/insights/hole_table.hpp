@@ -80,7 +80,7 @@ std::string to_par_text(double to_par);
 
 // "Pat Doe at Oak Valley from the White tees, all 12 rounds" (", last 10 rounds", ", 1997 season,
 // 7 rounds").
-std::string hole_by_hole_title(const HoleByHole& figures);
+std::string hole_by_hole_title(const HoleByHole& figures, const TextWording& wording = as_written);
 
 // "Hardest: 7 (+1.45), 12 (+1.20), 3 (+1.05)".
 std::string hardest_line(const HoleByHole& figures);
