@@ -39,6 +39,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Qt's xcb platform plugin and SVG icon engine, loaded at run time, come with libqt6gui6 and
 # libqt6svg6, which the programs link anyway.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program's own translations are built in; Qt's, for its print and file dialogs, are Debian's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "keep the statistics of your own golf game
 Holtwinder keeps the statistics of your own golf game on a Linux desktop.
 You register players and courses (each course with its sets of tees) and

@@ -22,8 +22,10 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# qt6-tools-dev and qt6-l10n-tools build the translations (lupdate, lrelease); qt6-translations-l10n
+# holds Qt's own, which make the print and file dialogs speak the program's language.
 HOLTWINDER_BUILD_PACKAGES=(g++ cmake ninja-build lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libqt6svg6 libgl-dev nlohmann-json3-dev libcli11-dev libcsv-dev libzip-dev nettle-dev)
+  libqt6svg6 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev nlohmann-json3-dev libcli11-dev libcsv-dev libzip-dev nettle-dev)
 HOLTWINDER_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev appstream desktop-file-utils
   xvfb xauth dbus at-spi2-core python3-pyatspi poppler-utils qt6-base-private-dev)
 # dpkg-shlibdeps (dpkg-dev) reads the binaries' library needs; CPack asks `file` which files are binaries.

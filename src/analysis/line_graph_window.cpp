@@ -11,6 +11,7 @@
 #include "shell/resolution.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -29,7 +30,7 @@ void set_caption_colour(QCheckBox* box, Rgb colour) {
 
 LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context), surface_(new CanvasWidget(this)) {
-    setWindowTitle(QStringLiteral("Holtwinder Graphs"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Holtwinder Graphs")));
 
     frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Line graphs",
                        context_.prompter, [this] { change_player(); });
@@ -46,7 +47,7 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
         // Boxes the window checks or unchecks itself are handled like a click.
         connect(curve_boxes_[i], &QCheckBox::toggled, this, &LineGraphWindow::redraw_chosen_curves);
     }
-    list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
+    list_label_ = new QLabel(qt_tr(HW_TR("Holtwinder", "Select Player")), surface_);
     list_label_->setObjectName(QStringLiteral("list_label"));
     player_list_ = new_choice_list(surface_, "player_list");
     player_list_->setMinimumWidth(context_.screen.width / 5);

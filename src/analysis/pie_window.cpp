@@ -10,12 +10,13 @@
 #include "datafiles/player_record.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context), surface_(new CanvasWidget(this)) {
-    setWindowTitle(QStringLiteral("Pie Graphs"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Pie Graphs")));
     const double sw = context_.screen.width;
     const double sh = context_.screen.height;
 
@@ -28,7 +29,7 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     const double w = sw;
     const double h = sh;
 
-    list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
+    list_label_ = new QLabel(qt_tr(HW_TR("Holtwinder", "Select Player")), surface_);
     list_label_->setObjectName(QStringLiteral("list_label"));
     list_label_->move(static_cast<int>(0.7 * sw), static_cast<int>(0.025 * h));
     player_list_ = new_choice_list(surface_, "player_list");

@@ -5,13 +5,14 @@
 #include "analysis/report.hpp"
 #include "ui/canvas.hpp"
 #include "ui/screen_size.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 inline constexpr Rgb kReportBandGrey{192, 192, 192};
 inline constexpr Rgb kScoreGridViolet{155, 100, 255};
-inline constexpr std::string_view kScoreGraphTitle = "PLAYER SCORING PROGRESSION";
-inline constexpr std::string_view kReportTableName = "Performance report table";
+inline constexpr std::string_view kScoreGraphTitle = HW_TR("Holtwinder", "PLAYER SCORING PROGRESSION");
+inline constexpr std::string_view kReportTableName = HW_TR("Holtwinder", "Performance report table");
 inline constexpr std::string_view kReportColourKey =
     "In the LAST 5, LAST 10 and LAST 20 columns blue is better than the average, red worse and cyan the same";
 

@@ -11,6 +11,7 @@
 #include "datafiles/value_text.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -22,7 +23,7 @@ constexpr int kStartDelay = 10;
 
 ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context), surface_(new CanvasWidget(this)) {
-    setWindowTitle(QStringLiteral("Player Performance Report"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Player Performance Report")));
     const double w = context_.screen.width;
     const double h = context_.screen.height;
 
@@ -35,7 +36,7 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     status_line_->setMinimumWidth(static_cast<int>(w / 2));
     status_line_->move(static_cast<int>(report_title_x(false, context_.screen)), 0);
 
-    list_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
+    list_label_ = new QLabel(qt_tr(HW_TR("Holtwinder", "Select Player")), surface_);
     list_label_->setObjectName(QStringLiteral("list_label"));
     list_label_->move(static_cast<int>(0.4 * w), static_cast<int>(0.2 * h));
     player_list_ = new_choice_list(surface_, "player_list");

@@ -22,6 +22,7 @@
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -59,7 +60,7 @@ void set_cell(QLineEdit* cell, std::string_view text, Rgb colour) {
 
 RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context) {
-    setWindowTitle(qt_text(kRoundAnalysisTitle));
+    setWindowTitle(qt_tr(kRoundAnalysisTitle));
     surface_ = new CanvasWidget;
     surface_->setObjectName(QStringLiteral("surface"));
     QPalette white = surface_->palette();
@@ -70,7 +71,7 @@ RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* 
 
     build_card();
 
-    comments_label_ = new QLabel(QStringLiteral("Comments"), surface_);
+    comments_label_ = new QLabel(qt_tr(HW_TR("Holtwinder", "Comments")), surface_);
     comments_ = new QLineEdit(surface_);
     comments_->setReadOnly(true);
     guard_box_text(comments_);
@@ -83,11 +84,11 @@ RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* 
         detail_buttons_[i] = button;
     }
 
-    choice_label_ = new QLabel(QStringLiteral("Select Player"), surface_);
+    choice_label_ = new QLabel(qt_tr(HW_TR("Holtwinder", "Select Player")), surface_);
     choice_list_ = new QComboBox(surface_);
     choice_list_->setObjectName(QStringLiteral("choice_list"));
     choice_label_->setBuddy(choice_list_);
-    name_control(choice_list_, "Player");
+    name_control(choice_list_, HW_TR("Holtwinder", "Player"));
     connect(choice_list_, &QComboBox::activated, this, &RoundAnalysisWindow::choose_list_item);
     choice_label_->hide();
     choice_list_->hide();
@@ -139,8 +140,8 @@ void RoundAnalysisWindow::build_card() {
         grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[static_cast<std::size_t>(row)]), frame_),
                         row, 0);
     }
-    auto* out_label = new QLabel(QStringLiteral("OUT"), frame_);
-    auto* in_label = new QLabel(QStringLiteral("IN"), frame_);
+    auto* out_label = new QLabel(qt_tr(HW_TR("Holtwinder", "OUT")), frame_);
+    auto* in_label = new QLabel(qt_tr(HW_TR("Holtwinder", "IN")), frame_);
     grid->addWidget(out_label, 0, kOutColumn, Qt::AlignCenter);
     grid->addWidget(in_label, 0, kInColumn, Qt::AlignCenter);
 
@@ -167,21 +168,21 @@ void RoundAnalysisWindow::build_card() {
 }
 
 void RoundAnalysisWindow::build_menus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(file->addAction(QStringLiteral("&Print")), &QAction::triggered, this,
+    QMenu* file = menuBar()->addMenu(qt_tr(HW_TR("Holtwinder", "&File")));
+    connect(file->addAction(qt_tr(HW_TR("Holtwinder", "&Print"))), &QAction::triggered, this,
             &RoundAnalysisWindow::print_window);
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    QAction* exit = file->addAction(qt_tr(HW_TR("Holtwinder", "E&xit")));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     add_save_picture_action(file, exit, surface_, context_.prompter);
-    QMenu* player = menuBar()->addMenu(QStringLiteral("&Player"));
-    connect(player->addAction(QStringLiteral("&Change")), &QAction::triggered, this,
+    QMenu* player = menuBar()->addMenu(qt_tr(HW_TR("Holtwinder", "&Player")));
+    connect(player->addAction(qt_tr(HW_TR("Holtwinder", "&Change"))), &QAction::triggered, this,
             &RoundAnalysisWindow::change_player);
-    QMenu* round = menuBar()->addMenu(QStringLiteral("&Round"));
-    connect(round->addAction(QStringLiteral("&Previous")), &QAction::triggered, this,
+    QMenu* round = menuBar()->addMenu(qt_tr(HW_TR("Holtwinder", "&Round")));
+    connect(round->addAction(qt_tr(HW_TR("Holtwinder", "&Previous"))), &QAction::triggered, this,
             &RoundAnalysisWindow::previous_round);
-    connect(round->addAction(QStringLiteral("&Next")), &QAction::triggered, this,
+    connect(round->addAction(qt_tr(HW_TR("Holtwinder", "&Next"))), &QAction::triggered, this,
             &RoundAnalysisWindow::next_round);
-    connect(round->addAction(QStringLiteral("&Select")), &QAction::triggered, this,
+    connect(round->addAction(qt_tr(HW_TR("Holtwinder", "&Select"))), &QAction::triggered, this,
             &RoundAnalysisWindow::select_round);
 }
 

@@ -10,12 +10,14 @@
 #include "datafiles/data_dir.hpp"
 #include "datafiles/round_record.hpp"
 #include "ui/canvas.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
-inline constexpr std::string_view kRoundAnalysisTitle = "Round Analysis";
-inline constexpr std::string_view kRoundInfoCaption = "Round Info";
-inline constexpr std::string_view kSelectCurrentPlayerFromMain = "Select Current Player from Main Window";
+inline constexpr std::string_view kRoundAnalysisTitle = HW_TR("Holtwinder", "Round Analysis");
+inline constexpr std::string_view kRoundInfoCaption = HW_TR("Holtwinder", "Round Info");
+inline constexpr std::string_view kSelectCurrentPlayerFromMain =
+    HW_TR("Holtwinder", "Select Current Player from Main Window");
 inline constexpr std::string_view kPlayersFileUnreadable =
     "Error reading players.txt file ... check installation";
 

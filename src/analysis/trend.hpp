@@ -9,6 +9,7 @@
 #include "analysis/round_statistics.hpp"
 #include "datafiles/data_dir.hpp"
 #include "ui/canvas.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -38,7 +39,7 @@ inline constexpr std::array<TrendCurve, 5> kTrendCurves = {{
     {"Putting", {255, 0, 0}, &RoundTrend::putts},
     {"Scoring", {255, 100, 255}, &RoundTrend::score},
 }};
-inline constexpr std::string_view kOverallCaption = "OVERALL";
+inline constexpr std::string_view kOverallCaption = HW_TR("Holtwinder", "OVERALL");
 
 // Every round of the player named by display name, in file order: the last line of players.txt
 // with that name gives the number, and every record of the round file is taken whatever name it
@@ -51,6 +52,6 @@ std::vector<RoundTrend> read_trends(const DataDir& dir, std::string_view display
 // only the second. At least two rounds are needed to draw.
 std::vector<std::string> trend_messages(std::size_t rounds, std::string_view display_name);
 
-inline constexpr std::string_view kTrendsReadyStatus = "Select graph to view at right";
+inline constexpr std::string_view kTrendsReadyStatus = HW_TR("Holtwinder", "Select graph to view at right");
 
 }  // namespace hw

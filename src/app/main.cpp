@@ -18,6 +18,7 @@
 #include "shell/preferences_window.hpp"
 #include "shell/program_start.hpp"
 #include "shell/qt_running_program.hpp"
+#include "shell/qt_translations.hpp"
 #include "shell/splash_window.hpp"
 #include "shell/window_registry.hpp"
 #include "ui/qt_prompter.hpp"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     name_program();
+    // The windows speak the desktop's language where the program has a translation for it.
+    const hw::ProgramTranslations translations;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/courses.svg")));
 
     hw::QtPrompter prompter;

@@ -7,6 +7,7 @@
 
 #include "backup/snapshots.hpp"
 #include "datafiles/data_dir.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -15,8 +16,8 @@ class Prompter;
 // What File > "Back Up All Data..." and "Restore All Data..." say and do once the golfer has picked
 // a file or a snapshot; the dialogs only pick.
 
-inline constexpr std::string_view kBackUpTitle = "Back Up All Data";
-inline constexpr std::string_view kRestoreTitle = "Restore All Data";
+inline constexpr std::string_view kBackUpTitle = HW_TR("Holtwinder", "Back Up All Data");
+inline constexpr std::string_view kRestoreTitle = HW_TR("Holtwinder", "Restore All Data");
 
 // A snapshot's time as the list shows it: "2026-12-16 17:40:05".
 std::string shown_time(std::string_view manifest_time);

@@ -15,6 +15,7 @@
 
 #include "backup/backup_prompts.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -47,26 +48,27 @@ RestoreSeasonWindow::RestoreSeasonWindow(const WindowContext& context,
       context_(context),
       close_task_windows_(std::move(close_task_windows)),
       table_(new QTableWidget(0, 4, this)),
-      restore_button_(new QPushButton(QStringLiteral("&Restore"), this)) {
-    setWindowTitle(qt_text(kRestoreTitle));
+      restore_button_(new QPushButton(qt_tr(HW_TR("Holtwinder", "&Restore")), this)) {
+    setWindowTitle(qt_tr(kRestoreTitle));
     setObjectName(QStringLiteral("RestoreSeasonWindow"));
 
-    auto* caption =
-        new QLabel(QStringLiteral("&Snapshots of all data, taken before changes (the newest %1 are kept):")
-                       .arg(static_cast<int>(kSnapshotsKept)),
-                   this);
+    auto* caption = new QLabel(
+        qt_tr(HW_TR("Holtwinder", "&Snapshots of all data, taken before changes (the newest %1 are kept):"))
+            .arg(static_cast<int>(kSnapshotsKept)),
+        this);
     label_control(caption, table_);
     table_->setObjectName(QStringLiteral("Snapshots"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Reason"),
-                                       QStringLiteral("Players"), QStringLiteral("Rounds")});
+    table_->setHorizontalHeaderLabels(
+        {qt_tr(HW_TR("Holtwinder", "Time")), qt_tr(HW_TR("Holtwinder", "Reason")),
+         qt_tr(HW_TR("Holtwinder", "Players")), qt_tr(HW_TR("Holtwinder", "Rounds"))});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    auto* from_file = new QPushButton(QStringLiteral("&From a file..."), this);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* from_file = new QPushButton(qt_tr(HW_TR("Holtwinder", "&From a file...")), this);
+    auto* close = new QPushButton(qt_tr(HW_TR("Holtwinder", "&Close")), this);
     restore_button_->setObjectName(QStringLiteral("Restore"));
     from_file->setObjectName(QStringLiteral("FromFile"));
     close->setObjectName(QStringLiteral("Close"));
@@ -132,8 +134,8 @@ bool RestoreSeasonWindow::restore_file(const QString& file) {
 }
 
 void RestoreSeasonWindow::choose_file() {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Restore All Data From a File"),
-                                                      backup_folder(), kBackupFilter);
+    const QString file = QFileDialog::getOpenFileName(
+        this, qt_tr(HW_TR("Holtwinder", "Restore All Data From a File")), backup_folder(), kBackupFilter);
     if (!file.isEmpty()) {
         restore_file(file);
     }

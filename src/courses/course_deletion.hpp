@@ -6,18 +6,22 @@
 #include <vector>
 
 #include "datafiles/data_dir.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 class Prompter;
 
-inline constexpr std::string_view kDeletionWarningTitle = "Permanent Record Deletion";
-inline constexpr std::string_view kDeleteCourseTitle = "OK to delete?";
-inline constexpr std::string_view kDeletingCourse = "Deleting Course";
-inline constexpr std::string_view kAdjustingContacts = "Adjusting Course Contact Information Database";
-inline constexpr std::string_view kAdjustingTeeSets = "Adjusting Course Tee Settings Information Database";
-inline constexpr std::string_view kRemovingRounds = "Removing rounds for players on selected course";
-inline constexpr std::string_view kRemovalComplete = "Removal complete";
+inline constexpr std::string_view kDeletionWarningTitle = HW_TR("Holtwinder", "Permanent Record Deletion");
+inline constexpr std::string_view kDeleteCourseTitle = HW_TR("Holtwinder", "OK to delete?");
+inline constexpr std::string_view kDeletingCourse = HW_TR("Holtwinder", "Deleting Course");
+inline constexpr std::string_view kAdjustingContacts =
+    HW_TR("Holtwinder", "Adjusting Course Contact Information Database");
+inline constexpr std::string_view kAdjustingTeeSets =
+    HW_TR("Holtwinder", "Adjusting Course Tee Settings Information Database");
+inline constexpr std::string_view kRemovingRounds =
+    HW_TR("Holtwinder", "Removing rounds for players on selected course");
+inline constexpr std::string_view kRemovalComplete = HW_TR("Holtwinder", "Removal complete");
 
 // The deletion window's status line.
 using StatusLine = std::function<void(std::string_view)>;

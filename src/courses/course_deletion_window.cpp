@@ -8,6 +8,7 @@
 #include "courses/course_deletion.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -16,11 +17,11 @@ CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget
       context_(context),
       course_list_(new QComboBox(this)),
       status_line_(new QLineEdit(this)) {
-    setWindowTitle(QStringLiteral("Delete Course"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Delete Course")));
     use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* label = new QLabel(QStringLiteral("Select Course to Delete"), this);
+    auto* label = new QLabel(qt_tr(HW_TR("Holtwinder", "Select Course to Delete")), this);
     course_list_->setObjectName(QStringLiteral("course_list"));
     course_list_->setEditable(true);
     course_list_->setInsertPolicy(QComboBox::NoInsert);
@@ -30,7 +31,7 @@ CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget
 
     status_line_->setReadOnly(true);
     status_line_->setFocusPolicy(Qt::NoFocus);
-    name_control(status_line_, "Status");
+    name_control(status_line_, HW_TR("Holtwinder", "Status"));
     // The line keeps its room while hidden, so the window does not change size when it appears.
     QSizePolicy keep_room = status_line_->sizePolicy();
     keep_room.setRetainSizeWhenHidden(true);

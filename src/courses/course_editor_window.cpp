@@ -20,6 +20,7 @@
 #include "shell/resolution.hpp"
 #include "ui/prompter.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -56,7 +57,7 @@ QLineEdit* total_box(const std::string& name, QWidget* parent) {
 }
 
 QLabel* labelled(const char* caption, QWidget* control, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(qt_tr(caption), parent);
     label_control(label, control);
     return label;
 }
@@ -97,10 +98,10 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
       front_par_box_(total_box("Front nine par", this)),
       back_yards_box_(total_box("Back nine " + std::string(distance_words(context.distances).lower), this)),
       back_par_box_(total_box("Back nine par", this)),
-      previous_arrow_(browse_arrow(Qt::LeftArrow, "Previous", this)),
-      next_arrow_(browse_arrow(Qt::RightArrow, "Next", this)),
-      save_button_(new QPushButton(QStringLiteral("SAVE COURSE"), this)) {
-    setWindowTitle(QStringLiteral("New Course Form"));
+      previous_arrow_(browse_arrow(Qt::LeftArrow, HW_TR("Holtwinder", "Previous"), this)),
+      next_arrow_(browse_arrow(Qt::RightArrow, HW_TR("Holtwinder", "Next"), this)),
+      save_button_(new QPushButton(qt_tr(HW_TR("Holtwinder", "SAVE COURSE")), this)) {
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "New Course Form")));
     use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
     number_box_->setReadOnly(true);
@@ -112,25 +113,25 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
 
     // Contact part.
     auto* contact = new QGridLayout;
-    contact->addWidget(labelled("Course Number", number_box_, this), 0, 0);
+    contact->addWidget(labelled(HW_TR("Holtwinder", "Course Number"), number_box_, this), 0, 0);
     contact->addWidget(number_box_, 0, 1, Qt::AlignLeft);
-    contact->addWidget(labelled("Course Name", name_box_, this), 1, 0);
+    contact->addWidget(labelled(HW_TR("Holtwinder", "Course Name"), name_box_, this), 1, 0);
     contact->addWidget(name_box_, 1, 1, 1, 3);
-    contact->addWidget(labelled("Town", town_box_, this), 2, 0);
+    contact->addWidget(labelled(HW_TR("Holtwinder", "Town"), town_box_, this), 2, 0);
     contact->addWidget(town_box_, 2, 1);
-    contact->addWidget(labelled("State", state_box_, this), 2, 2);
+    contact->addWidget(labelled(HW_TR("Holtwinder", "State"), state_box_, this), 2, 2);
     contact->addWidget(state_box_, 2, 3);
-    contact->addWidget(labelled("Phone Number", phone_box_, this), 3, 0);
+    contact->addWidget(labelled(HW_TR("Holtwinder", "Phone Number"), phone_box_, this), 3, 0);
     contact->addWidget(phone_box_, 3, 1);
-    contact->addWidget(labelled("Club Pro", pro_box_, this), 3, 2);
+    contact->addWidget(labelled(HW_TR("Holtwinder", "Club Pro"), pro_box_, this), 3, 2);
     contact->addWidget(pro_box_, 3, 3);
-    contact->addWidget(labelled("Greens Fees", fees_box_, this), 4, 0);
+    contact->addWidget(labelled(HW_TR("Holtwinder", "Greens Fees"), fees_box_, this), 4, 0);
     contact->addWidget(fees_box_, 4, 1, 1, 3);
 
     auto yes_no_frame = [this](const char* caption, YesNo& options) {
-        auto* frame = new QGroupBox(QString::fromUtf8(caption), this);
-        options.yes = new QRadioButton(QStringLiteral("Yes"), frame);
-        options.no = new QRadioButton(QStringLiteral("No"), frame);
+        auto* frame = new QGroupBox(qt_tr(caption), this);
+        options.yes = new QRadioButton(qt_tr(HW_TR("Holtwinder", "Yes")), frame);
+        options.no = new QRadioButton(qt_tr(HW_TR("Holtwinder", "No")), frame);
         auto* group = new QButtonGroup(frame);
         group->addButton(options.yes);
         group->addButton(options.no);
@@ -139,15 +140,15 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
         layout->addWidget(options.no);
         return frame;
     };
-    QGroupBox* carts_available = yes_no_frame("Carts Available", carts_available_);
+    QGroupBox* carts_available = yes_no_frame(HW_TR("Holtwinder", "Carts Available"), carts_available_);
     auto* cart_fee_row = static_cast<QHBoxLayout*>(carts_available->layout());
     cart_fee_row->addSpacing(8);
-    cart_fee_row->addWidget(labelled("Cart Fee", cart_fee_box_, carts_available));
+    cart_fee_row->addWidget(labelled(HW_TR("Holtwinder", "Cart Fee"), cart_fee_box_, carts_available));
     cart_fee_row->addWidget(cart_fee_box_);
     auto* frames = new QHBoxLayout;
     frames->addWidget(carts_available);
-    frames->addWidget(yes_no_frame("Carts Mandatory", carts_mandatory_));
-    frames->addWidget(yes_no_frame("Tee Times Required ? ", tee_times_required_));
+    frames->addWidget(yes_no_frame(HW_TR("Holtwinder", "Carts Mandatory"), carts_mandatory_));
+    frames->addWidget(yes_no_frame(HW_TR("Holtwinder", "Tee Times Required ? "), tee_times_required_));
 
     // Tee set part.
     tees_list_->setEditable(true);
@@ -155,25 +156,26 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     tees_list_->lineEdit()->setMaxLength(kTeesLength);
     tees_list_->setMinimumContentsLength(14);
     gate_record_text(tees_list_);
-    auto* information = new QGroupBox(QStringLiteral("COURSE INFORMATION"), this);
+    auto* information = new QGroupBox(qt_tr(HW_TR("Holtwinder", "COURSE INFORMATION")), this);
     auto* information_row = new QHBoxLayout(information);
-    information_row->addWidget(labelled("Tees", tees_list_, information));
+    information_row->addWidget(labelled(HW_TR("Holtwinder", "Tees"), tees_list_, information));
     information_row->addWidget(tees_list_);
     information_row->addSpacing(16);
-    information_row->addWidget(labelled("Rating 1", rating1_box_, information));
+    information_row->addWidget(labelled(HW_TR("Holtwinder", "Rating 1"), rating1_box_, information));
     information_row->addWidget(rating1_box_);
     information_row->addSpacing(16);
-    information_row->addWidget(labelled("Rating 2", rating2_box_, information));
+    information_row->addWidget(labelled(HW_TR("Holtwinder", "Rating 2"), rating2_box_, information));
     information_row->addWidget(rating2_box_);
     information_row->addStretch();
 
-    auto* details = new QGroupBox(QStringLiteral("Course Details"), this);
+    auto* details = new QGroupBox(qt_tr(HW_TR("Holtwinder", "Course Details")), this);
     auto* halves = new QHBoxLayout(details);
     for (int half = 0; half < 2; ++half) {
         auto* grid = new QGridLayout;
-        const std::string_view heads[] = {"HOLE", distance_words(context_.distances).capitals, "PAR"};
+        const std::string_view heads[] = {HW_TR("Holtwinder", "HOLE"), distance_words(context_.distances).capitals,
+                                          HW_TR("Holtwinder", "PAR")};
         for (int column = 0; column < 3; ++column) {
-            grid->addWidget(new QLabel(qt_text(heads[column]), details), 0, column, Qt::AlignHCenter);
+            grid->addWidget(new QLabel(qt_tr(heads[column]), details), 0, column, Qt::AlignHCenter);
         }
         for (int row = 1; row <= 9; ++row) {
             const int hole = half * 9 + row;
@@ -251,8 +253,10 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     place_on_screen();
     save_button_->setEnabled(false);
     const bool adding = mode_ == CourseEditorMode::NewCourse;
-    setWindowTitle(adding ? QStringLiteral("Add New Course") : QStringLiteral("View/Edit Course"));
-    save_button_->setText(adding ? QStringLiteral("Save Course") : QStringLiteral("Save Changes"));
+    setWindowTitle(adding ? qt_tr(HW_TR("Holtwinder", "Add New Course"))
+                          : qt_tr(HW_TR("Holtwinder", "View/Edit Course")));
+    save_button_->setText(adding ? qt_tr(HW_TR("Holtwinder", "Save Course"))
+                                 : qt_tr(HW_TR("Holtwinder", "Save Changes")));
     previous_arrow_->setVisible(!adding);
     next_arrow_->setVisible(!adding);
     // The course name is what rounds and tee sets find a course by, so it is set once, when the

@@ -8,16 +8,18 @@
 
 #include "datafiles/course_records.hpp"
 #include "datafiles/distance_units.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
-inline constexpr std::string_view kSelectTees = "Select Tees";
-inline constexpr std::string_view kRatingRange = "Course Rating between 60 and 80 required";
+inline constexpr std::string_view kSelectTees = HW_TR("Holtwinder", "Select Tees");
+inline constexpr std::string_view kRatingRange =
+    HW_TR("Holtwinder", "Course Rating between 60 and 80 required");
 // The message names 100 and 140 although 55 to 155 is accepted: golfers know the usual range.
 inline constexpr std::string_view kSecondaryRatingRange =
     "Course Secondary Rating between 100 and 140 required";
-inline constexpr std::string_view kYardageRange = "Yardage Value out of range";
-inline constexpr std::string_view kParRange = "Par Value out of range (3-6)";
+inline constexpr std::string_view kYardageRange = HW_TR("Holtwinder", "Yardage Value out of range");
+inline constexpr std::string_view kParRange = HW_TR("Holtwinder", "Par Value out of range (3-6)");
 inline constexpr std::string_view kTeesNotFound = " tees not found for this course";
 
 // The longest text each box of the course editor takes.

@@ -6,6 +6,7 @@
 #include "datafiles/file_io.hpp"
 #include "datafiles/value_text.hpp"
 #include "ui/prompter.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -49,7 +50,7 @@ NewTeeSetSave save_new_tee_set(const DataDir& dir, Prompter& prompter, const Cou
     if (refused(prompter, form)) {
         return NewTeeSetSave::Refused;
     }
-    constexpr std::string_view kNotArchived = "Course information was not archived";
+    constexpr std::string_view kNotArchived = HW_TR("Holtwinder", "Course information was not archived");
     const int number = static_cast<int>(numeric_value(form.number));
     const auto contacts_before = current_content(dir, kContactsFile);
     const auto tee_sets_before = current_content(dir, kTeeSetsFile);
@@ -92,7 +93,7 @@ std::optional<int> save_course_changes(const DataDir& dir, Prompter& prompter, c
     if (refused(prompter, form)) {
         return std::nullopt;
     }
-    constexpr std::string_view kNotSaved = "Course changes were not saved";
+    constexpr std::string_view kNotSaved = HW_TR("Holtwinder", "Course changes were not saved");
     const auto contacts_before = current_content(dir, kContactsFile);
     const auto tee_sets_before = current_content(dir, kTeeSetsFile);
     for (const auto& [name, content] :

@@ -5,15 +5,17 @@
 
 #include "courses/course_form.hpp"
 #include "datafiles/data_dir.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 class Prompter;
 
-inline constexpr std::string_view kCourseArchived = "Course information archived";
-inline constexpr std::string_view kAnotherTeeSet = "Enter another set of tees for this course ?";
-inline constexpr std::string_view kAnotherTeeSetTitle = "More Tee Settings ? ";
-inline constexpr std::string_view kCourseChangesArchived = "Course changes archived";
+inline constexpr std::string_view kCourseArchived = HW_TR("Holtwinder", "Course information archived");
+inline constexpr std::string_view kAnotherTeeSet =
+    HW_TR("Holtwinder", "Enter another set of tees for this course ?");
+inline constexpr std::string_view kAnotherTeeSetTitle = HW_TR("Holtwinder", "More Tee Settings ? ");
+inline constexpr std::string_view kCourseChangesArchived = HW_TR("Holtwinder", "Course changes archived");
 
 // Saving in new course mode. The first tee set of a course also writes its contact record;
 // later tee sets of the same opening (`contact_written`) only add their tee set.

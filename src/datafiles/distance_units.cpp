@@ -1,5 +1,7 @@
 #include "datafiles/distance_units.hpp"
 
+#include "datafiles/marked_text.hpp"
+
 #include <cmath>
 
 namespace hw {
@@ -22,9 +24,10 @@ double stored_yards(double shown, DistanceUnit unit) {
 
 DistanceWords distance_words(DistanceUnit unit) {
     if (unit == DistanceUnit::Metres) {
-        return {"Metres", "METRES", "metres", "Metres:"};
+        return {HW_TR("Holtwinder", "Metres"), HW_TR("Holtwinder", "METRES"), "metres",
+                HW_TR("Holtwinder", "Metres:")};
     }
-    return {"Yards", "YARDS", "yards", "Yardage:"};
+    return {HW_TR("Holtwinder", "Yards"), HW_TR("Holtwinder", "YARDS"), "yards", HW_TR("Holtwinder", "Yardage:")};
 }
 
 DistanceUnit default_distance_unit(bool metric_measurement) {

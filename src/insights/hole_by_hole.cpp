@@ -6,6 +6,7 @@
 
 #include "datafiles/season.hpp"
 #include "roundentry/round_entry.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -88,13 +89,13 @@ std::vector<Period> period_choices(const std::vector<const HistoryRound*>& round
 std::string period_choice_text(const Period& period) {
     switch (period.kind) {
         case Period::Kind::All:
-            return "All rounds";
+            return HW_TR("Holtwinder", "All rounds");
         case Period::Kind::Last:
             return "Last " + std::to_string(period.value);
         case Period::Kind::Season:
             return std::to_string(period.value);
     }
-    return "All rounds";
+    return HW_TR("Holtwinder", "All rounds");
 }
 
 namespace {
@@ -125,7 +126,7 @@ bool harder(const HoleFigures& a, const HoleFigures& b) {
 void total_nines(HoleByHole& figures) {
     figures.out = nine_of(figures, "OUT", 1, 9);
     figures.in = nine_of(figures, "IN", 10, 18);
-    figures.total = nine_of(figures, "TOTAL", 1, 18);
+    figures.total = nine_of(figures, HW_TR("Holtwinder", "TOTAL"), 1, 18);
 }
 
 void rank_holes(HoleByHole& figures) {

@@ -22,13 +22,15 @@
 #include "ui/qt_picture_export.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 namespace {
 
 // What the red ground of a table row means, as it is shown and said.
-constexpr std::string_view kHardestRowsMeaning = "Rows on a red ground: the three hardest holes";
+constexpr std::string_view kHardestRowsMeaning =
+    HW_TR("Holtwinder", "Rows on a red ground: the three hardest holes");
 
 // The least height of the chart in lines of text: its title, a few half strokes of bars, the hole
 // numbers and the Hardest line.
@@ -38,7 +40,7 @@ constexpr int kChartLeastLines = 9;
 
 HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    setWindowTitle(qt_text(kHoleByHoleTitle));
+    setWindowTitle(qt_tr(kHoleByHoleTitle));
 
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
@@ -48,9 +50,9 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     player_list_ = new_pick_list(this, "player_list");
     tee_set_list_ = new_pick_list(this, "tee_set_list");
     period_list_ = new_pick_list(this, "period_list");
-    add_labelled_list(choices, "Pla&yer:", player_list_);
-    add_labelled_list(choices, "Course and &tees:", tee_set_list_);
-    add_labelled_list(choices, "Peri&od:", period_list_);
+    add_labelled_list(choices, HW_TR("Holtwinder", "Pla&yer:"), player_list_);
+    add_labelled_list(choices, HW_TR("Holtwinder", "Course and &tees:"), tee_set_list_);
+    add_labelled_list(choices, HW_TR("Holtwinder", "Peri&od:"), period_list_);
     choices->addStretch(1);
     layout->addLayout(choices);
 
@@ -63,8 +65,8 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     table_legend_->setTextFormat(Qt::RichText);
     table_legend_->setText(QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2</span>%3")
                                .arg(HoleTableModel::kHardestGround.name(),
-                                    QStringLiteral("Rows on a red ground"),
-                                    QStringLiteral(": the three hardest holes")));
+                                    qt_tr(HW_TR("Holtwinder", "Rows on a red ground")),
+                                    qt_tr(HW_TR("Holtwinder", ": the three hardest holes"))));
     name_control(table_legend_, kHardestRowsMeaning);
     title_row->addWidget(table_legend_);
     layout->addLayout(title_row);
@@ -97,7 +99,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     // The golfer may drag the chart down to half its least room, no further.
     chart_->setMinimumHeight(kChartLeastLines * chart_->fontMetrics().height() / 2);
     chart_->setFocusPolicy(Qt::StrongFocus);
-    name_control(chart_, "Hole chart");
+    name_control(chart_, HW_TR("Holtwinder", "Hole chart"));
     chart_->installEventFilter(this);
 
     splitter_ = new QSplitter(Qt::Vertical, this);
@@ -107,7 +109,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     splitter_->setChildrenCollapsible(false);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    name_control(splitter_->handle(1), "Between table and chart");
+    name_control(splitter_->handle(1), HW_TR("Holtwinder", "Between table and chart"));
     splitter_->installEventFilter(this);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { room_shared_by_golfer_ = true; });
     layout->addWidget(splitter_, 1);
@@ -221,7 +223,7 @@ void HoleByHoleWindow::show_tee_set() {
         period_list_->clear();
         int chosen = 0;
         for (std::size_t i = 0; i < periods_.size(); ++i) {
-            period_list_->addItem(qt_text(period_choice_text(periods_[i])));
+            period_list_->addItem(qt_tr(period_choice_text(periods_[i])));
             if (periods_[i] == before) {
                 chosen = static_cast<int>(i);
             }
@@ -247,7 +249,8 @@ void HoleByHoleWindow::show_period() {
     figures_->distances = context_.distances;
     model_->show_table(hole_table(*figures_));
     table_legend_->setVisible(!figures_->hardest.empty());
-    show_title(title_line_, hole_by_hole_title(*figures_));
+    show_title(title_line_,
+               hole_by_hole_title(*figures_, [](std::string_view text) { return std_text(qt_tr(text)); }));
     draw_chart();
 }
 

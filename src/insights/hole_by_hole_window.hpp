@@ -11,6 +11,7 @@
 #include "shell/data_follower.hpp"
 #include "shell/window_context.hpp"
 #include "ui/qt_picture_export.hpp"
+#include "ui/ui_text.hpp"
 
 class QComboBox;
 class QLabel;
@@ -23,7 +24,7 @@ class CanvasWidget;
 class HoleSortModel;
 class HoleTableModel;
 
-inline constexpr std::string_view kHoleByHoleTitle = "Hole by Hole";
+inline constexpr std::string_view kHoleByHoleTitle = HW_TR("Holtwinder", "Hole by Hole");
 
 // "Hole by Hole": where a player's strokes go on each hole of one tee set, over the whole history
 // or a part of it. The player (the current player first), the tee set and the period are chosen

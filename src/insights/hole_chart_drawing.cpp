@@ -7,12 +7,13 @@
 
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 namespace {
 
-constexpr std::string_view kHardestMeaning = "one of the three hardest holes";
+constexpr std::string_view kHardestMeaning = HW_TR("Holtwinder", "one of the three hardest holes");
 
 // A scale line's label: one decimal, "+" over par.
 std::string scale_label(double to_par) {
@@ -25,11 +26,11 @@ struct LegendEntry {
     Rgb colour;
     std::string_view range;
 };
-constexpr std::string_view kLegendLead = "Bars:";
+constexpr std::string_view kLegendLead = HW_TR("Holtwinder", "Bars:");
 constexpr std::array<LegendEntry, 3> kLegend = {{
-    {colors::kGreen, "under +0.50"},
-    {colors::kBlue, "+0.50 to +1.00"},
-    {colors::kRed, "over +1.00"},
+    {colors::kGreen, HW_TR("Holtwinder", "under +0.50")},
+    {colors::kBlue, HW_TR("Holtwinder", "+0.50 to +1.00")},
+    {colors::kRed, HW_TR("Holtwinder", "over +1.00")},
 }};
 
 double legend_width(const Canvas& canvas) {

@@ -3,17 +3,18 @@
 #include "insights/hole_by_hole.hpp"
 #include "ui/canvas.hpp"
 #include "ui/screen_size.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
-inline constexpr std::string_view kHoleChartTitle = "Average to par per hole";
-inline constexpr std::string_view kHoleTableName = "Hole by hole table";
+inline constexpr std::string_view kHoleChartTitle = HW_TR("Holtwinder", "Average to par per hole");
+inline constexpr std::string_view kHoleTableName = HW_TR("Holtwinder", "Hole by hole table");
 inline constexpr Rgb kHoleChartGrid{200, 200, 200};
 // The key to the bar colours, as a screen reader hears it; drawn as a square of each colour.
 inline constexpr std::string_view kHoleBarLegend =
     "Bar colours: green under +0.50, blue +0.50 to +1.00, red over +1.00 strokes to par";
 // Under the table of the picture, whose hardest holes are written in red.
-inline constexpr std::string_view kHardestRowsInRed = "In red: the three hardest holes";
+inline constexpr std::string_view kHardestRowsInRed = HW_TR("Holtwinder", "In red: the three hardest holes");
 
 // A hole's bar: green below half a stroke over par, blue up to one stroke, red above.
 Rgb hole_bar_colour(double average_to_par);

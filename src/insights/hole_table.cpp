@@ -90,10 +90,6 @@ HoleTableRow nine_row(const NineFigures& nine, double length) {
     return row;
 }
 
-std::string rounds_text(int rounds) {
-    return std::to_string(rounds) + (rounds == 1 ? " round" : " rounds");
-}
-
 }  // namespace
 
 std::string to_par_text(double to_par) {
@@ -148,20 +144,28 @@ std::string hole_table_csv(const HoleTable& table) {
     return csv;
 }
 
-std::string hole_by_hole_title(const HoleByHole& figures) {
-    std::string title = figures.player + " at " + figures.course + " from the " + figures.tees + " tees, ";
+std::string hole_by_hole_title(const HoleByHole& figures, const TextWording& wording) {
+    const std::string rounds = std::to_string(figures.rounds);
+    const bool one = figures.rounds == 1;
+    std::string period;
     switch (figures.period.kind) {
         case Period::Kind::All:
-            title += figures.rounds == 1 ? "the only round" : "all " + rounds_text(figures.rounds);
+            period = one ? wording(HW_TR("Holtwinder", "the only round"))
+                         : fill_in(wording(HW_TR("Holtwinder", "all %1 rounds")), {rounds});
             break;
         case Period::Kind::Last:
-            title += "the last " + rounds_text(figures.rounds);
+            period = fill_in(one ? wording(HW_TR("Holtwinder", "the last %1 round"))
+                                 : wording(HW_TR("Holtwinder", "the last %1 rounds")),
+                             {rounds});
             break;
         case Period::Kind::Season:
-            title += figures.period.text() + " season, " + rounds_text(figures.rounds);
+            period = fill_in(one ? wording(HW_TR("Holtwinder", "%1 season, %2 round"))
+                                 : wording(HW_TR("Holtwinder", "%1 season, %2 rounds")),
+                             {figures.period.text(), rounds});
             break;
     }
-    return title;
+    return fill_in(wording(HW_TR("Holtwinder", "%1 at %2 from the %3 tees, %4")),
+                   {figures.player, figures.course, figures.tees, period});
 }
 
 std::string hardest_line(const HoleByHole& figures) {

@@ -7,15 +7,20 @@
 #include <vector>
 
 #include "insights/hole_by_hole.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 // The columns of the hole table, as the window, the picture and the exported table head them.
 // The rank stands beside the average to par it comes from.
 inline constexpr std::array<std::string_view, 20> kHoleTableColumns = {
-    "Hole",    "Par",    "Yards",      "Played", "Average",     "To par",     "Rank",
-    "Best",    "Putts",  "Fairways %", "GIR %",  "Up & down %", "Sand saves", "Sand save %",
-    "3-putts", "Eagles", "Birdies",    "Pars",   "Bogeys",      "Doubles"};
+    HW_TR("Holtwinder", "Hole"),       HW_TR("Holtwinder", "Par"),         HW_TR("Holtwinder", "Yards"),
+    HW_TR("Holtwinder", "Played"),     HW_TR("Holtwinder", "Average"),     HW_TR("Holtwinder", "To par"),
+    HW_TR("Holtwinder", "Rank"),       HW_TR("Holtwinder", "Best"),        HW_TR("Holtwinder", "Putts"),
+    HW_TR("Holtwinder", "Fairways %"), HW_TR("Holtwinder", "GIR %"),       HW_TR("Holtwinder", "Up & down %"),
+    HW_TR("Holtwinder", "Sand saves"), HW_TR("Holtwinder", "Sand save %"), HW_TR("Holtwinder", "3-putts"),
+    HW_TR("Holtwinder", "Eagles"),     HW_TR("Holtwinder", "Birdies"),     HW_TR("Holtwinder", "Pars"),
+    HW_TR("Holtwinder", "Bogeys"),     HW_TR("Holtwinder", "Doubles")};
 enum HoleColumn : std::size_t {
     kHoleColumn,
     kParColumn,
@@ -81,7 +86,7 @@ std::string to_par_text(double to_par);
 
 // "Pat Doe at Oak Valley from the White tees, all 12 rounds" (", last 10 rounds", ", 1997 season,
 // 7 rounds").
-std::string hole_by_hole_title(const HoleByHole& figures);
+std::string hole_by_hole_title(const HoleByHole& figures, const TextWording& wording = as_written);
 
 // "Hardest: 7 (+1.45), 12 (+1.20), 3 (+1.05)".
 std::string hardest_line(const HoleByHole& figures);

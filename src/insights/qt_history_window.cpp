@@ -15,6 +15,7 @@
 #include "datafiles/player_record.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -40,7 +41,7 @@ QComboBox* new_pick_list(QWidget* parent, const char* object_name) {
 }
 
 void add_labelled_list(QHBoxLayout* row, const char* caption, QComboBox* list) {
-    auto* label = new QLabel(QString::fromUtf8(caption), list->parentWidget());
+    auto* label = new QLabel(qt_tr(caption), list->parentWidget());
     label_control(label, list);
     row->addWidget(label);
     row->addWidget(list);
@@ -71,22 +72,22 @@ QLabel* new_title_line(QWidget* parent) {
 }
 
 void show_title(QLabel* title_line, const std::string& text) {
-    title_line->setText(qt_text(text));
+    title_line->setText(qt_tr(text));
     if (!title_line->accessibleName().isEmpty()) {
         title_line->setAccessibleDescription(qt_text(text));
     }
 }
 
 void add_history_file_menu(QMenuBar* menus, QWidget* window, const HistoryFileActions& actions) {
-    QMenu* file = menus->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Save Picture..."), window, actions.save_picture);
-    file->addAction(QStringLiteral("&Print..."), window, actions.print);
-    file->addAction(QStringLiteral("&Export Table..."), window, actions.export_table);
+    QMenu* file = menus->addMenu(qt_tr(HW_TR("Holtwinder", "&File")));
+    file->addAction(qt_tr(HW_TR("Holtwinder", "&Save Picture...")), window, actions.save_picture);
+    file->addAction(qt_tr(HW_TR("Holtwinder", "&Print...")), window, actions.print);
+    file->addAction(qt_tr(HW_TR("Holtwinder", "&Export Table...")), window, actions.export_table);
     file->addSeparator();
-    file->addAction(QStringLiteral("E&xit"), window, &QWidget::close);
+    file->addAction(qt_tr(HW_TR("Holtwinder", "E&xit")), window, &QWidget::close);
     // Shown only when the menus do not fit; a screen reader still needs its name.
     if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
-        name_control(more, "More menus");
+        name_control(more, HW_TR("Holtwinder", "More menus"));
     }
 }
 

@@ -7,13 +7,14 @@
 #include <algorithm>
 
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 namespace {
 
 const QColor kTotalGround(230, 230, 230);
-constexpr std::string_view kHardestMeaning = "one of the three hardest holes";
+constexpr std::string_view kHardestMeaning = HW_TR("Holtwinder", "one of the three hardest holes");
 
 // "Up & down %" as "Up & down" over "%": the last word on a line of its own.
 QString two_line_caption(QString text) {
@@ -51,11 +52,11 @@ QVariant HoleTableModel::data(const QModelIndex& index, int role) const {
     const HoleTableCell& cell = row.cells[column];
     switch (role) {
         case Qt::DisplayRole:
-            return qt_text(cell.text);
+            return qt_tr(cell.text);
         case Qt::AccessibleTextRole:
             return qt_text(hole_cell_name(row, column, table_.distances));
         case Qt::AccessibleDescriptionRole:
-            return row.hardest ? qt_text(kHardestMeaning) : QVariant();
+            return row.hardest ? qt_tr(kHardestMeaning) : QVariant();
         case kSortRole:
             return cell.value ? QVariant(*cell.value) : QVariant();
         case kTotalRole:
@@ -82,7 +83,7 @@ QVariant HoleTableModel::data(const QModelIndex& index, int role) const {
 QVariant HoleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < static_cast<int>(kHoleTableColumnCount)) {
-        return qt_text(hole_column_head(static_cast<std::size_t>(section), table_.distances));
+        return qt_tr(hole_column_head(static_cast<std::size_t>(section), table_.distances));
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -70,7 +70,7 @@ QVariant SeasonsTableModel::data(const QModelIndex& index, int role) const {
     const SeasonsTableCell& cell = table_.rows[row].cells[column];
     switch (role) {
         case Qt::DisplayRole:
-            return qt_text(cell.text);
+            return qt_tr(cell.text);
         case Qt::AccessibleTextRole:
             return qt_text(seasons_cell_name(table_, row, column));
         case Qt::ToolTipRole:
@@ -78,7 +78,7 @@ QVariant SeasonsTableModel::data(const QModelIndex& index, int role) const {
             if (cell.mark == Mark::None) {
                 return {};
             }
-            return qt_text(mark_against_text(cell.mark, table_.marked_against[column]));
+            return qt_tr(mark_against_text(cell.mark, table_.marked_against[column]));
         case Qt::DecorationRole:
             if (cell.mark == Mark::None) {
                 return {};
@@ -97,10 +97,10 @@ QVariant SeasonsTableModel::headerData(int section, Qt::Orientation orientation,
     }
     const auto at = static_cast<std::size_t>(section);
     if (orientation == Qt::Horizontal && at < table_.columns.size()) {
-        return qt_text(table_.columns[at]);
+        return qt_tr(table_.columns[at]);
     }
     if (orientation == Qt::Vertical && at < table_.rows.size()) {
-        return qt_text(table_.rows[at].caption);
+        return qt_tr(table_.rows[at].caption);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

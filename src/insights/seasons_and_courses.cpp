@@ -6,6 +6,7 @@
 #include "datafiles/season.hpp"
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -14,37 +15,38 @@ std::string_view group_by_text(GroupBy by) {
 }
 
 const std::array<GroupFigure, 16> kGroupFigures = {{
-    {"rounds", "Rounds", FigureForm::Count, Better::Neither,
+    {"rounds", HW_TR("Holtwinder", "Rounds"), FigureForm::Count, Better::Neither,
      [](const RoundGroup& g) -> std::optional<double> { return g.rounds; }},
-    {"rounds_18", "18-hole rounds", FigureForm::Count, Better::Neither,
+    {"rounds_18", HW_TR("Holtwinder", "18-hole rounds"), FigureForm::Count, Better::Neither,
      [](const RoundGroup& g) -> std::optional<double> { return g.rounds_18; }},
-    {"rounds_9", "9-hole rounds", FigureForm::Count, Better::Neither,
+    {"rounds_9", HW_TR("Holtwinder", "9-hole rounds"), FigureForm::Count, Better::Neither,
      [](const RoundGroup& g) -> std::optional<double> { return g.rounds_9; }},
-    {"holes", "Holes", FigureForm::Count, Better::Neither,
+    {"holes", HW_TR("Holtwinder", "Holes"), FigureForm::Count, Better::Neither,
      [](const RoundGroup& g) -> std::optional<double> { return g.holes(); }},
-    {"fairways_pct", "Fairways %", FigureForm::Percent, Better::Higher,
+    {"fairways_pct", HW_TR("Holtwinder", "Fairways %"), FigureForm::Percent, Better::Higher,
      [](const RoundGroup& g) { return g.tally.fairways_pct(); }},
-    {"gir_pct", "GIR %", FigureForm::Percent, Better::Higher,
+    {"gir_pct", HW_TR("Holtwinder", "GIR %"), FigureForm::Percent, Better::Higher,
      [](const RoundGroup& g) { return g.tally.gir_pct(); }},
-    {"up_and_down_pct", "Up & down %", FigureForm::Percent, Better::Higher,
+    {"up_and_down_pct", HW_TR("Holtwinder", "Up & down %"), FigureForm::Percent, Better::Higher,
      [](const RoundGroup& g) { return g.tally.up_and_down_pct(); }},
-    {"sand_save_pct", "Sand save %", FigureForm::Percent, Better::Higher,
+    {"sand_save_pct", HW_TR("Holtwinder", "Sand save %"), FigureForm::Percent, Better::Higher,
      [](const RoundGroup& g) { return g.tally.sand_save_pct(); }},
-    {"putts_per_hole", "Putts per hole", FigureForm::Average, Better::Lower,
+    {"putts_per_hole", HW_TR("Holtwinder", "Putts per hole"), FigureForm::Average, Better::Lower,
      [](const RoundGroup& g) { return g.tally.putts_per(1); }},
-    {"putts_per_18", "Putts per 18", FigureForm::Average, Better::Lower,
+    {"putts_per_18", HW_TR("Holtwinder", "Putts per 18"), FigureForm::Average, Better::Lower,
      [](const RoundGroup& g) { return g.tally.putts_per(18); }},
-    {"strokes_per_18", "Strokes per 18", FigureForm::Average, Better::Lower,
+    {"strokes_per_18", HW_TR("Holtwinder", "Strokes per 18"), FigureForm::Average, Better::Lower,
      [](const RoundGroup& g) { return g.tally.strokes_per(18); }},
-    {"to_par_per_18", "To par per 18", FigureForm::ToPar, Better::Lower,
+    {"to_par_per_18", HW_TR("Holtwinder", "To par per 18"), FigureForm::ToPar, Better::Lower,
      [](const RoundGroup& g) { return g.tally.to_par_per(18); }},
-    {"three_putts_per_18", "3-putts per 18", FigureForm::Average, Better::Lower,
+    {"three_putts_per_18", HW_TR("Holtwinder", "3-putts per 18"), FigureForm::Average, Better::Lower,
      [](const RoundGroup& g) { return g.tally.three_putts_per(18); }},
-    {"birdies_or_better_per_18", "Birdies or better per 18", FigureForm::Average, Better::Higher,
-     [](const RoundGroup& g) { return g.tally.birdies_or_better_per(18); }},
-    {"doubles_or_worse_per_18", "Doubles or worse per 18", FigureForm::Average, Better::Lower,
-     [](const RoundGroup& g) { return g.tally.doubles_or_worse_per(18); }},
-    {"best_18", "Best 18", FigureForm::Count, Better::Lower, [](const RoundGroup& g) { return g.best_18; }},
+    {"birdies_or_better_per_18", HW_TR("Holtwinder", "Birdies or better per 18"), FigureForm::Average,
+     Better::Higher, [](const RoundGroup& g) { return g.tally.birdies_or_better_per(18); }},
+    {"doubles_or_worse_per_18", HW_TR("Holtwinder", "Doubles or worse per 18"), FigureForm::Average,
+     Better::Lower, [](const RoundGroup& g) { return g.tally.doubles_or_worse_per(18); }},
+    {"best_18", HW_TR("Holtwinder", "Best 18"), FigureForm::Count, Better::Lower,
+     [](const RoundGroup& g) { return g.best_18; }},
 }};
 
 const GroupFigure& group_figure(std::string_view key) {
@@ -201,11 +203,11 @@ std::string figure_text(const GroupFigure& figure, const std::optional<double>& 
 std::string_view mark_text(Mark mark) {
     switch (mark) {
         case Mark::Better:
-            return "better";
+            return HW_TR("Holtwinder", "better");
         case Mark::Worse:
-            return "worse";
+            return HW_TR("Holtwinder", "worse");
         case Mark::Same:
-            return "the same";
+            return HW_TR("Holtwinder", "the same");
         case Mark::None:
             break;
     }

@@ -19,6 +19,7 @@
 #include "ui/qt_picture_export.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -34,15 +35,16 @@ QString legend_text() {
         return QStringLiteral("<span style=\"color:%1\">%2</span>")
             .arg(colour_name(mark_colour(mark)), qt_text(mark_arrow(mark)));
     };
-    return arrow(Mark::Better) + QStringLiteral(" better than the season before, ") + arrow(Mark::Worse) +
-           QStringLiteral(" worse, ") + arrow(Mark::Same) + QStringLiteral(" the same");
+    return arrow(Mark::Better) + qt_tr(HW_TR("Holtwinder", " better than the season before, ")) +
+           arrow(Mark::Worse) + qt_tr(HW_TR("Holtwinder", " worse, ")) + arrow(Mark::Same) +
+           qt_tr(HW_TR("Holtwinder", " the same"));
 }
 
 }  // namespace
 
 SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    setWindowTitle(qt_text(kSeasonsAndCoursesTitle));
+    setWindowTitle(qt_tr(kSeasonsAndCoursesTitle));
 
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
@@ -52,14 +54,14 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     player_list_ = new QComboBox(this);
     player_list_->setObjectName(QStringLiteral("player_list"));
     player_list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* player_label = new QLabel(QStringLiteral("Pla&yer:"), this);
+    auto* player_label = new QLabel(qt_tr(HW_TR("Holtwinder", "Pla&yer:")), this);
     label_control(player_label, player_list_);
     choices->addWidget(player_label);
     choices->addWidget(player_list_);
     choices->addSpacing(24);
-    by_season_ = new QRadioButton(QStringLiteral("By s&eason"), this);
+    by_season_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "By s&eason")), this);
     by_season_->setObjectName(QStringLiteral("by_season"));
-    by_course_ = new QRadioButton(QStringLiteral("By c&ourse"), this);
+    by_course_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "By c&ourse")), this);
     by_course_->setObjectName(QStringLiteral("by_course"));
     auto* grouping = new QButtonGroup(this);
     grouping->addButton(by_season_);
@@ -73,7 +75,7 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     title_line_ = new_title_line(this);
     title_line_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     title_line_->setFocusPolicy(Qt::StrongFocus);
-    name_control(title_line_, "Showing");
+    name_control(title_line_, HW_TR("Holtwinder", "Showing"));
     layout->addWidget(title_line_);
 
     model_ = new SeasonsTableModel(this);
@@ -180,7 +182,8 @@ void SeasonsAndCoursesWindow::show_groups() {
 }
 
 void SeasonsAndCoursesWindow::draw_chart() {
-    name_control(chart_, by_course_->isChecked() ? "Course bars" : "Season line");
+    name_control(chart_, by_course_->isChecked() ? HW_TR("Holtwinder", "Course bars")
+                                                 : HW_TR("Holtwinder", "Season line"));
     QtCanvas& canvas = chart_->canvas();
     canvas.clear();
     if (figures_ && seasons_) {

@@ -10,6 +10,7 @@
 #include "shell/data_follower.hpp"
 #include "shell/window_context.hpp"
 #include "ui/qt_picture_export.hpp"
+#include "ui/ui_text.hpp"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,7 @@ namespace hw {
 class CanvasWidget;
 class SeasonsTableModel;
 
-inline constexpr std::string_view kSeasonsAndCoursesTitle = "Seasons and Courses";
+inline constexpr std::string_view kSeasonsAndCoursesTitle = HW_TR("Holtwinder", "Seasons and Courses");
 
 // "Seasons and Courses": a player's whole history with the same figures side by side, one column
 // per season or one per course. The player (the current player first) and the grouping are chosen

@@ -6,11 +6,12 @@
 #include "insights/seasons_and_courses.hpp"
 #include "ui/canvas.hpp"
 #include "ui/screen_size.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
-inline constexpr std::string_view kSeasonLineTitle = "To par per 18 by season";
-inline constexpr std::string_view kCourseBarsTitle = "To par per 18 by course";
+inline constexpr std::string_view kSeasonLineTitle = HW_TR("Holtwinder", "To par per 18 by season");
+inline constexpr std::string_view kCourseBarsTitle = HW_TR("Holtwinder", "To par per 18 by course");
 inline constexpr std::string_view kNoSeasonLine =
     "No round has a month/day/year date: there is no season to draw";
 inline constexpr Rgb kSeasonLineColour{0, 0, 255};

@@ -1,6 +1,7 @@
 #include "insights/seasons_table.hpp"
 
 #include "datafiles/csv_line.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -33,15 +34,15 @@ Rgb mark_colour(Mark mark) {
 }
 
 std::string_view mark_legend() {
-    return "\u25B2 better than the season before, \u25BC worse, \u25BA the same";
+    return HW_TR("Holtwinder", "\u25B2 better than the season before, \u25BC worse, \u25BA the same");
 }
 
 std::string group_title(const RoundGroup& group) {
     if (group.name == kUndatedGroup) {
-        return "Undated";
+        return HW_TR("Holtwinder", "Undated");
     }
     if (group.name == kAllGroup) {
-        return "All";
+        return HW_TR("Holtwinder", "All");
     }
     return group.name;
 }
@@ -90,7 +91,7 @@ std::string seasons_cell_name(const SeasonsTable& table, std::size_t row, std::s
 }
 
 std::string seasons_table_csv(const SeasonsTable& table) {
-    std::vector<std::string_view> head{"Figure"};
+    std::vector<std::string_view> head{HW_TR("Holtwinder", "Figure")};
     head.insert(head.end(), table.columns.begin(), table.columns.end());
     std::string csv = csv_line(head);
     for (const SeasonsTableRow& row : table.rows) {

@@ -6,12 +6,13 @@
 
 #include "insights/seasons_and_courses.hpp"
 #include "ui/canvas.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
-inline constexpr std::string_view kSeasonsTableName = "Seasons and courses table";
+inline constexpr std::string_view kSeasonsTableName = HW_TR("Holtwinder", "Seasons and courses table");
 // The row after Best 18: the date of that round.
-inline constexpr std::string_view kBestDateCaption = "Best 18 date";
+inline constexpr std::string_view kBestDateCaption = HW_TR("Holtwinder", "Best 18 date");
 
 // Why the greens in regulation of these figures differ from the report's, in one line under the
 // table.

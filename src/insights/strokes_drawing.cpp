@@ -7,13 +7,14 @@
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
 #include "insights/strokes_table.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 namespace {
 
 constexpr double kMostGridSteps = 10;
-constexpr std::string_view kLegend = "All rounds (blue), best third (green)";
+constexpr std::string_view kLegend = HW_TR("Holtwinder", "All rounds (blue), best third (green)");
 
 // A scale label: whole strokes, "+" over par.
 std::string scale_label(double strokes) {
@@ -74,8 +75,9 @@ void draw_strokes_chart(Canvas& canvas, const StrokesGo& figures, const StrokesC
     // The legend: a square of each bar's colour before its words.
     double x = box.left;
     const double legend_y = box.top + 1.25 * line;
-    for (const auto& [colour, words] : {std::pair{kAllRoundsBar, std::string_view("All rounds")},
-                                        std::pair{kBestThirdBar, std::string_view("Best third")}}) {
+    for (const auto& [colour, words] :
+         {std::pair{kAllRoundsBar, std::string_view(HW_TR("Holtwinder", "All rounds"))},
+          std::pair{kBestThirdBar, std::string_view(HW_TR("Holtwinder", "Best third"))}}) {
         canvas.rectangle(x, legend_y + 0.2 * line, x + 0.6 * line, legend_y + 0.8 * line, colour, true);
         canvas.text(x + 0.9 * line, legend_y, words, colors::kBlack);
         x += 0.9 * line + canvas.text_width(words) + 1.5 * line;

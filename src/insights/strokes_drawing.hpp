@@ -6,10 +6,12 @@
 #include "insights/strokes_go.hpp"
 #include "ui/canvas.hpp"
 #include "ui/screen_size.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
-inline constexpr std::string_view kStrokesChartTitle = "Strokes above par per 18 holes, by part";
+inline constexpr std::string_view kStrokesChartTitle =
+    HW_TR("Holtwinder", "Strokes above par per 18 holes, by part");
 inline constexpr Rgb kAllRoundsBar{0, 0, 255};
 inline constexpr Rgb kBestThirdBar{0, 128, 0};
 inline constexpr Rgb kStrokesChartGrid{200, 200, 200};

@@ -11,6 +11,7 @@
 #include "datafiles/course_records.hpp"
 #include "insights/hole_by_hole.hpp"
 #include "insights/player_history.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -26,12 +27,12 @@ struct StrokePartName {
     std::string_view words;
 };
 inline constexpr std::array<StrokePartName, kStrokePartCount> kStrokeParts = {{
-    {StrokePart::Par3, "par3", "Par 3 tee shots"},
-    {StrokePart::FairwayHit, "fairway_hit", "After fairways hit"},
-    {StrokePart::FairwayMissed, "fairway_missed", "After fairways missed"},
-    {StrokePart::Bunker, "bunker", "From bunkers"},
-    {StrokePart::Putting, "putting", "Putting"},
-    {StrokePart::Other, "other", "Other holes"},
+    {StrokePart::Par3, "par3", HW_TR("Holtwinder", "Par 3 tee shots")},
+    {StrokePart::FairwayHit, "fairway_hit", HW_TR("Holtwinder", "After fairways hit")},
+    {StrokePart::FairwayMissed, "fairway_missed", HW_TR("Holtwinder", "After fairways missed")},
+    {StrokePart::Bunker, "bunker", HW_TR("Holtwinder", "From bunkers")},
+    {StrokePart::Putting, "putting", HW_TR("Holtwinder", "Putting")},
+    {StrokePart::Other, "other", HW_TR("Holtwinder", "Other holes")},
 }};
 
 constexpr const StrokePartName& stroke_part_name(StrokePart part) {

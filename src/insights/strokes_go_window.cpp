@@ -18,6 +18,7 @@
 #include "ui/qt_picture_export.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -37,7 +38,7 @@ QLabel* new_reading_line(QWidget* parent, const char* object_name) {
 
 StrokesGoWindow::StrokesGoWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    setWindowTitle(qt_text(kStrokesGoTitle));
+    setWindowTitle(qt_tr(kStrokesGoTitle));
 
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
@@ -46,15 +47,15 @@ StrokesGoWindow::StrokesGoWindow(const WindowContext& context, QWidget* parent)
     auto* choices = new QHBoxLayout;
     player_list_ = new_pick_list(this, "player_list");
     period_list_ = new_pick_list(this, "period_list");
-    add_labelled_list(choices, "Pla&yer:", player_list_);
-    add_labelled_list(choices, "Peri&od:", period_list_);
+    add_labelled_list(choices, HW_TR("Holtwinder", "Pla&yer:"), player_list_);
+    add_labelled_list(choices, HW_TR("Holtwinder", "Peri&od:"), period_list_);
     choices->addStretch(1);
     layout->addLayout(choices);
 
     title_line_ = new_title_line(this);
     title_line_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     title_line_->setFocusPolicy(Qt::StrongFocus);
-    name_control(title_line_, "Showing");
+    name_control(title_line_, HW_TR("Holtwinder", "Showing"));
     layout->addWidget(title_line_);
 
     model_ = new StrokesTableModel(this);
@@ -85,7 +86,7 @@ StrokesGoWindow::StrokesGoWindow(const WindowContext& context, QWidget* parent)
     chart_->setObjectName(QStringLiteral("strokes_chart"));
     chart_->setMinimumHeight(context_.screen.height / 3);
     chart_->setFocusPolicy(Qt::StrongFocus);
-    name_control(chart_, "Strokes chart");
+    name_control(chart_, HW_TR("Holtwinder", "Strokes chart"));
     chart_->installEventFilter(this);
     layout->addWidget(chart_, 1);
 
@@ -169,7 +170,7 @@ void StrokesGoWindow::show_player() {
         period_list_->clear();
         int chosen = 0;
         for (std::size_t i = 0; i < periods_.size(); ++i) {
-            period_list_->addItem(qt_text(period_choice_text(periods_[i])));
+            period_list_->addItem(qt_tr(period_choice_text(periods_[i])));
             if (periods_[i] == before) {
                 chosen = static_cast<int>(i);
             }
@@ -189,7 +190,8 @@ void StrokesGoWindow::show_period() {
     model_->show_table(strokes_table(*figures_));
     fit_table();
     show_title(title_line_, strokes_title(*figures_));
-    practise_line_->setText(qt_text(hw::practise_line(*figures_)));
+    practise_line_->setText(
+        qt_text(hw::practise_line(*figures_, [](std::string_view text) { return std_text(qt_tr(text)); })));
     practise_line_->show();
     draw_chart();
 }

@@ -11,6 +11,7 @@
 #include "shell/data_follower.hpp"
 #include "shell/window_context.hpp"
 #include "ui/qt_picture_export.hpp"
+#include "ui/ui_text.hpp"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,7 @@ namespace hw {
 class CanvasWidget;
 class StrokesTableModel;
 
-inline constexpr std::string_view kStrokesGoTitle = "Where the Strokes Go";
+inline constexpr std::string_view kStrokesGoTitle = HW_TR("Holtwinder", "Where the Strokes Go");
 
 // "Where the Strokes Go": how a player's strokes above par divide between the parts of the game,
 // over the whole history or a part of it, against the player's own best third of rounds. The

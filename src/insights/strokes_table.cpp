@@ -3,6 +3,7 @@
 #include "datafiles/csv_line.hpp"
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -92,7 +93,7 @@ std::string strokes_cell_name(const StrokesTable& table, std::size_t row, std::s
 }
 
 std::string strokes_table_csv(const StrokesTable& table) {
-    std::vector<std::string_view> head{"Part"};
+    std::vector<std::string_view> head{HW_TR("Holtwinder", "Part")};
     head.insert(head.end(), kStrokesTableColumns.begin(), kStrokesTableColumns.end());
     std::string csv = csv_line(head);
     for (const StrokesTableRow& row : table.rows) {
@@ -132,20 +133,25 @@ std::string strokes_title(const StrokesGo& figures) {
     return title;
 }
 
-std::string practise_line(const StrokesGo& figures) {
+std::string practise_line(const StrokesGo& figures, const TextWording& wording) {
     if (figures.best() == nullptr) {
-        return "Play at least 3 rounds to compare with your best third.";
+        return wording(HW_TR("Holtwinder", "Play at least 3 rounds to compare with your best third."));
     }
     if (figures.priorities.empty()) {
-        return "Your rounds play like your best third in every part.";
+        return wording(HW_TR("Holtwinder", "Your rounds play like your best third in every part."));
     }
-    std::string line = "Practise first: ";
+    std::string parts;
     for (std::size_t i = 0; i < figures.priorities.size() && i < kPrioritiesSaid; ++i) {
         const StrokePart part = figures.priorities[i];
-        line += (i == 0 ? "" : ", then ") + std::string(stroke_part_name(part).words) + " (" +
-                decimal_places(figures.gain(part).value_or(0), 2) + (i == 0 ? " strokes per 18)" : ")");
+        const std::string gain = decimal_places(figures.gain(part).value_or(0), 2);
+        const std::string words = wording(stroke_part_name(part).words);
+        if (i == 0) {
+            parts = fill_in(wording(HW_TR("Holtwinder", "%1 (%2 strokes per 18)")), {words, gain});
+        } else {
+            parts = fill_in(wording(HW_TR("Holtwinder", "%1, then %2 (%3)")), {parts, words, gain});
+        }
     }
-    return line + ".";
+    return fill_in(wording(HW_TR("Holtwinder", "Practise first: %1.")), {parts});
 }
 
 }  // namespace hw

@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "insights/strokes_go.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
-inline constexpr std::string_view kStrokesTableName = "Where the strokes go table";
-inline constexpr std::array<std::string_view, 4> kStrokesTableColumns = {"All rounds", "Best third",
-                                                                         "Worst third", "To gain"};
+inline constexpr std::string_view kStrokesTableName = HW_TR("Holtwinder", "Where the strokes go table");
+inline constexpr std::array<std::string_view, 4> kStrokesTableColumns = {
+    HW_TR("Holtwinder", "All rounds"), HW_TR("Holtwinder", "Best third"), HW_TR("Holtwinder", "Worst third"),
+    HW_TR("Holtwinder", "To gain")};
 inline constexpr std::size_t kToGainColumn = 3;
 // The last row: the whole strokes above par, which the parts above it add up to.
-inline constexpr std::string_view kToParRow = "To par";
+inline constexpr std::string_view kToParRow = HW_TR("Holtwinder", "To par");
 
 // A cell: its figure as shown ("+3.25", "-0.50", "0.00", "-" for none) and, in words, what it is
 // taken over ("42 holes, +0.31 per hole").
@@ -50,7 +52,8 @@ std::string strokes_figure_text(const std::optional<double>& per_18);
 std::string strokes_title(const StrokesGo& figures);
 
 // The line under the table: "Practise first: After fairways missed (2.40 strokes per 18), then
-// Putting (1.10)." for the first three priorities, or why there are none.
-std::string practise_line(const StrokesGo& figures);
+// Putting (1.10)." for the first three priorities, or why there are none; a window gives the
+// wording of its language.
+std::string practise_line(const StrokesGo& figures, const TextWording& wording = as_written);
 
 }  // namespace hw

@@ -8,14 +8,17 @@
 #include "datafiles/clock.hpp"
 #include "datafiles/data_dir.hpp"
 #include "datafiles/player_record.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 class Prompter;
 
-inline constexpr std::string_view kPlayerNamesRequired = "First Name, Last Name and Sex of player required";
-inline constexpr std::string_view kPlayerDeleted = "Player Deleted";
-inline constexpr std::string_view kCreateUnderNew = "Create new player under Player > New";
+inline constexpr std::string_view kPlayerNamesRequired =
+    HW_TR("Holtwinder", "First Name, Last Name and Sex of player required");
+inline constexpr std::string_view kPlayerDeleted = HW_TR("Holtwinder", "Player Deleted");
+inline constexpr std::string_view kCreateUnderNew =
+    HW_TR("Holtwinder", "Create new player under Player > New");
 inline constexpr std::string_view kMaleSex = "m";
 inline constexpr std::string_view kFemaleSex = "f";
 // Every new player starts from an index that depends only on sex.

@@ -18,6 +18,7 @@
 #include "datafiles/value_text.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -26,7 +27,7 @@ namespace {
 constexpr int kPictureSize = 28;
 
 QLabel* red_label(const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(qt_tr(text), parent);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(palette);
@@ -67,11 +68,11 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
       strengths_box_(text_box(kPlayerStrengthsLength, this)),
       male_option_(new QRadioButton(this)),
       female_option_(new QRadioButton(this)),
-      previous_arrow_(browse_arrow(Qt::LeftArrow, "Previous", this)),
-      next_arrow_(browse_arrow(Qt::RightArrow, "Next", this)),
-      save_button_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_button_(new QPushButton(QStringLiteral("CANCEL"), this)) {
-    setWindowTitle(QStringLiteral("New Player"));
+      previous_arrow_(browse_arrow(Qt::LeftArrow, HW_TR("Holtwinder", "Previous"), this)),
+      next_arrow_(browse_arrow(Qt::RightArrow, HW_TR("Holtwinder", "Next"), this)),
+      save_button_(new QPushButton(qt_tr(HW_TR("Holtwinder", "OK")), this)),
+      cancel_button_(new QPushButton(qt_tr(HW_TR("Holtwinder", "CANCEL")), this)) {
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "New Player")));
     use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette white = palette();
@@ -90,8 +91,12 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
 
     auto* grid = new QGridLayout;
     const std::pair<const char*, QLineEdit*> rows[] = {
-        {"Player Number", number_box_}, {"First Name", first_name_box_},   {"Last Name", last_name_box_},
-        {"Nickname", nickname_box_},    {"Home Course", home_course_box_}, {"Phone Number", phone_box_},
+        {HW_TR("Holtwinder", "Player Number"), number_box_},
+        {HW_TR("Holtwinder", "First Name"), first_name_box_},
+        {HW_TR("Holtwinder", "Last Name"), last_name_box_},
+        {HW_TR("Holtwinder", "Nickname"), nickname_box_},
+        {HW_TR("Holtwinder", "Home Course"), home_course_box_},
+        {HW_TR("Holtwinder", "Phone Number"), phone_box_},
     };
     int row = 0;
     for (const auto& [caption, box] : rows) {
@@ -106,16 +111,16 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
     arrows->addWidget(next_arrow_);
     grid->addLayout(arrows, 1, 2);
 
-    QLabel* strengths_label = red_label("Strengths / Weaknesses", this);
+    QLabel* strengths_label = red_label(HW_TR("Holtwinder", "Strengths / Weaknesses"), this);
     strengths_label->setAlignment(Qt::AlignHCenter);
     label_control(strengths_label, strengths_box_);
 
-    auto* sex_frame = new QGroupBox(QStringLiteral("Sex"), this);
+    auto* sex_frame = new QGroupBox(qt_tr(HW_TR("Holtwinder", "Sex")), this);
     QPalette frame_palette = sex_frame->palette();
     frame_palette.setColor(QPalette::WindowText, Qt::red);
     sex_frame->setPalette(frame_palette);
-    name_control(male_option_, "Male");
-    name_control(female_option_, "Female");
+    name_control(male_option_, HW_TR("Holtwinder", "Male"));
+    name_control(female_option_, HW_TR("Holtwinder", "Female"));
     auto* sex_layout = new QGridLayout(sex_frame);
     sex_layout->addWidget(male_option_, 0, 0);
     sex_layout->addWidget(picture(":/icons/male.svg", sex_frame), 0, 1);
@@ -152,8 +157,10 @@ PlayerEditorWindow::PlayerEditorWindow(const WindowContext& context, QWidget* pa
     const bool editing = mode_ == PlayerEditorMode::EditPlayers;
     previous_arrow_->setVisible(editing);
     next_arrow_->setVisible(editing);
-    setWindowTitle(editing ? QStringLiteral("Edit Player") : QStringLiteral("Create New Player"));
-    save_button_->setText(editing ? QStringLiteral("Save Changes") : QStringLiteral("Save Player"));
+    setWindowTitle(editing ? qt_tr(HW_TR("Holtwinder", "Edit Player"))
+                           : qt_tr(HW_TR("Holtwinder", "Create New Player")));
+    save_button_->setText(editing ? qt_tr(HW_TR("Holtwinder", "Save Changes"))
+                                  : qt_tr(HW_TR("Holtwinder", "Save Player")));
     show_last_number();
     if (editing) {
         show_player(shown_number_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datafiles/data_dir.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -12,7 +13,7 @@ class Prompter;
 
 inline constexpr std::string_view kPlayersFileUnreadable =
     "Error reading players.txt file ... check installation";
-inline constexpr std::string_view kRemovePlayerTitle = "OK to delete?";
+inline constexpr std::string_view kRemovePlayerTitle = HW_TR("Holtwinder", "OK to delete?");
 
 // The removal window's list: the display name of every player, in file order. Tells the user
 // when players.txt cannot be read.

@@ -7,12 +7,13 @@
 #include "players/player_removal.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 PlayerRemovalWindow::PlayerRemovalWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context), player_list_(new QComboBox(this)) {
-    setWindowTitle(QStringLiteral("Remove Player"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Remove Player")));
     use_task_window_frame(this, TaskFrame::Fixed);
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette grey = palette();
@@ -20,7 +21,7 @@ PlayerRemovalWindow::PlayerRemovalWindow(const WindowContext& context, QWidget* 
     setPalette(grey);
     setAutoFillBackground(true);
 
-    auto* label = new QLabel(QStringLiteral("Select Player to Delete"), this);
+    auto* label = new QLabel(qt_tr(HW_TR("Holtwinder", "Select Player to Delete")), this);
     QPalette red = label->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(red);

@@ -10,13 +10,14 @@
 #include "datafiles/data_dir.hpp"
 #include "datafiles/round_record.hpp"
 #include "ui/canvas.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 // The API: Holtwinder's own performance index, a trimmed mean of per-round differentials. It is
 // for bracketing players in the ZRK World Amateur Rankings and is no handicap of any golf body.
 
-inline constexpr std::string_view kSelectPlayerFromList = "Select Player from List";
+inline constexpr std::string_view kSelectPlayerFromList = HW_TR("Holtwinder", "Select Player from List");
 inline constexpr std::string_view kNoLastApi = "n/a";
 inline constexpr std::size_t kRoundsInIndex = 25;
 inline constexpr double kApiFactor = 0.92;

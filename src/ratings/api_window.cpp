@@ -12,6 +12,7 @@
 #include "shell/resolution.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -48,39 +49,41 @@ QLineEdit* api_box_at(QWidget* frame, int x, int y, int width, int height) {
 }  // namespace
 
 ApiWindow::ApiWindow(const WindowContext& context, QWidget* parent) : QWidget(parent), context_(context) {
-    setWindowTitle(QStringLiteral("Stroke Adjustment Calculations"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Stroke Adjustment Calculations")));
     use_task_window_frame(this);
     set_background(this, Qt::white);
 
-    QLabel* player_label = label_at(this, QStringLiteral("Player"), 40, 16, 52, 16);
+    QLabel* player_label = label_at(this, qt_tr(HW_TR("Holtwinder", "Player")), 40, 16, 52, 16);
     player_list_ = player_list_at(this, 96, 8, 169);
     label_control(player_label, player_list_);
 
-    done_button_ = new QPushButton(QStringLiteral("DONE"), this);
+    done_button_ = new QPushButton(qt_tr(HW_TR("Holtwinder", "DONE")), this);
     done_button_->setGeometry(280, 8, 153, 25);
 
     notice_at(
         this,
-        QStringLiteral("The API calculated by Holtwinder is for bracketing of users within the ZRK World "
-                       "Amateur Rankings. The API is in no way affiliated with any other golf organization."),
+        qt_tr(HW_TR("Holtwinder",
+                    "The API calculated by Holtwinder is for bracketing of users within the ZRK World "
+                    "Amateur Rankings. The API is in no way affiliated with any other golf organization.")),
         96, 48, 337, 41);
-    notice_at(this,
-              QStringLiteral(
-                  "Although we have previously offered a Handicap Calculation routine within Holtwinder, "
-                  "we have been forced to remove it for legal reasons. As legal breakthroughs permit, we "
-                  "will add Handicap Routines. Press <F1> for the mathematical basis of the API."),
-              96, 96, 337, 57)
+    notice_at(
+        this,
+        qt_tr(HW_TR("Holtwinder",
+                    "Although we have previously offered a Handicap Calculation routine within Holtwinder, "
+                    "we have been forced to remove it for legal reasons. As legal breakthroughs permit, we "
+                    "will add Handicap Routines. Press <F1> for the mathematical basis of the API.")),
+        96, 96, 337, 57)
         ->setTextFormat(Qt::PlainText);
 
-    new_api_frame_ = frame_at(this, QStringLiteral("NEW API"), 96, 168, 169, 89);
+    new_api_frame_ = frame_at(this, qt_tr(HW_TR("Holtwinder", "NEW API")), 96, 168, 169, 89);
     new_api_box_ = api_box_at(new_api_frame_, 32, 28, 105, 45);
-    name_control(new_api_box_, "NEW API");
-    last_api_frame_ = frame_at(this, QStringLiteral("Last API"), 272, 168, 161, 89);
+    name_control(new_api_box_, HW_TR("Holtwinder", "NEW API"));
+    last_api_frame_ = frame_at(this, qt_tr(HW_TR("Holtwinder", "Last API")), 272, 168, 161, 89);
     set_background(last_api_frame_, Qt::white);
     last_api_box_ = api_box_at(last_api_frame_, 24, 28, 113, 45);
-    name_control(last_api_box_, "Last API");
+    name_control(last_api_box_, HW_TR("Holtwinder", "Last API"));
 
-    QLabel* change_label = label_at(this, QStringLiteral("Change from Last:"), 128, 264, 136, 19,
+    QLabel* change_label = label_at(this, qt_tr(HW_TR("Holtwinder", "Change from Last:")), 128, 264, 136, 19,
                                     Qt::AlignRight | Qt::AlignVCenter);
     change_box_ = value_box_at(this, 272, 264, 113, 19);
     label_control(change_label, change_box_);

@@ -14,6 +14,7 @@
 #include "ratings/qt_rating_controls.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -22,8 +23,9 @@ namespace {
 constexpr int kRatingsWidth = 640;
 constexpr int kRatingsHeight = 480;
 constexpr std::array<int, 5> kBoxX = {24, 136, 224, 312, 400};
-constexpr std::array<const char*, 5> kCategories = {"Driving Accuracy", "Greens", "Sand %", "Putting",
-                                                    "SCORING"};
+constexpr std::array<const char*, 5> kCategories = {
+    HW_TR("Holtwinder", "Driving Accuracy"), HW_TR("Holtwinder", "Greens"), HW_TR("Holtwinder", "Sand %"),
+    HW_TR("Holtwinder", "Putting"), HW_TR("Holtwinder", "SCORING")};
 
 // A row of five value boxes, one per category, named for a screen reader.
 std::array<QLineEdit*, 5> box_row(QWidget* frame, int y, const QString& row_name) {
@@ -31,8 +33,8 @@ std::array<QLineEdit*, 5> box_row(QWidget* frame, int y, const QString& row_name
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i] = value_box_at(frame, kBoxX[i], y, 49, 19);
         boxes[i]->setAlignment(Qt::AlignCenter);
-        boxes[i]->setAccessibleName(row_name.isEmpty() ? QString::fromLatin1(kCategories[i])
-                                                       : row_name + QLatin1Char(' ') + kCategories[i]);
+        boxes[i]->setAccessibleName(row_name.isEmpty() ? qt_tr(kCategories[i])
+                                                       : row_name + QLatin1Char(' ') + qt_tr(kCategories[i]));
     }
     return boxes;
 }
@@ -76,49 +78,51 @@ void clear(const std::array<QLineEdit*, 5>& boxes) {
 
 PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    setWindowTitle(QStringLiteral("Player Ratings"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Player Ratings")));
     use_task_window_frame(this);
 
-    QLabel* select =
-        label_at(this, QStringLiteral("Select Player"), 176, 8, 90, 16, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* select = label_at(this, qt_tr(HW_TR("Holtwinder", "Select Player")), 176, 8, 90, 16,
+                              Qt::AlignRight | Qt::AlignVCenter);
     player_list_ = player_list_at(this, 272, 0, 145);
     label_control(select, player_list_);
 
-    QGroupBox* summary = frame_at(this, QStringLiteral("Ratings Summary"), 16, 32, 585, 377);
+    QGroupBox* summary = frame_at(this, qt_tr(HW_TR("Holtwinder", "Ratings Summary")), 16, 32, 585, 377);
     set_background(summary, Qt::white);
 
-    QLabel* players_label = label_at(summary, QStringLiteral("PLAYERS"), 16, 16, 72, 20);
+    QLabel* players_label = label_at(summary, qt_tr(HW_TR("Holtwinder", "PLAYERS")), 16, 16, 72, 20);
     players_box_ = big_box(summary, 24, 40);
     label_control(players_label, players_box_);
-    QLabel* total_label =
-        label_at(summary, QStringLiteral("TOTAL RATING"), 24, 80, 56, 36, Qt::AlignLeft | Qt::AlignTop);
+    QLabel* total_label = label_at(summary, qt_tr(HW_TR("Holtwinder", "TOTAL RATING")), 24, 80, 56, 36,
+                                   Qt::AlignLeft | Qt::AlignTop);
     total_label->setWordWrap(true);
     total_box_ = big_box(summary, 24, 120);
     label_control(total_label, total_box_);
 
     QGroupBox* averages = frame_at(summary, QString(), 104, 16, 473, 81);
-    QLabel* heading = label_at(averages, QStringLiteral("PLAYER AVERAGES"), 136, 8, 200, 20, Qt::AlignCenter);
+    QLabel* heading =
+        label_at(averages, qt_tr(HW_TR("Holtwinder", "PLAYER AVERAGES")), 136, 8, 200, 20, Qt::AlignCenter);
     QFont heading_font = heading->font();
     heading_font.setPointSize(12);
     heading->setFont(heading_font);
     const std::array<int, 5> label_x = {24, 136, 216, 304, 392};
     for (std::size_t i = 0; i < label_x.size(); ++i) {
-        label_at(averages, QString::fromLatin1(kCategories[i]), label_x[i], 32, i == 0 ? 108 : 80, 16);
+        label_at(averages, qt_tr(kCategories[i]), label_x[i], 32, i == 0 ? 108 : 80, 16);
     }
     average_boxes_ = box_row(averages, 48, QString());
 
-    QGroupBox* ranks = frame_at(
-        summary, QStringLiteral("Rank vs. Opponents  (players entered into holtwinder)"), 104, 104, 473, 49);
-    rank_boxes_ = box_row(ranks, 24, QStringLiteral("Rank in"));
+    QGroupBox* ranks =
+        frame_at(summary, qt_tr(HW_TR("Holtwinder", "Rank vs. Opponents  (players entered into holtwinder)")),
+                 104, 104, 473, 49);
+    rank_boxes_ = box_row(ranks, 24, qt_tr(HW_TR("Holtwinder", "Rank in")));
 
     const std::array<int, 3> reference_y = {160, 232, 304};
     for (std::size_t row = 0; row < reference_y.size(); ++row) {
         QGroupBox* frame = frame_at(summary, QString(), 104, reference_y[row], 473, 65);
-        reference_boxes_[row] = box_row(frame, 24, QStringLiteral("Reference %1").arg(row + 1));
+        reference_boxes_[row] = box_row(frame, 24, qt_tr(HW_TR("Holtwinder", "Reference %1")).arg(row + 1));
         pictures_[row] = new QLabel(summary);
         pictures_[row]->setGeometry(24, reference_y[row], 60, 60);
         pictures_[row]->setPixmap(picture(static_cast<int>(row)));
-        pictures_[row]->setAccessibleName(QStringLiteral("Reference %1 picture").arg(row + 1));
+        pictures_[row]->setAccessibleName(qt_tr(HW_TR("Holtwinder", "Reference %1 picture")).arg(row + 1));
     }
 
     connect(player_list_, &QComboBox::activated, this, &PlayerRatingsWindow::rate_picked_player);

@@ -1,20 +1,50 @@
 #include "ratings/qt_rating_controls.hpp"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "ui/qt_widgets.hpp"
 
 namespace hw {
+
+namespace {
+
+void give_text_its_room(QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    const QString shown = QString(label->text()).remove(QLatin1Char('&'));
+    // The form's own captions overhang their places by a few pixels and show whole; a longer text
+    // does not.
+    if (metrics.horizontalAdvance(shown) <= label->width() + metrics.averageCharWidth()) {
+        return;
+    }
+    // A longer text (a translation) wraps within the label's width, which grows to its longest
+    // word; the label grows down as far as its lines need.
+    label->setWordWrap(true);
+    int longest_word = 0;
+    for (const QString& word : shown.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        longest_word = std::max(longest_word, metrics.horizontalAdvance(word));
+    }
+    const int width = std::max(label->width(), longest_word + 2);
+    const int height = std::max(label->height(), label->heightForWidth(width));
+    // A label set against the control at its right grows to the left.
+    const int x =
+        label->alignment() & Qt::AlignRight ? std::max(0, label->x() - (width - label->width())) : label->x();
+    label->setGeometry(x, label->y(), width, height);
+}
+
+}  // namespace
 
 QLabel* label_at(QWidget* parent, const QString& text, int x, int y, int width, int height,
                  Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(x, y, width, height);
     label->setAlignment(alignment);
+    give_text_its_room(label);
     return label;
 }
 

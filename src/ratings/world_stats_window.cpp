@@ -11,6 +11,7 @@
 #include "ratings/qt_rating_controls.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -35,16 +36,16 @@ struct BoxPlace {
 
 // Inside "Information to Upload": each label's left edge, its box to the right of it.
 constexpr std::array<BoxPlace, 10> kBoxPlaces = {{
-    {"Name", 8, 32, 96, 24, 105},
-    {"Country (3)", 8, 72, 96, 64, 105},
-    {"State/Prov (2)", 8, 112, 96, 104, 105},
-    {"# of rounds", 16, 152, 96, 144, 105},
-    {"ZRK API", 24, 192, 96, 184, 105},
-    {"Fairways %", 224, 32, 288, 24, 41},
-    {"Greens %", 224, 72, 288, 64, 41},
-    {"Sand %", 232, 112, 288, 104, 41},
-    {"Putting", 216, 152, 288, 144, 41},
-    {"Scoring Avg.", 216, 192, 288, 184, 41},
+    {HW_TR("Holtwinder", "Name"), 8, 32, 96, 24, 105},
+    {HW_TR("Holtwinder", "Country (3)"), 8, 72, 96, 64, 105},
+    {HW_TR("Holtwinder", "State/Prov (2)"), 8, 112, 96, 104, 105},
+    {HW_TR("Holtwinder", "# of rounds"), 16, 152, 96, 144, 105},
+    {HW_TR("Holtwinder", "ZRK API"), 24, 192, 96, 184, 105},
+    {HW_TR("Holtwinder", "Fairways %"), 224, 32, 288, 24, 41},
+    {HW_TR("Holtwinder", "Greens %"), 224, 72, 288, 64, 41},
+    {HW_TR("Holtwinder", "Sand %"), 232, 112, 288, 104, 41},
+    {HW_TR("Holtwinder", "Putting"), 216, 152, 288, 144, 41},
+    {HW_TR("Holtwinder", "Scoring Avg."), 216, 192, 288, 184, 41},
 }};
 
 // Right-aligned against the control beside it; a few pixels wider than the form had, since the
@@ -76,7 +77,7 @@ QCheckBox* progress_box(QWidget* frame, const QString& caption, int y) {
 
 WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    setWindowTitle(QStringLiteral("World Stats File Preparation"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "World Stats File Preparation")));
     use_task_window_frame(this);
     set_background(this, kGrey);
     // The form's small print: every caption fits the pixels it has always had.
@@ -84,11 +85,11 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     small.setPixelSize(11);
     setFont(small);
 
-    QLabel* name_label = red_label(this, QStringLiteral("Player Name"), 84, 40);
+    QLabel* name_label = red_label(this, qt_tr(HW_TR("Holtwinder", "Player Name")), 84, 40);
     player_list_ = player_list_at(this, 88, 32, 121);
     label_control(name_label, player_list_);
 
-    QLabel* id_label = red_label(this, QStringLiteral("World Stat ID #"), 84, 72);
+    QLabel* id_label = red_label(this, qt_tr(HW_TR("Holtwinder", "World Stat ID #")), 84, 72);
     id_box_ = new QLineEdit(this);
     id_box_->setGeometry(88, 72, 121, 19);
     id_box_->setMaxLength(static_cast<int>(kWorldStatIdLength));
@@ -96,29 +97,30 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
     id_box_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     label_control(id_label, id_box_);
 
-    remember_id_ = new QCheckBox(QStringLiteral("Remember ID"), this);
+    remember_id_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Remember ID")), this);
     remember_id_->move(224, 72);
     remember_id_->resize(remember_id_->sizeHint());
     set_text_colour(remember_id_, Qt::red, WhenDisabled::SameColour);
 
-    prepare_button_ = new QPushButton(QStringLiteral("PREPARE FILES"), this);
+    prepare_button_ = new QPushButton(qt_tr(HW_TR("Holtwinder", "PREPARE FILES")), this);
     prepare_button_->setGeometry(232, 104, 153, 41);
     prepare_button_->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(128, 128, 0); }"));
-    cancel_button_ = new QPushButton(QStringLiteral("CANCEL"), this);
+    cancel_button_ = new QPushButton(qt_tr(HW_TR("Holtwinder", "CANCEL")), this);
     cancel_button_->setGeometry(408, 104, 153, 41);
 
-    QGroupBox* progress = frame_at(this, QStringLiteral("Progress"), 8, 160, 193, 217);
+    QGroupBox* progress = frame_at(this, qt_tr(HW_TR("Holtwinder", "Progress")), 8, 160, 193, 217);
     set_background(progress, kFrameGreen);
-    progress_ = {progress_box(progress, QStringLiteral("ID File Check"), 32),
-                 progress_box(progress, QStringLiteral("Computing ZRK API"), 80),
-                 progress_box(progress, QStringLiteral("Compiling Stats"), 128),
-                 progress_box(progress, QStringLiteral("Preparing File"), 184)};
+    progress_ = {progress_box(progress, qt_tr(HW_TR("Holtwinder", "ID File Check")), 32),
+                 progress_box(progress, qt_tr(HW_TR("Holtwinder", "Computing ZRK API")), 80),
+                 progress_box(progress, qt_tr(HW_TR("Holtwinder", "Compiling Stats")), 128),
+                 progress_box(progress, qt_tr(HW_TR("Holtwinder", "Preparing File")), 184)};
 
-    QGroupBox* upload = frame_at(this, QStringLiteral("Information to Upload"), 224, 160, 345, 217);
+    QGroupBox* upload =
+        frame_at(this, qt_tr(HW_TR("Holtwinder", "Information to Upload")), 224, 160, 345, 217);
     set_background(upload, kFrameGreen);
     for (std::size_t i = 0; i < kBoxPlaces.size(); ++i) {
         const BoxPlace& place = kBoxPlaces[i];
-        QLabel* label = label_at(upload, QString::fromLatin1(place.label), place.label_x, place.label_y,
+        QLabel* label = label_at(upload, qt_tr(place.label), place.label_x, place.label_y,
                                  place.box_x - place.label_x - 4, 16, Qt::AlignRight | Qt::AlignVCenter);
         boxes_[i] = new QLineEdit(upload);
         boxes_[i]->setGeometry(place.box_x, place.box_y, place.box_width, 25);
@@ -198,7 +200,7 @@ void WorldStatsWindow::prepare() {
         progress_[2]->setChecked(true);
     }
     if (done.file_prepared) {
-        progress_[3]->setText(QStringLiteral("File Prepared"));
+        progress_[3]->setText(qt_tr(HW_TR("Holtwinder", "File Prepared")));
         progress_[3]->setChecked(true);
     }
     for (const std::string& message : done.messages) {

@@ -9,46 +9,51 @@
 #include "datafiles/distance_units.hpp"
 #include "datafiles/round_record.hpp"
 #include "roundentry/score_card.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 class Prompter;
 
 namespace round_entry_texts {
-inline constexpr std::string_view kSelectPlayer = "Select Player from List";
+inline constexpr std::string_view kSelectPlayer = HW_TR("Holtwinder", "Select Player from List");
 inline constexpr std::string_view kNoTeeSet =
     "No match for Course/Tee Combination .... RE-select name & tees or cancel & goto NEW Course to set ";
-inline constexpr std::string_view kMaxScore = "Max. score exceeded";
-inline constexpr std::string_view kScoreBelowPutts = "Score cannot be less than putts";
-inline constexpr std::string_view kChipIn = "Chip in or hole it out from the fairway ?";
-inline constexpr std::string_view kChipInTitle = "Chip In ?";
-inline constexpr std::string_view kManyPutts = "Really that many putts?";
-inline constexpr std::string_view kManyPuttsTitle = "Bad Putting ?";
-inline constexpr std::string_view kParFourInOne = "Did you reach this par 4 in 1 ?";
-inline constexpr std::string_view kParFourInOneTitle = "Big Drive ?";
-inline constexpr std::string_view kParFiveInTwo = "Did you reach this par 5 in 2 ?";
-inline constexpr std::string_view kParFiveInTwoTitle = "Big Hitter? ";
-inline constexpr std::string_view kCheckEntry = "Check entry";
-inline constexpr std::string_view kReview = "Review entries ... rounds are NOT removable, check totals";
-inline constexpr std::string_view kEntriesOk = "Entries OK ?";
-inline constexpr std::string_view kEntriesOkTitle = "Check Entries";
+inline constexpr std::string_view kMaxScore = HW_TR("Holtwinder", "Max. score exceeded");
+inline constexpr std::string_view kScoreBelowPutts = HW_TR("Holtwinder", "Score cannot be less than putts");
+inline constexpr std::string_view kChipIn = HW_TR("Holtwinder", "Chip in or hole it out from the fairway ?");
+inline constexpr std::string_view kChipInTitle = HW_TR("Holtwinder", "Chip In ?");
+inline constexpr std::string_view kManyPutts = HW_TR("Holtwinder", "Really that many putts?");
+inline constexpr std::string_view kManyPuttsTitle = HW_TR("Holtwinder", "Bad Putting ?");
+inline constexpr std::string_view kParFourInOne = HW_TR("Holtwinder", "Did you reach this par 4 in 1 ?");
+inline constexpr std::string_view kParFourInOneTitle = HW_TR("Holtwinder", "Big Drive ?");
+inline constexpr std::string_view kParFiveInTwo = HW_TR("Holtwinder", "Did you reach this par 5 in 2 ?");
+inline constexpr std::string_view kParFiveInTwoTitle = HW_TR("Holtwinder", "Big Hitter? ");
+inline constexpr std::string_view kCheckEntry = HW_TR("Holtwinder", "Check entry");
+inline constexpr std::string_view kReview =
+    HW_TR("Holtwinder", "Review entries ... rounds are NOT removable, check totals");
+inline constexpr std::string_view kEntriesOk = HW_TR("Holtwinder", "Entries OK ?");
+inline constexpr std::string_view kEntriesOkTitle = HW_TR("Holtwinder", "Check Entries");
 inline constexpr std::string_view kNoSeason =
     "This date is not month/day/year: the round will count in no season. Store it anyway?";
-inline constexpr std::string_view kNoSeasonTitle = "Check Date";
+inline constexpr std::string_view kNoSeasonTitle = HW_TR("Holtwinder", "Check Date");
 // Asked, with the same title and answers, of a month/day/year date that is on no calendar: the
 // round still counts in the season of its year.
 inline constexpr std::string_view kNotOnCalendar =
     "This day is not on the calendar: the month has no such day. Store it anyway?";
-inline constexpr std::string_view kStored = "Round Stored";
-inline constexpr std::string_view kNotStored = "Error writing round file ... round NOT stored";
+inline constexpr std::string_view kStored = HW_TR("Holtwinder", "Round Stored");
+inline constexpr std::string_view kNotStored =
+    HW_TR("Holtwinder", "Error writing round file ... round NOT stored");
 // Shown in the window, in one line, while no course is on file to pick from.
-inline constexpr std::string_view kNoCourseOnFile = "No course on file yet: add one with Course > New";
-inline constexpr std::string_view kDiscardHoles = "Discard the holes entered so far?";
+inline constexpr std::string_view kNoCourseOnFile =
+    HW_TR("Holtwinder", "No course on file yet: add one with Course > New");
+inline constexpr std::string_view kDiscardHoles = HW_TR("Holtwinder", "Discard the holes entered so far?");
 }  // namespace round_entry_texts
 
 // Told once for every round the 100-round trim moved to the archive, by the round entry and the
 // import alike.
-inline constexpr std::string_view kRoundsTrimmedNotice = "100 rounds on file .. deleting first";
+inline constexpr std::string_view kRoundsTrimmedNotice =
+    HW_TR("Holtwinder", "100 rounds on file .. deleting first");
 void tell_rounds_trimmed(const StoredRounds& stored, Prompter& prompter);
 
 // The longest comment the comments box takes, in the characters a text box counts (UTF-16 units).

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,11 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <cstdlib>
 
 #include "shell/resolution.hpp"
 #include "ui/canvas.hpp"
 #include "ui/qt_value_label.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -90,8 +94,32 @@ QComboBox* choice_list(QWidget* parent, QRect where, const char* object_name) {
     return list;
 }
 
+// A caption too wide for its button (a translation) goes on two lines where the button is two
+// lines high; a screen reader still hears it as one.
+QString fitted_caption(const QString& text, const QPushButton& push, QRect where) {
+    const QFontMetrics metrics(push.font());
+    const int room = where.width() - 2 * push.style()->pixelMetric(QStyle::PM_ButtonMargin);
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at >= 0;
+         at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        if (best < 0 || std::abs(at - middle) < std::abs(best - middle)) {
+            best = at;
+        }
+    }
+    if (metrics.horizontalAdvance(text) <= room || best < 0 || where.height() < 3 * metrics.height()) {
+        return text;
+    }
+    return text.left(best).trimmed() + QLatin1Char('\n') + text.mid(best + 1).trimmed();
+}
+
 QPushButton* button(const QString& text, QWidget* parent, QRect where, const char* object_name) {
-    auto* push = new QPushButton(text, parent);
+    auto* push = new QPushButton(parent);
+    const QString caption = fitted_caption(text, *push, where);
+    push->setText(caption);
+    if (caption != text) {
+        push->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    }
     push->setGeometry(where);
     push->setObjectName(QLatin1String(object_name));
     return push;
@@ -149,7 +177,7 @@ RoundEntryWindow::RoundEntryWindow(const WindowContext& context, QWidget* parent
     : QWidget(parent),
       context_(context),
       entry_(context.data, *context.prompter, today_text(context.clock->short_date()), context.distances) {
-    setWindowTitle(QStringLiteral("Round Entry"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Round Entry")));
     set_background(this, qt_colour(kWindowBackground));
     set_text_colour(this, Qt::white);
 
@@ -179,14 +207,14 @@ void RoundEntryWindow::build_choices() {
     };
 
     player_ = choice_list(this, {8, 18, 150, 24}, "player");
-    labelled(player_, QStringLiteral("Pla&yer"), {8, 2, 150, 16});
+    labelled(player_, qt_tr(HW_TR("Holtwinder", "Pla&yer")), {8, 2, 150, 16});
     for (const auto& name : entry_.player_list()) {
         player_->addItem(qt_text(name));
     }
     player_->setCurrentIndex(-1);
 
     course_ = choice_list(this, {166, 18, 140, 24}, "course");
-    labelled(course_, QStringLiteral("C&ourse"), {166, 2, 140, 16});
+    labelled(course_, qt_tr(HW_TR("Holtwinder", "C&ourse")), {166, 2, 140, 16});
     for (const auto& name : entry_.course_list()) {
         course_->addItem(qt_text(name));
     }
@@ -201,35 +229,35 @@ void RoundEntryWindow::build_choices() {
     }
 
     tees_ = choice_list(this, {314, 18, 96, 24}, "tees");
-    labelled(tees_, QStringLiteral("&Tees"), {314, 2, 96, 16});
+    labelled(tees_, qt_tr(HW_TR("Holtwinder", "&Tees")), {314, 2, 96, 16});
 
     date_ = choice_list(this, {418, 18, 82, 24}, "date");
-    labelled(date_, QStringLiteral("&Date"), {418, 2, 82, 16});
+    labelled(date_, qt_tr(HW_TR("Holtwinder", "&Date")), {418, 2, 82, 16});
 
     comments_ = new QLineEdit(this);
     comments_->setObjectName(QStringLiteral("comments"));
     comments_->setGeometry(8, 64, 492, 24);
     comments_->setMaxLength(static_cast<int>(kCommentLength));
     gate_record_text(comments_);
-    labelled(comments_, QStringLiteral("Co&mments"), {8, 48, 200, 16});
+    labelled(comments_, qt_tr(HW_TR("Holtwinder", "Co&mments")), {8, 48, 200, 16});
 
-    auto* holes = new QGroupBox(QStringLiteral("Number of Holes "), this);
+    auto* holes = new QGroupBox(qt_tr(HW_TR("Holtwinder", "Number of Holes ")), this);
     holes->setGeometry(508, 2, 118, 92);
     set_background(holes, qt_colour(kEntryArea));
     set_text_colour(holes, Qt::black);
-    nine_holes_ = new QRadioButton(QStringLiteral("9 Holes"), holes);
+    nine_holes_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "9 Holes")), holes);
     nine_holes_->setObjectName(QStringLiteral("nine_holes"));
     nine_holes_->setGeometry(8, 18, 104, 18);
-    eighteen_holes_ = new QRadioButton(QStringLiteral("18 Holes"), holes);
+    eighteen_holes_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "18 Holes")), holes);
     eighteen_holes_->setObjectName(QStringLiteral("eighteen_holes"));
     eighteen_holes_->setGeometry(8, 36, 104, 18);
     auto* holes_group = new QButtonGroup(holes);
     holes_group->addButton(nine_holes_);
     holes_group->addButton(eighteen_holes_);
-    front9_ = new QCheckBox(QStringLiteral("Front 9"), holes);
+    front9_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Front 9")), holes);
     front9_->setObjectName(QStringLiteral("front9"));
     front9_->setGeometry(8, 54, 104, 18);
-    back9_ = new QCheckBox(QStringLiteral("Back 9"), holes);
+    back9_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Back 9")), holes);
     back9_->setObjectName(QStringLiteral("back9"));
     back9_->setGeometry(8, 72, 104, 18);
 }
@@ -242,7 +270,7 @@ void RoundEntryWindow::build_entry_area() {
     set_background(area, qt_colour(kEntryArea));
     set_text_colour(area, Qt::black);
 
-    auto* current = new QGroupBox(QStringLiteral("Current Hole"), area);
+    auto* current = new QGroupBox(qt_tr(HW_TR("Holtwinder", "Current Hole")), area);
     current->setGeometry(6, 2, 140, 88);
     const auto panel_box = [current](const QString& text, int y, const char* object_name) {
         auto* box = new QLineEdit(current);
@@ -252,14 +280,14 @@ void RoundEntryWindow::build_entry_area() {
         label_control(caption(text, current, {6, y, 68, 20}), box);
         return box;
     };
-    hole_number_ = panel_box(QStringLiteral("Number:"), 18, "hole_number");
-    yardage_ = panel_box(qt_text(distance_words(context_.distances).caption), 41, "yardage");
-    par_ = panel_box(QStringLiteral("Par:"), 64, "par");
+    hole_number_ = panel_box(qt_tr(HW_TR("Holtwinder", "Number:")), 18, "hole_number");
+    yardage_ = panel_box(qt_tr(distance_words(context_.distances).caption), 41, "yardage");
+    par_ = panel_box(qt_tr(HW_TR("Holtwinder", "Par:")), 64, "par");
 
-    fairway_hit_ = new QCheckBox(QStringLiteral("Fairway Hit "), area);
+    fairway_hit_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Fairway Hit ")), area);
     fairway_hit_->setObjectName(QStringLiteral("fairway_hit"));
     fairway_hit_->setGeometry(12, 94, 130, 20);
-    sand_ = new QCheckBox(QStringLiteral("Sand"), area);
+    sand_ = new QCheckBox(qt_tr(HW_TR("Holtwinder", "Sand")), area);
     sand_->setObjectName(QStringLiteral("sand"));
     sand_->setGeometry(12, 114, 130, 20);
 
@@ -277,8 +305,8 @@ void RoundEntryWindow::build_entry_area() {
         label_control(caption(text, area, {x, 4, 84, 16}, Qt::AlignHCenter), box);
         return box;
     };
-    putts_ = count_box(QStringLiteral("P&UTTS"), 158, "putts");
-    score_ = count_box(QStringLiteral("SCO&RE"), 254, "score");
+    putts_ = count_box(qt_tr(HW_TR("Holtwinder", "P&UTTS")), 158, "putts");
+    score_ = count_box(qt_tr(HW_TR("Holtwinder", "SCO&RE")), 254, "score");
     putts_minus_ = button(QStringLiteral("-"), area, {158, 72, 40, 28}, "putts_minus");
     putts_plus_ = button(QStringLiteral("+"), area, {202, 72, 40, 28}, "putts_plus");
     score_minus_ = button(QStringLiteral("-"), area, {254, 72, 40, 28}, "score_minus");
@@ -289,22 +317,23 @@ void RoundEntryWindow::build_entry_area() {
     }
     putts_->installEventFilter(this);
     score_->installEventFilter(this);
-    name_control(putts_minus_, "PUTTS minus one");
-    name_control(putts_plus_, "PUTTS plus one");
-    name_control(score_minus_, "SCORE minus one");
-    name_control(score_plus_, "SCORE plus one");
+    name_control(putts_minus_, HW_TR("Holtwinder", "PUTTS minus one"));
+    name_control(putts_plus_, HW_TR("Holtwinder", "PUTTS plus one"));
+    name_control(score_minus_, HW_TR("Holtwinder", "SCORE minus one"));
+    name_control(score_plus_, HW_TR("Holtwinder", "SCORE plus one"));
 
-    next_hole_ = button(QStringLiteral("NEXT HOLE"), area, {352, 6, 126, 58}, "next_hole");
+    next_hole_ = button(qt_tr(HW_TR("Holtwinder", "NEXT HOLE")), area, {352, 6, 126, 58}, "next_hole");
     QFont bold = font();
     bold.setBold(true);
     next_hole_->setFont(bold);
-    back_up_ = button(QStringLiteral("OOPS - Back Up"), area, {352, 70, 126, 30}, "back_up");
-    enter_round_ = button(QStringLiteral("OK  ENTER ROUND"), area, {484, 6, 126, 58}, "enter_round");
-    cancel_ = button(QStringLiteral("CANCEL"), area, {484, 70, 126, 30}, "cancel");
+    back_up_ = button(qt_tr(HW_TR("Holtwinder", "OOPS - Back Up")), area, {352, 70, 126, 30}, "back_up");
+    enter_round_ =
+        button(qt_tr(HW_TR("Holtwinder", "OK  ENTER ROUND")), area, {484, 6, 126, 58}, "enter_round");
+    cancel_ = button(qt_tr(HW_TR("Holtwinder", "CANCEL")), area, {484, 70, 126, 30}, "cancel");
 }
 
 void RoundEntryWindow::build_card() {
-    auto* card = new QGroupBox(QStringLiteral("Round Summary"), this);
+    auto* card = new QGroupBox(qt_tr(HW_TR("Holtwinder", "Round Summary")), this);
     card->setGeometry(8, 240, 618, 200);
     set_background(card, qt_colour(kCardFrame));
     set_text_colour(card, Qt::white);
@@ -330,10 +359,12 @@ void RoundEntryWindow::build_card() {
     const int in_x = kLeft + kCaptionWidth + 18 * kHoleWidth + kTotalWidth;
     const int all_x = in_x + kTotalWidth;
 
-    const std::string_view rows[] = {
-        "Hole", distance_words(context_.distances).heading, "Par", "Fairway", "Sand", "Putts", "Strokes"};
+    const std::string_view rows[] = {HW_TR("Holtwinder", "Hole"),    distance_words(context_.distances).heading,
+                                     HW_TR("Holtwinder", "Par"),     HW_TR("Holtwinder", "Fairway"),
+                                     HW_TR("Holtwinder", "Sand"),    HW_TR("Holtwinder", "Putts"),
+                                     HW_TR("Holtwinder", "Strokes")};
     for (int row = 0; row < 7; ++row) {
-        caption(qt_text(rows[row]), card, {kLeft, row_y(row), kCaptionWidth - 2, kCellHeight});
+        caption(qt_tr(rows[row]), card, {kLeft, row_y(row), kCaptionWidth - 2, kCellHeight});
     }
     for (int hole = 1; hole <= kHoles; ++hole) {
         const std::string number = std::to_string(hole);
@@ -352,18 +383,18 @@ void RoundEntryWindow::build_card() {
     const auto total_rect = [&](int x, int row) {
         return QRect(x + 1, row_y(row), kTotalWidth - 3, kCellHeight);
     };
-    caption(QStringLiteral("OUT"), card, total_rect(out_x, 4), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "OUT")), card, total_rect(out_x, 4), Qt::AlignHCenter);
     out_putts_ = card_cell(card, total_rect(out_x, 5), "OUT putts");
     out_strokes_ = card_cell(card, total_rect(out_x, 6), "OUT strokes");
-    caption(QStringLiteral("IN"), card, total_rect(in_x, 4), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "IN")), card, total_rect(in_x, 4), Qt::AlignHCenter);
     in_putts_ = card_cell(card, total_rect(in_x, 5), "IN putts");
     in_strokes_ = card_cell(card, total_rect(in_x, 6), "IN strokes");
-    caption(QStringLiteral("ALL"), card, total_rect(all_x, 4), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "ALL")), card, total_rect(all_x, 4), Qt::AlignHCenter);
     all_putts_ = card_cell(card, total_rect(all_x, 5), "ALL putts");
     all_strokes_ = card_cell(card, total_rect(all_x, 6), "ALL strokes");
-    caption(QStringLiteral("PAR"), card, total_rect(in_x, 1), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "PAR")), card, total_rect(in_x, 1), Qt::AlignHCenter);
     par_total_ = card_cell(card, total_rect(in_x, 2), "PAR total");
-    caption(QStringLiteral("SCORE"), card, total_rect(all_x, 1), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "SCORE")), card, total_rect(all_x, 1), Qt::AlignHCenter);
     score_to_par_ = card_cell(card, total_rect(all_x, 2), "SCORE to par");
 }
 

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "datafiles/data_dir.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
-inline constexpr std::string_view kNoCurrentPlayer = "No current player";
+inline constexpr std::string_view kNoCurrentPlayer = HW_TR("Holtwinder", "No current player");
 
 // The player the analyses open on: the name current.plr holds. An empty file holds no name, and
 // a missing or unreadable one none at all.

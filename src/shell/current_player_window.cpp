@@ -8,6 +8,7 @@
 #include "datafiles/player_record.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -19,7 +20,7 @@ constexpr int kCloseDelay = 100;
 
 CurrentPlayerWindow::CurrentPlayerWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context), player_list_(new QComboBox(this)) {
-    setWindowTitle(QStringLiteral("Current Player"));
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Current Player")));
     use_task_window_frame(this);
 
     player_list_->setObjectName(QStringLiteral("player_list"));
@@ -30,7 +31,7 @@ CurrentPlayerWindow::CurrentPlayerWindow(const WindowContext& context, QWidget* 
     // Leaving the text line with a listed name in it would count as choosing that entry; here
     // only a real choice stores a player.
     QObject::disconnect(player_list_->lineEdit(), &QLineEdit::editingFinished, player_list_, nullptr);
-    name_control(player_list_, "Player");
+    name_control(player_list_, HW_TR("Holtwinder", "Player"));
     QFont list_font = player_list_->font();
     list_font.setPointSize(12);
     player_list_->setFont(list_font);

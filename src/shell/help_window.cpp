@@ -9,19 +9,20 @@
 #include "shell/help_topics.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 HelpWindow::HelpWindow(ScreenSize screen, QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(qt_text(kHelpBook));
-    setWindowTitle(QStringLiteral("Holtwinder Help"));
-    name_control(browser_, "Help page");
+    setWindowTitle(qt_tr(HW_TR("Holtwinder", "Holtwinder Help")));
+    name_control(browser_, HW_TR("Holtwinder", "Help page"));
     browser_->setOpenExternalLinks(false);
 
-    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
-    auto* back = new QPushButton(QStringLiteral("&Back"), this);
-    auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
+    auto* contents = new QPushButton(qt_tr(HW_TR("Holtwinder", "&Contents")), this);
+    auto* back = new QPushButton(qt_tr(HW_TR("Holtwinder", "&Back")), this);
+    auto* forward = new QPushButton(qt_tr(HW_TR("Holtwinder", "&Forward")), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, [this] { show_page(kHelpIndexPage); });
@@ -31,8 +32,8 @@ HelpWindow::HelpWindow(ScreenSize screen, QWidget* parent)
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Holtwinder Help")
-                                       : QStringLiteral("Holtwinder Help - %1").arg(title));
+        setWindowTitle(title.isEmpty() ? qt_tr(HW_TR("Holtwinder", "Holtwinder Help"))
+                                       : qt_tr(HW_TR("Holtwinder", "Holtwinder Help - %1")).arg(title));
     });
 
     auto* buttons = new QHBoxLayout;

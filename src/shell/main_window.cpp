@@ -19,6 +19,7 @@
 #include "shell/preferences_window.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -118,12 +119,12 @@ void MainWindow::build_menus() {
     for (const MenuItem& item : menu_items()) {
         QMenu*& menu = menus[item.menu];
         if (menu == nullptr) {
-            menu = menuBar()->addMenu(qt_text(item.menu));
+            menu = menuBar()->addMenu(qt_tr(item.menu));
         }
         if (item.action == MenuAction::Exit) {
             menu->addSeparator();
         }
-        QAction* action = menu->addAction(qt_text(item.item));
+        QAction* action = menu->addAction(qt_tr(item.item));
         switch (item.action) {
             case MenuAction::OpenWindow:
                 connect(action, &QAction::triggered, this, [this, item] {
@@ -169,7 +170,7 @@ bool MainWindow::has_current_player() {
     if (current_player(context_.data)) {
         return true;
     }
-    context_.prompter->notice("Select Current Player");
+    context_.prompter->notice(HW_TR("Holtwinder", "Select Current Player"));
     return false;
 }
 
@@ -180,7 +181,7 @@ void MainWindow::show_tip() {
         return;
     }
     QLineEdit* tip = strip_->tip_box();
-    tip->setText(qt_text(icon->tip));
+    tip->setText(qt_tr(icon->tip));
     const QFontMetrics metrics(tip->font());
     tip->resize(metrics.horizontalAdvance(tip->text()) + 8, metrics.height() + 2);
     tip->move(button->pos());
@@ -279,7 +280,10 @@ void MainWindow::open_task(TaskWindow window, std::optional<WindowMode> mode, bo
 
 void MainWindow::show_current_player() {
     // A label tells a listening screen reader of its new text.
-    current_player_line_->setText(qt_text(current_player_status(context_.data)));
+    const auto name = current_player(context_.data);
+    current_player_line_->setText(
+        name ? QCoreApplication::translate("Holtwinder", "Current player: %1").arg(qt_text(*name))
+             : qt_tr(kNoCurrentPlayer));
     const QString file = QString::fromStdString(context_.data.file(kCurrentPlayerFile).string());
     if (!current_player_watch_.files().contains(file) && QFileInfo::exists(file)) {
         current_player_watch_.addPath(file);

@@ -32,14 +32,14 @@ void save_distance_unit(QSettings& settings, DistanceUnit unit) {
 
 PreferencesDialog::PreferencesDialog(DistanceUnit distances, QWidget* parent)
     : QDialog(parent),
-      yards_(new QRadioButton(qt_text(kYardsOption))),
-      metres_(new QRadioButton(qt_text(kMetresOption))) {
-    setWindowTitle(qt_text(kPreferencesTitle));
+      yards_(new QRadioButton(qt_tr(kYardsOption))),
+      metres_(new QRadioButton(qt_tr(kMetresOption))) {
+    setWindowTitle(qt_tr(kPreferencesTitle));
     setObjectName(QStringLiteral("preferences"));
     auto* layout = new QVBoxLayout(this);
 
     // The group's title is the heading a screen reader names the two options by.
-    auto* group = new QGroupBox(qt_text(kDistancesIn), this);
+    auto* group = new QGroupBox(qt_tr(kDistancesIn), this);
     group->setObjectName(QStringLiteral("distances_in"));
     auto* options = new QVBoxLayout(group);
     yards_->setObjectName(QStringLiteral("yards"));

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "datafiles/distance_units.hpp"
+#include "datafiles/marked_text.hpp"
 
 class QLocale;
 class QRadioButton;
@@ -10,10 +11,10 @@ class QSettings;
 
 namespace hw {
 
-inline constexpr std::string_view kPreferencesTitle = "Preferences";
-inline constexpr std::string_view kDistancesIn = "Distances in";
-inline constexpr std::string_view kYardsOption = "&Yards";
-inline constexpr std::string_view kMetresOption = "&Metres";
+inline constexpr std::string_view kPreferencesTitle = HW_TR("Holtwinder", "Preferences");
+inline constexpr std::string_view kDistancesIn = HW_TR("Holtwinder", "Distances in");
+inline constexpr std::string_view kYardsOption = HW_TR("Holtwinder", "&Yards");
+inline constexpr std::string_view kMetresOption = HW_TR("Holtwinder", "&Metres");
 
 // The unit the golfer chose in File > Preferences..., kept in the program's settings; before any
 // choice, metres where the locale measures in metres and yards elsewhere.

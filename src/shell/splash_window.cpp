@@ -8,6 +8,8 @@
 #include "datafiles/version.hpp"
 #include "shell/data_location.hpp"
 #include "shell/resolution.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -33,7 +35,7 @@ SplashWindow::SplashWindow(ScreenSize screen, QWidget* parent)
     }
     setObjectName(QStringLiteral("Splash"));
     setWindowTitle(QString::fromLatin1(kProgramTitle));
-    setAccessibleName(QString::fromLatin1(kProgramTitle) + QStringLiteral(" is starting"));
+    setAccessibleName(QString::fromLatin1(kProgramTitle) + qt_tr(HW_TR("Holtwinder", " is starting")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QSize size = picture_.isValid() ? picture_.defaultSize() : kFallbackSize;
     const Rect place = centred(screen, size.width(), size.height());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/ui_text.hpp"
+
 namespace hw {
 
 std::span<const ToolbarIcon> toolbar_icons() {
@@ -10,20 +12,31 @@ std::span<const ToolbarIcon> toolbar_icons() {
     // which splits the strip into entering, graphs, and the analyses; the analyses of a whole
     // history follow Worldstats.
     static const auto icons = std::to_array<ToolbarIcon>({
-        {1, "Players", 1.0, false, TaskWindow::PlayerEditor, WindowMode::NewRecord, ":/icons/players.svg"},
-        {2, "Courses", 2.5, false, TaskWindow::CourseEditor, WindowMode::NewRecord, ":/icons/courses.svg"},
-        {3, "Add Round", 4.0, true, TaskWindow::RoundEntry, std::nullopt, ":/icons/add-round.svg"},
-        {5, "Line Graphs", 6.0, true, TaskWindow::LineGraphs, std::nullopt, ":/icons/line-graphs.svg"},
-        {4, "Pie Graphs", 7.5, true, TaskWindow::PieGraphs, std::nullopt, ":/icons/pie-graphs.svg"},
-        {6, "Stroke Calcs.", 9.5, true, TaskWindow::StrokeCalcs, std::nullopt, ":/icons/stroke-calcs.svg"},
-        {7, "Analysis", 11.0, true, TaskWindow::RoundAnalysis, std::nullopt, ":/icons/analysis.svg"},
-        {8, "Report", 12.5, true, TaskWindow::PerformanceReport, std::nullopt, ":/icons/report.svg"},
-        {9, "Rankings", 14.0, true, TaskWindow::PlayerRatings, std::nullopt, ":/icons/rankings.svg"},
-        {10, "Worldstats", 15.5, true, TaskWindow::WorldStats, std::nullopt, ":/icons/worldstats.svg"},
-        {11, "Hole by Hole", 17.0, true, TaskWindow::HoleByHole, std::nullopt, ":/icons/hole-by-hole.svg"},
-        {12, "Seasons and Courses", 18.5, true, TaskWindow::SeasonsAndCourses, std::nullopt,
-         ":/icons/seasons-and-courses.svg"},
-        {13, "Where the Strokes Go", 20.0, true, TaskWindow::StrokesGo, std::nullopt,
+        {1, HW_TR("Holtwinder", "Players"), 1.0, false, TaskWindow::PlayerEditor, WindowMode::NewRecord,
+         ":/icons/players.svg"},
+        {2, HW_TR("Holtwinder", "Courses"), 2.5, false, TaskWindow::CourseEditor, WindowMode::NewRecord,
+         ":/icons/courses.svg"},
+        {3, HW_TR("Holtwinder", "Add Round"), 4.0, true, TaskWindow::RoundEntry, std::nullopt,
+         ":/icons/add-round.svg"},
+        {5, HW_TR("Holtwinder", "Line Graphs"), 6.0, true, TaskWindow::LineGraphs, std::nullopt,
+         ":/icons/line-graphs.svg"},
+        {4, HW_TR("Holtwinder", "Pie Graphs"), 7.5, true, TaskWindow::PieGraphs, std::nullopt,
+         ":/icons/pie-graphs.svg"},
+        {6, HW_TR("Holtwinder", "Stroke Calcs."), 9.5, true, TaskWindow::StrokeCalcs, std::nullopt,
+         ":/icons/stroke-calcs.svg"},
+        {7, HW_TR("Holtwinder", "Analysis"), 11.0, true, TaskWindow::RoundAnalysis, std::nullopt,
+         ":/icons/analysis.svg"},
+        {8, HW_TR("Holtwinder", "Report"), 12.5, true, TaskWindow::PerformanceReport, std::nullopt,
+         ":/icons/report.svg"},
+        {9, HW_TR("Holtwinder", "Rankings"), 14.0, true, TaskWindow::PlayerRatings, std::nullopt,
+         ":/icons/rankings.svg"},
+        {10, HW_TR("Holtwinder", "Worldstats"), 15.5, true, TaskWindow::WorldStats, std::nullopt,
+         ":/icons/worldstats.svg"},
+        {11, HW_TR("Holtwinder", "Hole by Hole"), 17.0, true, TaskWindow::HoleByHole, std::nullopt,
+         ":/icons/hole-by-hole.svg"},
+        {12, HW_TR("Holtwinder", "Seasons and Courses"), 18.5, true, TaskWindow::SeasonsAndCourses,
+         std::nullopt, ":/icons/seasons-and-courses.svg"},
+        {13, HW_TR("Holtwinder", "Where the Strokes Go"), 20.0, true, TaskWindow::StrokesGo, std::nullopt,
          ":/icons/where-the-strokes-go.svg"},
     });
     return icons;
@@ -56,24 +69,38 @@ ToolbarGeometry toolbar_geometry(int icon_size) {
 std::span<const MenuItem> menu_items() {
     using enum MenuAction;
     static const auto items = std::to_array<MenuItem>({
-        {"&File", "Create &Worldstats File", OpenWindow, TaskWindow::WorldStats, true, std::nullopt, true},
-        {"&File", "&Back Up All Data...", OpenDialog, TaskWindow::SeasonBackup, false, std::nullopt, false},
-        {"&File", "&Restore All Data...", OpenDialog, TaskWindow::SeasonRestore, false, std::nullopt, false},
-        {"&File", "&Preferences...", Preferences, TaskWindow::PlayerEditor, false, std::nullopt, false},
-        {"&File", "E&xit", Exit, TaskWindow::PlayerEditor, false, std::nullopt, false},
-        {"&Player", "&New", OpenWindow, TaskWindow::PlayerEditor, false, WindowMode::NewRecord, true},
-        {"&Player", "&Edit", OpenWindow, TaskWindow::PlayerEditor, false, WindowMode::EditRecords, true},
-        {"&Player", "&Remove", OpenWindow, TaskWindow::PlayerRemoval, false, WindowMode::RemovePlayer, true},
-        {"&Player", "&Current", OpenWindow, TaskWindow::CurrentPlayer, false, std::nullopt, false},
-        {"&Course", "&New", OpenWindow, TaskWindow::CourseEditor, false, WindowMode::NewRecord, true},
-        {"&Course", "&View / Edit", OpenWindow, TaskWindow::CourseEditor, false, WindowMode::EditRecords,
-         true},
-        {"&Course", "&Remove", OpenWindow, TaskWindow::CourseDeletion, false, std::nullopt, false},
-        {"&Statistics", "&Hole by Hole", OpenWindow, TaskWindow::HoleByHole, true, std::nullopt, true},
-        {"&Statistics", "&Seasons and Courses", OpenWindow, TaskWindow::SeasonsAndCourses, true, std::nullopt,
-         true},
-        {"&Statistics", "&Where the Strokes Go", OpenWindow, TaskWindow::StrokesGo, true, std::nullopt, true},
-        {"&Help", "&Press <F1> for Help", None, TaskWindow::PlayerEditor, false, std::nullopt, false},
+        {HW_TR("Holtwinder", "&File"), HW_TR("Holtwinder", "Create &Worldstats File"), OpenWindow,
+         TaskWindow::WorldStats, true, std::nullopt, true},
+        {HW_TR("Holtwinder", "&File"), HW_TR("Holtwinder", "&Back Up All Data..."), OpenDialog,
+         TaskWindow::SeasonBackup, false, std::nullopt, false},
+        {HW_TR("Holtwinder", "&File"), HW_TR("Holtwinder", "&Restore All Data..."), OpenDialog,
+         TaskWindow::SeasonRestore, false, std::nullopt, false},
+        {HW_TR("Holtwinder", "&File"), HW_TR("Holtwinder", "&Preferences..."), Preferences,
+         TaskWindow::PlayerEditor, false, std::nullopt, false},
+        {HW_TR("Holtwinder", "&File"), HW_TR("Holtwinder", "E&xit"), Exit, TaskWindow::PlayerEditor, false,
+         std::nullopt, false},
+        {HW_TR("Holtwinder", "&Player"), HW_TR("Holtwinder", "&New"), OpenWindow, TaskWindow::PlayerEditor,
+         false, WindowMode::NewRecord, true},
+        {HW_TR("Holtwinder", "&Player"), HW_TR("Holtwinder", "&Edit"), OpenWindow, TaskWindow::PlayerEditor,
+         false, WindowMode::EditRecords, true},
+        {HW_TR("Holtwinder", "&Player"), HW_TR("Holtwinder", "&Remove"), OpenWindow,
+         TaskWindow::PlayerRemoval, false, WindowMode::RemovePlayer, true},
+        {HW_TR("Holtwinder", "&Player"), HW_TR("Holtwinder", "&Current"), OpenWindow,
+         TaskWindow::CurrentPlayer, false, std::nullopt, false},
+        {HW_TR("Holtwinder", "&Course"), HW_TR("Holtwinder", "&New"), OpenWindow, TaskWindow::CourseEditor,
+         false, WindowMode::NewRecord, true},
+        {HW_TR("Holtwinder", "&Course"), HW_TR("Holtwinder", "&View / Edit"), OpenWindow,
+         TaskWindow::CourseEditor, false, WindowMode::EditRecords, true},
+        {HW_TR("Holtwinder", "&Course"), HW_TR("Holtwinder", "&Remove"), OpenWindow,
+         TaskWindow::CourseDeletion, false, std::nullopt, false},
+        {HW_TR("Holtwinder", "&Statistics"), HW_TR("Holtwinder", "&Hole by Hole"), OpenWindow,
+         TaskWindow::HoleByHole, true, std::nullopt, true},
+        {HW_TR("Holtwinder", "&Statistics"), HW_TR("Holtwinder", "&Seasons and Courses"), OpenWindow,
+         TaskWindow::SeasonsAndCourses, true, std::nullopt, true},
+        {HW_TR("Holtwinder", "&Statistics"), HW_TR("Holtwinder", "&Where the Strokes Go"), OpenWindow,
+         TaskWindow::StrokesGo, true, std::nullopt, true},
+        {HW_TR("Holtwinder", "&Help"), HW_TR("Holtwinder", "&Press <F1> for Help"), None,
+         TaskWindow::PlayerEditor, false, std::nullopt, false},
     });
     return items;
 }

@@ -10,6 +10,7 @@
 
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -90,7 +91,7 @@ ToolbarStrip::ToolbarStrip(int icon_size, QWidget* parent)
     }
 
     tip_box_->setObjectName(QStringLiteral("ToolTip"));
-    name_control(tip_box_, "Tip");
+    name_control(tip_box_, HW_TR("Holtwinder", "Tip"));
     tip_box_->setFrame(false);
     tip_box_->setReadOnly(true);
     tip_box_->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "ui/qt_canvas_accessibility.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -97,7 +98,7 @@ double QtCanvas::text_height() const {
 }
 
 double QtCanvas::text_width(std::string_view text) const {
-    return QFontMetricsF(font_).horizontalAdvance(qt_text(text));
+    return QFontMetricsF(font_).horizontalAdvance(qt_tr(text));
 }
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
@@ -132,16 +133,16 @@ void CanvasWidget::resizeEvent(QResizeEvent*) {
 void frame_graph_window(QWidget* window, CanvasWidget* surface, QSize screen, std::string_view surface_name,
                         Prompter* prompter, const std::function<void()>& change_player) {
     auto* menus = new QMenuBar(window);
-    QMenu* file = menus->addMenu(QStringLiteral("&File"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"), window, &QWidget::close);
+    QMenu* file = menus->addMenu(qt_tr(HW_TR("Holtwinder", "&File")));
+    QAction* exit = file->addAction(qt_tr(HW_TR("Holtwinder", "E&xit")), window, &QWidget::close);
     add_save_picture_action(file, exit, surface, prompter);
     add_print_action(file, exit, surface, prompter);
-    QMenu* player = menus->addMenu(QStringLiteral("&Player"));
-    player->addAction(QStringLiteral("&Change"), window, change_player);
+    QMenu* player = menus->addMenu(qt_tr(HW_TR("Holtwinder", "&Player")));
+    player->addAction(qt_tr(HW_TR("Holtwinder", "&Change")), window, change_player);
 
     // Shown only when the menus do not fit; a screen reader still needs its name.
     if (auto* more = menus->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
-        name_control(more, "More menus");
+        name_control(more, HW_TR("Holtwinder", "More menus"));
     }
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -61,7 +61,7 @@ class DescribedPiece : public QAccessibleInterface {
 class DescribedLine : public DescribedPiece, public ReadOnlyText {
   public:
     DescribedLine(CanvasWidget* canvas, QAccessibleInterface* parent, const std::string& line)
-        : DescribedPiece(canvas, parent), ReadOnlyText(qt_text(line)) {}
+        : DescribedPiece(canvas, parent), ReadOnlyText(qt_tr(line)) {}
 
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name ? shown() : QString();
@@ -78,7 +78,7 @@ class DescribedHeader : public DescribedPiece {
   public:
     DescribedHeader(CanvasWidget* canvas, QAccessibleInterface* table, const std::string& heading,
                     QAccessible::Role role)
-        : DescribedPiece(canvas, table), heading_(qt_text(heading)), role_(role) {}
+        : DescribedPiece(canvas, table), heading_(qt_tr(heading)), role_(role) {}
 
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name ? heading_ : QString();
@@ -125,7 +125,7 @@ class DescribedTableCell : public DescribedPiece, public QAccessibleTableCellInt
 class DescribedTableView : public DescribedPiece, public QAccessibleTableInterface {
   public:
     DescribedTableView(CanvasWidget* canvas, QAccessibleInterface* parent, const DescribedTable& described)
-        : DescribedPiece(canvas, parent), name_(qt_text(described.name)) {
+        : DescribedPiece(canvas, parent), name_(qt_tr(described.name)) {
         for (const auto& heading : described.row_headers) {
             row_headers_.push_back(adopt(new DescribedHeader(canvas, this, heading, QAccessible::RowHeader)));
         }
@@ -222,7 +222,7 @@ DescribedTableCell::DescribedTableCell(CanvasWidget* canvas, DescribedTableView*
                                        const DescribedTable& described, int row, int column)
     : DescribedPiece(canvas, table),
       ReadOnlyText(
-          qt_text(described.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].text)
+          qt_tr(described.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].text)
               .trimmed()),
       table_(table),
       row_(row),

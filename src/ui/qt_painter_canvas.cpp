@@ -108,7 +108,7 @@ void PainterCanvas::text(double x, double y, std::string_view text, Rgb colour) 
     const PainterState state(painter_);
     painter_.setFont(font_);
     painter_.setPen(to_qcolor(colour));
-    painter_.drawText(QPointF(x, y + QFontMetricsF(font_, painter_.device()).ascent()), qt_text(text));
+    painter_.drawText(QPointF(x, y + QFontMetricsF(font_, painter_.device()).ascent()), qt_tr(text));
 }
 
 double PainterCanvas::text_height() const {
@@ -116,7 +116,7 @@ double PainterCanvas::text_height() const {
 }
 
 double PainterCanvas::text_width(std::string_view text) const {
-    return QFontMetricsF(font_, painter_.device()).horizontalAdvance(qt_text(text));
+    return QFontMetricsF(font_, painter_.device()).horizontalAdvance(qt_tr(text));
 }
 
 }  // namespace hw

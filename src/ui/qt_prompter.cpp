@@ -34,7 +34,9 @@ int width_for_title(const QMessageBox& box) {
 
 int show_box(QWidget* parent, QMessageBox::Icon icon, std::string_view title, std::string_view text,
              QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button) {
-    QMessageBox box(icon, qt_text(title), qt_text(text), buttons, parent);
+    // Messages and titles the computations mark with HW_TR("Holtwinder", ...) speak the program's
+    // language; a message put together from parts stays as it is.
+    QMessageBox box(icon, qt_tr(title), qt_tr(text), buttons, parent);
     box.setDefaultButton(default_button);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(width_for_title(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),

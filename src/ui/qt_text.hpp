@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -12,6 +13,14 @@ inline QString qt_text(std::string_view text) {
 }
 inline std::string std_text(const QString& text) {
     return text.toUtf8().toStdString();
+}
+
+// A text marked with HW_TR("Holtwinder", text) in the computations, in the language of the windows:
+// the English text itself where no translation is installed or none has it (a text put together
+// from parts, a name from the data).
+inline QString qt_tr(std::string_view text) {
+    const std::string source(text);
+    return QCoreApplication::translate("Holtwinder", source.c_str());
 }
 
 }  // namespace hw

@@ -192,7 +192,7 @@ void close_on_escape(QWidget* window) {
 }
 
 void name_control(QWidget* control, std::string_view accessible_name) {
-    control->setAccessibleName(qt_text(accessible_name));
+    control->setAccessibleName(qt_tr(accessible_name));
 }
 
 QToolButton* browse_arrow(Qt::ArrowType type, std::string_view accessible_name, QWidget* parent) {

@@ -83,7 +83,8 @@ void keep_content_size(QWidget* window);
 // Escape closes the window, as it does a dialog, from whichever of its controls has the focus.
 void close_on_escape(QWidget* window);
 
-// The name a screen reader gives a control that has no visible label ("Players", "Putts 3").
+// The name a screen reader gives a control that has no visible label ("Players", "Putts 3"), in the
+// language of the windows when it is marked with HW_TR.
 void name_control(QWidget* control, std::string_view accessible_name);
 
 // The flat arrow an editor browses its records with, named for screen readers ("Previous").

@@ -11,6 +11,8 @@
 #include <array>
 
 #include "ui/qt_canvas.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -39,9 +41,9 @@ QString ask_picture_file(QWidget* parent, const QString& suggested) {
         filters << QString::fromLatin1(filter.filter);
     }
     QString chosen_filter;
-    QString file =
-        QFileDialog::getSaveFileName(parent, QStringLiteral("Save Picture"), folder + "/" + suggested,
-                                     filters.join(QStringLiteral(";;")), &chosen_filter);
+    QString file = QFileDialog::getSaveFileName(parent, qt_tr(HW_TR("Holtwinder", "Save Picture")),
+                                                folder + "/" + suggested, filters.join(QStringLiteral(";;")),
+                                                &chosen_filter);
     if (file.isEmpty()) {
         return {};
     }
@@ -62,9 +64,9 @@ QString ask_table_file(QWidget* parent, const QString& suggested) {
     if (folder.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    QString file =
-        QFileDialog::getSaveFileName(parent, QStringLiteral("Export Table"), folder + "/" + suggested,
-                                     QStringLiteral("CSV table (*.csv)"));
+    QString file = QFileDialog::getSaveFileName(parent, qt_tr(HW_TR("Holtwinder", "Export Table")),
+                                                folder + "/" + suggested,
+                                                qt_tr(HW_TR("Holtwinder", "CSV table (*.csv)")));
     if (file.isEmpty()) {
         return {};
     }
@@ -178,7 +180,7 @@ void print_recipe_picture(QWidget* window, QSize size, const PicturePainter& pai
 
 QAction* add_save_picture_action(QMenu* file, QAction* before, const CanvasWidget* surface,
                                  Prompter* prompter) {
-    auto* action = new QAction(QStringLiteral("&Save Picture..."), file);
+    auto* action = new QAction(qt_tr(HW_TR("Holtwinder", "&Save Picture...")), file);
     QObject::connect(action, &QAction::triggered, file,
                      [surface, prompter] { save_surface_picture(*surface, *prompter); });
     file->insertAction(before, action);
@@ -186,7 +188,7 @@ QAction* add_save_picture_action(QMenu* file, QAction* before, const CanvasWidge
 }
 
 QAction* add_print_action(QMenu* file, QAction* before, const CanvasWidget* surface, Prompter* prompter) {
-    auto* action = new QAction(QStringLiteral("&Print..."), file);
+    auto* action = new QAction(qt_tr(HW_TR("Holtwinder", "&Print...")), file);
     QObject::connect(action, &QAction::triggered, file,
                      [surface, prompter] { print_surface_picture(*surface, *prompter); });
     file->insertAction(before, action);

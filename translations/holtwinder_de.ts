@@ -1,0 +1,1343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Holtwinder</name>
+    <message>
+        <source>No current player</source>
+        <translation>Kein aktueller Spieler</translation>
+    </message>
+    <message>
+        <source>Current Player</source>
+        <translation>Aktueller Spieler</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Holtwinder Help</source>
+        <translation>Holtwinder-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Holtwinder Help - %1</source>
+        <translation>Holtwinder-Hilfe - %1</translation>
+    </message>
+    <message>
+        <source>Select Current Player</source>
+        <translation>Aktuellen Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Current player: %1</source>
+        <translation>Aktueller Spieler: %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Plätze</translation>
+    </message>
+    <message>
+        <source>Add Round</source>
+        <translation>Runde eintragen</translation>
+    </message>
+    <message>
+        <source>Line Graphs</source>
+        <translation>Liniendiagramme</translation>
+    </message>
+    <message>
+        <source>Pie Graphs</source>
+        <translation>Kreisdiagramme</translation>
+    </message>
+    <message>
+        <source>Stroke Calcs.</source>
+        <translation>Schlagrechner</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Rankings</source>
+        <translation>Wertungen</translation>
+    </message>
+    <message>
+        <source>Worldstats</source>
+        <translation>Worldstats</translation>
+    </message>
+    <message>
+        <source>Hole by Hole</source>
+        <translation>Loch für Loch</translation>
+    </message>
+    <message>
+        <source>Seasons and Courses</source>
+        <translation>Saisons und Plätze</translation>
+    </message>
+    <message>
+        <source>Where the Strokes Go</source>
+        <translation>Wo die Schläge bleiben</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Create &amp;Worldstats File</source>
+        <translation>&amp;Worldstats-Datei erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up All Data...</source>
+        <translation>Alle Daten &amp;sichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All Data...</source>
+        <translation>Alle Daten wieder&amp;herstellen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation>&amp;Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Current</source>
+        <translation>&amp;Aktueller Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Course</source>
+        <translation>&amp;Platz</translation>
+    </message>
+    <message>
+        <source>&amp;View / Edit</source>
+        <translation>&amp;Ansehen / Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>&amp;Hole by Hole</source>
+        <translation>&amp;Loch für Loch</translation>
+    </message>
+    <message>
+        <source>&amp;Seasons and Courses</source>
+        <translation>&amp;Saisons und Plätze</translation>
+    </message>
+    <message>
+        <source>&amp;Where the Strokes Go</source>
+        <translation>&amp;Wo die Schläge bleiben</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Press &lt;F1&gt; for Help</source>
+        <translation>Hilfe mit &lt;F1&gt; &amp;aufrufen</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Wechseln</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <translation>Weitere Menüs</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Holtwinder Graphs</source>
+        <translation>Holtwinder-Diagramme</translation>
+    </message>
+    <message>
+        <source>Select Player</source>
+        <translation>Spieler wählen</translation>
+    </message>
+    <message>
+        <source>PLAYER SCORING PROGRESSION</source>
+        <translation>SCORE-VERLAUF DES SPIELERS</translation>
+    </message>
+    <message>
+        <source>Performance report table</source>
+        <translation>Tabelle des Leistungsberichts</translation>
+    </message>
+    <message>
+        <source>Player Performance Report</source>
+        <translation>Leistungsbericht des Spielers</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Round</source>
+        <translation>&amp;Runde</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorherige</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächste</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>Round Analysis</source>
+        <translation>Rundenanalyse</translation>
+    </message>
+    <message>
+        <source>Round Info</source>
+        <translation>Rundeninfo</translation>
+    </message>
+    <message>
+        <source>Select Current Player from Main Window</source>
+        <translation>Aktuellen Spieler im Hauptfenster wählen</translation>
+    </message>
+    <message>
+        <source>OVERALL</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>Select graph to view at right</source>
+        <translation>Diagramm rechts auswählen</translation>
+    </message>
+    <message>
+        <source>Rows on a red ground: the three hardest holes</source>
+        <translation>Zeilen auf rotem Grund: die drei schwersten Löcher</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>&amp;Course and tees:</source>
+        <translation>&amp;Platz und Abschläge:</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Rows on a red ground</source>
+        <translation>Zeilen auf rotem Grund</translation>
+    </message>
+    <message>
+        <source>Hole chart</source>
+        <translation>Lochdiagramm</translation>
+    </message>
+    <message>
+        <source>Between table and chart</source>
+        <translation>Zwischen Tabelle und Diagramm</translation>
+    </message>
+    <message>
+        <source>one of the three hardest holes</source>
+        <translation>eines der drei schwersten Löcher</translation>
+    </message>
+    <message>
+        <source>Bars:</source>
+        <translation>Balken:</translation>
+    </message>
+    <message>
+        <source>under +0.50</source>
+        <translation>unter +0.50</translation>
+    </message>
+    <message>
+        <source>+0.50 to +1.00</source>
+        <translation>+0.50 bis +1.00</translation>
+    </message>
+    <message>
+        <source>over +1.00</source>
+        <translation>über +1.00</translation>
+    </message>
+    <message>
+        <source>Average to par per hole</source>
+        <translation>Durchschnitt zu Par je Loch</translation>
+    </message>
+    <message>
+        <source>Hole by hole table</source>
+        <translation>Tabelle Loch für Loch</translation>
+    </message>
+    <message>
+        <source>In red: the three hardest holes</source>
+        <translation>In Rot: die drei schwersten Löcher</translation>
+    </message>
+    <message>
+        <source>Hole</source>
+        <translation>Loch</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>To par</source>
+        <translation>Zu Par</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bester</translation>
+    </message>
+    <message>
+        <source>Putts</source>
+        <translation>Putts</translation>
+    </message>
+    <message>
+        <source>Fairways %</source>
+        <translation>Fairways %</translation>
+    </message>
+    <message>
+        <source>GIR %</source>
+        <translation>GIR %</translation>
+    </message>
+    <message>
+        <source>Up &amp; down %</source>
+        <translation>Up &amp; Down %</translation>
+    </message>
+    <message>
+        <source>Sand saves</source>
+        <translation>Sand Saves</translation>
+    </message>
+    <message>
+        <source>Sand save %</source>
+        <translation>Sand Save %</translation>
+    </message>
+    <message>
+        <source>3-putts</source>
+        <translation>Drei-Putts</translation>
+    </message>
+    <message>
+        <source>Eagles</source>
+        <translation>Eagles</translation>
+    </message>
+    <message>
+        <source>Birdies</source>
+        <translation>Birdies</translation>
+    </message>
+    <message>
+        <source>Pars</source>
+        <translation>Pars</translation>
+    </message>
+    <message>
+        <source>Bogeys</source>
+        <translation>Bogeys</translation>
+    </message>
+    <message>
+        <source>Doubles</source>
+        <translation>Doppelbogeys</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table...</source>
+        <translation>Tabelle &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>18-hole rounds</source>
+        <translation>18-Loch-Runden</translation>
+    </message>
+    <message>
+        <source>9-hole rounds</source>
+        <translation>Neun-Loch-Runden</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>Löcher</translation>
+    </message>
+    <message>
+        <source>Putts per hole</source>
+        <translation>Putts je Loch</translation>
+    </message>
+    <message>
+        <source>Putts per 18</source>
+        <translation>Putts je 18</translation>
+    </message>
+    <message>
+        <source>Strokes per 18</source>
+        <translation>Schläge je 18</translation>
+    </message>
+    <message>
+        <source>To par per 18</source>
+        <translation>Zu Par je 18</translation>
+    </message>
+    <message>
+        <source>3-putts per 18</source>
+        <translation>Drei-Putts je 18</translation>
+    </message>
+    <message>
+        <source>Birdies or better per 18</source>
+        <translation>Birdies oder besser je 18</translation>
+    </message>
+    <message>
+        <source>Doubles or worse per 18</source>
+        <translation>Doppelbogeys oder schlechter je 18</translation>
+    </message>
+    <message>
+        <source>Best 18</source>
+        <translation>Beste 18</translation>
+    </message>
+    <message>
+        <source>better</source>
+        <translation>besser</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <translation>schlechter</translation>
+    </message>
+    <message>
+        <source>the same</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>By s&amp;eason</source>
+        <translation>Nach S&amp;aison</translation>
+    </message>
+    <message>
+        <source>By c&amp;ourse</source>
+        <translation>Nach P&amp;latz</translation>
+    </message>
+    <message>
+        <source>Showing</source>
+        <translation>Angezeigt</translation>
+    </message>
+    <message>
+        <source>To par per 18 by season</source>
+        <translation>Zu Par je 18 nach Saison</translation>
+    </message>
+    <message>
+        <source>To par per 18 by course</source>
+        <translation>Zu Par je 18 nach Platz</translation>
+    </message>
+    <message>
+        <source>▲ better than the season before, ▼ worse, ► the same</source>
+        <translation>▲ besser als die Saison davor, ▼ schlechter, ► gleich</translation>
+    </message>
+    <message>
+        <source>Undated</source>
+        <translation>Ohne Datum</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Seasons and courses table</source>
+        <translation>Tabelle Saisons und Plätze</translation>
+    </message>
+    <message>
+        <source>Best 18 date</source>
+        <translation>Datum der besten 18</translation>
+    </message>
+    <message>
+        <source>All rounds (blue), best third (green)</source>
+        <translation>Alle Runden (blau), bestes Drittel (grün)</translation>
+    </message>
+    <message>
+        <source>All rounds</source>
+        <translation>Alle Runden</translation>
+    </message>
+    <message>
+        <source>Best third</source>
+        <translation>Bestes Drittel</translation>
+    </message>
+    <message>
+        <source>Strokes above par per 18 holes, by part</source>
+        <translation>Schläge über Par je 18 Löcher, nach Bereich</translation>
+    </message>
+    <message>
+        <source>Par 3 tee shots</source>
+        <translation>Abschläge auf Par 3</translation>
+    </message>
+    <message>
+        <source>After fairways hit</source>
+        <translation>Nach Fairway getroffen</translation>
+    </message>
+    <message>
+        <source>After fairways missed</source>
+        <translation>Nach Fairway verfehlt</translation>
+    </message>
+    <message>
+        <source>From bunkers</source>
+        <translation>Aus Bunkern</translation>
+    </message>
+    <message>
+        <source>Putting</source>
+        <translation>Putten</translation>
+    </message>
+    <message>
+        <source>Other holes</source>
+        <translation>Andere Löcher</translation>
+    </message>
+    <message>
+        <source>Strokes chart</source>
+        <translation>Schlagdiagramm</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Play at least 3 rounds to compare with your best third.</source>
+        <translation>Spielen Sie mindestens 3 Runden, um mit Ihrem besten Drittel zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Your rounds play like your best third in every part.</source>
+        <translation>Ihre Runden laufen in jedem Bereich wie Ihr bestes Drittel.</translation>
+    </message>
+    <message>
+        <source>Where the strokes go table</source>
+        <translation>Tabelle Wo die Schläge bleiben</translation>
+    </message>
+    <message>
+        <source>Worst third</source>
+        <translation>Schlechtestes Drittel</translation>
+    </message>
+    <message>
+        <source>To gain</source>
+        <translation>Zu gewinnen</translation>
+    </message>
+    <message>
+        <source>Back Up All Data</source>
+        <translation>Alle Daten sichern</translation>
+    </message>
+    <message>
+        <source>Restore All Data</source>
+        <translation>Alle Daten wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Snapshots of all data, taken before changes (the newest %1 are kept):</source>
+        <translation>&amp;Schnappschüsse aller Daten, vor Änderungen angelegt (die neuesten %1 bleiben):</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Anlass</translation>
+    </message>
+    <message>
+        <source>&amp;From a file...</source>
+        <translation>Aus einer &amp;Datei...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Restore All Data From a File</source>
+        <translation>Alle Daten aus einer Datei wiederherstellen</translation>
+    </message>
+    <message>
+        <source>First Name, Last Name and Sex of player required</source>
+        <translation>Vorname, Nachname und Geschlecht des Spielers erforderlich</translation>
+    </message>
+    <message>
+        <source>Player Deleted</source>
+        <translation>Spieler gelöscht</translation>
+    </message>
+    <message>
+        <source>Create new player under Player &gt; New</source>
+        <translation>Neuen Spieler unter Spieler &gt; Neu anlegen</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>Neuer Spieler</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Edit Player</source>
+        <translation>Spieler bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create New Player</source>
+        <translation>Neuen Spieler anlegen</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Save Player</source>
+        <translation>Spieler speichern</translation>
+    </message>
+    <message>
+        <source>OK to delete?</source>
+        <translation>Wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation>Spieler entfernen</translation>
+    </message>
+    <message>
+        <source>Select Player to Delete</source>
+        <translation>Zu löschenden Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Permanent Record Deletion</source>
+        <translation>Endgültiges Löschen</translation>
+    </message>
+    <message>
+        <source>Deleting Course</source>
+        <translation>Platz wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Adjusting Course Contact Information Database</source>
+        <translation>Kontaktdaten der Plätze werden angepasst</translation>
+    </message>
+    <message>
+        <source>Adjusting Course Tee Settings Information Database</source>
+        <translation>Abschlagsdaten der Plätze werden angepasst</translation>
+    </message>
+    <message>
+        <source>Removing rounds for players on selected course</source>
+        <translation>Runden der Spieler auf dem gewählten Platz werden entfernt</translation>
+    </message>
+    <message>
+        <source>Removal complete</source>
+        <translation>Entfernen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Delete Course</source>
+        <translation>Platz löschen</translation>
+    </message>
+    <message>
+        <source>Select Course to Delete</source>
+        <translation>Zu löschenden Platz wählen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>New Course Form</source>
+        <translation>Neuer Platz</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Course Details</source>
+        <translation>Platzdaten</translation>
+    </message>
+    <message>
+        <source>Add New Course</source>
+        <translation>Neuen Platz anlegen</translation>
+    </message>
+    <message>
+        <source>View/Edit Course</source>
+        <translation>Platz ansehen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>Save Course</source>
+        <translation>Platz speichern</translation>
+    </message>
+    <message>
+        <source>Select Tees</source>
+        <translation>Abschlag wählen</translation>
+    </message>
+    <message>
+        <source>Course Rating between 60 and 80 required</source>
+        <translation>Course Rating zwischen 60 und 80 erforderlich</translation>
+    </message>
+    <message>
+        <source>Yardage Value out of range</source>
+        <translation>Yards-Wert außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Par Value out of range (3-6)</source>
+        <translation>Par-Wert außerhalb des Bereichs (3-6)</translation>
+    </message>
+    <message>
+        <source>Course information was not archived</source>
+        <translation>Platzdaten wurden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Course changes were not saved</source>
+        <translation>Änderungen am Platz wurden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Course information archived</source>
+        <translation>Platzdaten gespeichert</translation>
+    </message>
+    <message>
+        <source>Enter another set of tees for this course ?</source>
+        <translation>Weiteren Abschlag für diesen Platz eingeben?</translation>
+    </message>
+    <message>
+        <source>More Tee Settings ? </source>
+        <translation>Weitere Abschläge?</translation>
+    </message>
+    <message>
+        <source>Course changes archived</source>
+        <translation>Änderungen am Platz gespeichert</translation>
+    </message>
+    <message>
+        <source>Select Player from List</source>
+        <translation>Spieler aus der Liste wählen</translation>
+    </message>
+    <message>
+        <source>Max. score exceeded</source>
+        <translation>Höchster Score überschritten</translation>
+    </message>
+    <message>
+        <source>Score cannot be less than putts</source>
+        <translation>Score kann nicht kleiner als die Putts sein</translation>
+    </message>
+    <message>
+        <source>Chip in or hole it out from the fairway ?</source>
+        <translation>Chip-in oder vom Fairway eingelocht?</translation>
+    </message>
+    <message>
+        <source>Chip In ?</source>
+        <translation>Chip-in?</translation>
+    </message>
+    <message>
+        <source>Really that many putts?</source>
+        <translation>Wirklich so viele Putts?</translation>
+    </message>
+    <message>
+        <source>Bad Putting ?</source>
+        <translation>Schlecht geputtet?</translation>
+    </message>
+    <message>
+        <source>Did you reach this par 4 in 1 ?</source>
+        <translation>Dieses Par 4 mit einem Schlag erreicht?</translation>
+    </message>
+    <message>
+        <source>Big Drive ?</source>
+        <translation>Langer Drive?</translation>
+    </message>
+    <message>
+        <source>Did you reach this par 5 in 2 ?</source>
+        <translation>Dieses Par 5 mit zwei Schlägen erreicht?</translation>
+    </message>
+    <message>
+        <source>Big Hitter? </source>
+        <translation>Longhitter?</translation>
+    </message>
+    <message>
+        <source>Check entry</source>
+        <translation>Eingabe prüfen</translation>
+    </message>
+    <message>
+        <source>Review entries ... rounds are NOT removable, check totals</source>
+        <translation>Eingaben prüfen ... Runden können NICHT entfernt werden, Summen kontrollieren</translation>
+    </message>
+    <message>
+        <source>Entries OK ?</source>
+        <translation>Eingaben in Ordnung?</translation>
+    </message>
+    <message>
+        <source>Check Entries</source>
+        <translation>Eingaben prüfen</translation>
+    </message>
+    <message>
+        <source>Check Date</source>
+        <translation>Datum prüfen</translation>
+    </message>
+    <message>
+        <source>Round Stored</source>
+        <translation>Runde gespeichert</translation>
+    </message>
+    <message>
+        <source>Error writing round file ... round NOT stored</source>
+        <translation>Fehler beim Schreiben der Rundendatei ... Runde NICHT gespeichert</translation>
+    </message>
+    <message>
+        <source>No course on file yet: add one with Course &gt; New</source>
+        <translation>Noch kein Platz erfasst: mit Platz &gt; Neu einen anlegen</translation>
+    </message>
+    <message>
+        <source>Discard the holes entered so far?</source>
+        <translation>Die bisher eingegebenen Löcher verwerfen?</translation>
+    </message>
+    <message>
+        <source>100 rounds on file .. deleting first</source>
+        <translation>100 Runden erfasst .. die erste wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Round Entry</source>
+        <translation>Runde eintragen</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yer</source>
+        <translation>Spi&amp;eler</translation>
+    </message>
+    <message>
+        <source>C&amp;ourse</source>
+        <translation>P&amp;latz</translation>
+    </message>
+    <message>
+        <source>&amp;Tees</source>
+        <translation>&amp;Abschlag</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>Co&amp;mments</source>
+        <translation>&amp;Kommentare</translation>
+    </message>
+    <message>
+        <source>Number of Holes </source>
+        <translation>Anzahl Löcher </translation>
+    </message>
+    <message>
+        <source>Front 9</source>
+        <translation>Vordere Neun</translation>
+    </message>
+    <message>
+        <source>Back 9</source>
+        <translation>Hintere Neun</translation>
+    </message>
+    <message>
+        <source>Current Hole</source>
+        <translation>Aktuelles Loch</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Yardage:</source>
+        <translation>Yards:</translation>
+    </message>
+    <message>
+        <source>Par:</source>
+        <translation>Par:</translation>
+    </message>
+    <message>
+        <source>Fairway Hit </source>
+        <translation>Fairway getroffen </translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>PUTTS minus one</source>
+        <translation>PUTTS minus eins</translation>
+    </message>
+    <message>
+        <source>PUTTS plus one</source>
+        <translation>PUTTS plus eins</translation>
+    </message>
+    <message>
+        <source>SCORE minus one</source>
+        <translation>SCORE minus eins</translation>
+    </message>
+    <message>
+        <source>SCORE plus one</source>
+        <translation>SCORE plus eins</translation>
+    </message>
+    <message>
+        <source>OOPS - Back Up</source>
+        <translation>HOPPLA - Zurück</translation>
+    </message>
+    <message>
+        <source>Round Summary</source>
+        <translation>Rundenübersicht</translation>
+    </message>
+    <message>
+        <source>Stroke Adjustment Calculations</source>
+        <translation>Schlagkorrektur-Berechnungen</translation>
+    </message>
+    <message>
+        <source>NEW API</source>
+        <translation>NEUER API</translation>
+    </message>
+    <message>
+        <source>Last API</source>
+        <translation>Letzter API</translation>
+    </message>
+    <message>
+        <source>Change from Last:</source>
+        <translation>Änderung zum letzten:</translation>
+    </message>
+    <message>
+        <source>Player Ratings</source>
+        <translation>Spielerwertung</translation>
+    </message>
+    <message>
+        <source>Ratings Summary</source>
+        <translation>Wertungsübersicht</translation>
+    </message>
+    <message>
+        <source>Rank vs. Opponents  (players entered into holtwinder)</source>
+        <translation>Rang gegen Gegner  (in Holtwinder erfasste Spieler)</translation>
+    </message>
+    <message>
+        <source>Rank in</source>
+        <translation>Rang in</translation>
+    </message>
+    <message>
+        <source>Reference %1</source>
+        <translation>Vergleich %1</translation>
+    </message>
+    <message>
+        <source>Reference %1 picture</source>
+        <translation>Bild zu Vergleich %1</translation>
+    </message>
+    <message>
+        <source>World Stats File Preparation</source>
+        <translation>Worldstats-Datei vorbereiten</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>World Stat ID #</source>
+        <translation>Stats-ID #</translation>
+    </message>
+    <message>
+        <source>Remember ID</source>
+        <translation>ID merken</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>ID File Check</source>
+        <translation>ID-Datei prüfen</translation>
+    </message>
+    <message>
+        <source>Computing ZRK API</source>
+        <translation>ZRK-API berechnen</translation>
+    </message>
+    <message>
+        <source>Compiling Stats</source>
+        <translation>Statistik erstellen</translation>
+    </message>
+    <message>
+        <source>Preparing File</source>
+        <translation>Datei vorbereiten</translation>
+    </message>
+    <message>
+        <source>Information to Upload</source>
+        <translation>Zu übertragende Angaben</translation>
+    </message>
+    <message>
+        <source>File Prepared</source>
+        <translation>Datei vorbereitet</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorheriger Eintrag</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächster Eintrag</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>SAVE COURSE</source>
+        <translation>PLATZ SPEICHERN</translation>
+    </message>
+    <message>
+        <source>COURSE INFORMATION</source>
+        <translation>PLATZINFORMATION</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>: the three hardest holes</source>
+        <translation>: die drei schwersten Löcher</translation>
+    </message>
+    <message>
+        <source> better than the season before, </source>
+        <translation> besser als die Saison davor, </translation>
+    </message>
+    <message>
+        <source> worse, </source>
+        <translation> schlechter, </translation>
+    </message>
+    <message>
+        <source> the same</source>
+        <translation> gleich</translation>
+    </message>
+    <message>
+        <source>Course bars</source>
+        <translation>Balken nach Platz</translation>
+    </message>
+    <message>
+        <source>Season line</source>
+        <translation>Linie nach Saison</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>FERTIG</translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>TOTAL RATING</source>
+        <translation>WERTUNG GESAMT</translation>
+    </message>
+    <message>
+        <source>PLAYER AVERAGES</source>
+        <translation>SPIELERSCHNITTE</translation>
+    </message>
+    <message>
+        <source>PREPARE FILES</source>
+        <translation>DATEIEN ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>9 Holes</source>
+        <translation>9 Löcher</translation>
+    </message>
+    <message>
+        <source>18 Holes</source>
+        <translation>18 Löcher</translation>
+    </message>
+    <message>
+        <source>P&amp;UTTS</source>
+        <translation>P&amp;UTTS</translation>
+    </message>
+    <message>
+        <source>SCO&amp;RE</source>
+        <translation>SCO&amp;RE</translation>
+    </message>
+    <message>
+        <source>NEXT HOLE</source>
+        <translation>NÄCHSTES LOCH</translation>
+    </message>
+    <message>
+        <source>OK  ENTER ROUND</source>
+        <translation>OK  RUNDE EINTRAGEN</translation>
+    </message>
+    <message>
+        <source>Fairway</source>
+        <translation>Fairway</translation>
+    </message>
+    <message>
+        <source>Strokes</source>
+        <translation>Schläge</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>GES.</translation>
+    </message>
+    <message>
+        <source>PAR</source>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source> is starting</source>
+        <translation> startet</translation>
+    </message>
+    <message>
+        <source>Driving Accuracy</source>
+        <translation>Fairways getroffen</translation>
+    </message>
+    <message>
+        <source>Greens</source>
+        <translation>Grüns</translation>
+    </message>
+    <message>
+        <source>Sand %</source>
+        <translation>Sand %</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>Course Number</source>
+        <translation>Platznummer</translation>
+    </message>
+    <message>
+        <source>Course Name</source>
+        <translation>Platzname</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Club Pro</source>
+        <translation>Clubpro</translation>
+    </message>
+    <message>
+        <source>Greens Fees</source>
+        <translation>Greenfee</translation>
+    </message>
+    <message>
+        <source>Carts Available</source>
+        <translation>Carts verfügbar</translation>
+    </message>
+    <message>
+        <source>Cart Fee</source>
+        <translation>Cart-Gebühr</translation>
+    </message>
+    <message>
+        <source>Carts Mandatory</source>
+        <translation>Cart-Pflicht</translation>
+    </message>
+    <message>
+        <source>Tee Times Required ? </source>
+        <translation>Startzeiten nötig? </translation>
+    </message>
+    <message>
+        <source>Tees</source>
+        <translation>Abschlag</translation>
+    </message>
+    <message>
+        <source>Rating 1</source>
+        <translation>Rating 1</translation>
+    </message>
+    <message>
+        <source>Rating 2</source>
+        <translation>Rating 2</translation>
+    </message>
+    <message>
+        <source>HOLE</source>
+        <translation>LOCH</translation>
+    </message>
+    <message>
+        <source>YARDS</source>
+        <translation>YARDS</translation>
+    </message>
+    <message>
+        <source>Player Number</source>
+        <translation>Spielernummer</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Spitzname</translation>
+    </message>
+    <message>
+        <source>Home Course</source>
+        <translation>Heimatplatz</translation>
+    </message>
+    <message>
+        <source>Strengths / Weaknesses</source>
+        <translation>Stärken / Schwächen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Country (3)</source>
+        <translation>Land (3)</translation>
+    </message>
+    <message>
+        <source>State/Prov (2)</source>
+        <translation>Region (2)</translation>
+    </message>
+    <message>
+        <source># of rounds</source>
+        <translation>Anz. Runden</translation>
+    </message>
+    <message>
+        <source>ZRK API</source>
+        <translation>ZRK-API</translation>
+    </message>
+    <message>
+        <source>Greens %</source>
+        <translation>Grüns %</translation>
+    </message>
+    <message>
+        <source>Scoring Avg.</source>
+        <translation>Score-Schnitt</translation>
+    </message>
+    <message>
+        <source>The API calculated by Holtwinder is for bracketing of users within the ZRK World Amateur Rankings. The API is in no way affiliated with any other golf organization.</source>
+        <translation>Der von Holtwinder berechnete API dient nur der Einstufung in den ZRK World Amateur Rankings und hat mit keinem anderen Golfverband zu tun.</translation>
+    </message>
+    <message>
+        <source>Although we have previously offered a Handicap Calculation routine within Holtwinder, we have been forced to remove it for legal reasons. As legal breakthroughs permit, we will add Handicap Routines. Press &lt;F1&gt; for the mathematical basis of the API.</source>
+        <translation>Die frühere Handicap-Berechnung in Holtwinder mussten wir aus rechtlichen Gründen entfernen. Sobald es rechtlich möglich ist, kommt sie zurück. &lt;F1&gt; zeigt die mathematische Grundlage des API.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 strokes per 18)</source>
+        <translation>%1 (%2 Schläge je 18)</translation>
+    </message>
+    <message>
+        <source>%1, then %2 (%3)</source>
+        <translation>%1, dann %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise first: %1.</source>
+        <translation>Zuerst üben: %1.</translation>
+    </message>
+    <message>
+        <source>the only round</source>
+        <translation>die einzige Runde</translation>
+    </message>
+    <message>
+        <source>all %1 rounds</source>
+        <translation>alle %1 Runden</translation>
+    </message>
+    <message>
+        <source>the last %1 round</source>
+        <translation>die letzte Runde</translation>
+    </message>
+    <message>
+        <source>the last %1 rounds</source>
+        <translation>die letzten %1 Runden</translation>
+    </message>
+    <message>
+        <source>%1 season, %2 round</source>
+        <translation>Saison %1, %2 Runde</translation>
+    </message>
+    <message>
+        <source>%1 season, %2 rounds</source>
+        <translation>Saison %1, %2 Runden</translation>
+    </message>
+    <message>
+        <source>%1 at %2 from the %3 tees, %4</source>
+        <translation>%1 auf %2 von den Abschlägen %3, %4</translation>
+    </message>
+</context>
+</TS>
