@@ -272,14 +272,6 @@
         <translation>Zeilen auf rotem Grund: die drei schwersten Löcher</translation>
     </message>
     <message>
-        <source>&amp;Player:</source>
-        <translation>&amp;Spieler:</translation>
-    </message>
-    <message>
-        <source>&amp;Course and tees:</source>
-        <translation>&amp;Platz und Abschläge:</translation>
-    </message>
-    <message>
         <source>Peri&amp;od:</source>
         <translation>&amp;Zeitraum:</translation>
     </message>
@@ -1338,6 +1330,46 @@
     <message>
         <source>%1 at %2 from the %3 tees, %4</source>
         <translation>%1 auf %2 von den Abschlägen %3, %4</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>METRES</source>
+        <translation>METER</translation>
+    </message>
+    <message>
+        <source>Metres:</source>
+        <translation>Meter:</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>Entfernungen in</translation>
+    </message>
+    <message>
+        <source>&amp;Yards</source>
+        <translation>&amp;Yards</translation>
+    </message>
+    <message>
+        <source>&amp;Metres</source>
+        <translation>&amp;Meter</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yer:</source>
+        <translation>Spi&amp;eler:</translation>
+    </message>
+    <message>
+        <source>Course and &amp;tees:</source>
+        <translation>Platz und &amp;Abschläge:</translation>
     </message>
 </context>
 </TS>
