@@ -1,5 +1,5 @@
 # A desktop install: the program and the CLI, a menu entry, the icon in the sizes an icon theme
-# looks for, and the help pages.
+# looks for, and the help pages (the German ones in help/de).
 include(GNUInstallDirs)
 install(TARGETS holtwinder holtwinder-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS holtwinder-picture LIBRARY DESTINATION ${HOLTWINDER_PICTURE_MODULE_INSTALL_DIR})

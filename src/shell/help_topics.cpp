@@ -70,4 +70,15 @@ std::span<const std::string_view> help_pages() {
     return pages;
 }
 
+std::string help_source(std::string_view page, HelpLanguage language,
+                        const std::function<bool(std::string_view)>& has_page) {
+    if (language == HelpLanguage::German) {
+        const std::string german = std::string(kGermanHelpFolder) + std::string(page);
+        if (has_page(std::string_view(german).substr(0, german.find('#')))) {
+            return german;
+        }
+    }
+    return std::string(page);
+}
+
 }  // namespace hw

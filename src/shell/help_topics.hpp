@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "shell/window_registry.hpp"
@@ -19,5 +21,15 @@ std::string_view help_page(TaskWindow window);
 
 // Every page of the book, the contents page first.
 std::span<const std::string_view> help_pages();
+
+// The languages the book is written in. The German pages sit in the book's folder "de/", under
+// the English pages' file names, and link to one another as the English pages do.
+enum class HelpLanguage { English, German };
+inline constexpr std::string_view kGermanHelpFolder = "de/";
+
+// Where a page of the book ("api.html#basis") is read in `language`: the German page
+// ("de/api.html#basis") when `has_page` finds it in the book ("de/api.html"), else the English one.
+std::string help_source(std::string_view page, HelpLanguage language,
+                        const std::function<bool(std::string_view)>& has_page);
 
 }  // namespace hw

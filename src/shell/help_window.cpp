@@ -1,5 +1,6 @@
 #include "shell/help_window.hpp"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -13,8 +14,12 @@
 
 namespace hw {
 
-HelpWindow::HelpWindow(ScreenSize screen, QWidget* parent)
-    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+HelpLanguage help_language_of(const QLocale& locale) {
+    return locale.language() == QLocale::German ? HelpLanguage::German : HelpLanguage::English;
+}
+
+HelpWindow::HelpWindow(ScreenSize screen, QWidget* parent, HelpLanguage language)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)), language_(language) {
     setObjectName(qt_text(kHelpBook));
     setWindowTitle(qt_tr(HW_TR("Holtwinder", "Holtwinder Help")));
     name_control(browser_, HW_TR("Holtwinder", "Help page"));
@@ -52,7 +57,11 @@ HelpWindow::HelpWindow(ScreenSize screen, QWidget* parent)
 }
 
 void HelpWindow::show_page(std::string_view page) {
-    browser_->setSource(QUrl(qt_text(kHelpRoot) + qt_text(page)));
+    const std::string source = help_source(page, language_, [](std::string_view book_page) {
+        return QFile::exists(QStringLiteral(":/") + qt_text(kHelpBook) + QStringLiteral("/") +
+                             qt_text(book_page));
+    });
+    browser_->setSource(QUrl(qt_text(kHelpRoot) + qt_text(source)));
 }
 
 }  // namespace hw

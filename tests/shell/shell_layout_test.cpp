@@ -193,6 +193,99 @@ TEST(HelpBook, EveryWindowHasItsPageAndTheContentsReachEveryPage) {
     }
 }
 
+// The places a page can be linked to: its id="..." attributes.
+std::set<std::string> anchors_of(const std::string& html) {
+    std::set<std::string> ids;
+    const std::regex id(R"re(\sid="([^"]*)")re");
+    for (std::sregex_iterator i(html.begin(), html.end(), id), end; i != end; ++i) {
+        ids.insert((*i)[1]);
+    }
+    return ids;
+}
+
+// The German book is the English one page for page: every English page has its German page,
+// compiled in under de/, with the same places to link to; and the German pages link only to
+// German pages, to places that are on them, so a German reader never lands in the English book.
+TEST(GermanHelpBook, EveryEnglishPageHasItsGermanPageAndGermanLinksStayGerman) {
+    const auto resources = compiled_resources();
+    ASSERT_FALSE(resources.empty()) << "resources.qrc not found beside the sources";
+    const std::string root = ":/" + std::string(kHelpBook) + "/";
+    const std::string german_root = root + std::string(kGermanHelpFolder);
+
+    std::set<std::string> english_files;
+    for (const auto& entry : std::filesystem::directory_iterator(kResources / "help")) {
+        if (entry.path().extension() == ".html") {
+            english_files.insert(entry.path().filename().string());
+        }
+    }
+    for (const auto page : help_pages()) {
+        english_files.insert(std::string(page));
+    }
+
+    const std::regex link(R"re(href="([^"#]*)(?:#([^"]*))?")re");
+    for (const auto& page : english_files) {
+        const auto it = resources.find(german_root + page);
+        ASSERT_NE(it, resources.end()) << "de/" << page << " is not compiled into the program";
+        ASSERT_EQ(it->second, "help/de/" + page);
+        ASSERT_TRUE(std::filesystem::exists(kResources / it->second)) << it->second;
+        const std::string german = slurp(kResources / it->second);
+        const std::string english = slurp(kResources / "help" / page);
+        EXPECT_NE(german.find("<title>"), std::string::npos) << "de/" << page;
+        EXPECT_NE(german.find("</html>"), std::string::npos) << "de/" << page;
+        EXPECT_EQ(german.find("TODO"), std::string::npos) << "de/" << page;
+        EXPECT_EQ(anchors_of(german), anchors_of(english))
+            << "de/" << page << " has other places than " << page;
+
+        for (std::sregex_iterator l(german.begin(), german.end(), link), end; l != end; ++l) {
+            const std::string target = (*l)[1].length() == 0 ? page : std::string((*l)[1]);
+            ASSERT_EQ(target.find(':'), std::string::npos)
+                << "de/" << page << " links out of the book: " << target;
+            ASSERT_EQ(target.find('/'), std::string::npos)
+                << "de/" << page << " links out of de/: " << target;
+            ASSERT_TRUE(resources.contains(german_root + target)) << "de/" << page << " links to " << target;
+            if ((*l)[2].matched) {
+                EXPECT_TRUE(
+                    anchors_of(slurp(kResources / "help" / "de" / target)).contains(std::string((*l)[2])))
+                    << "de/" << page << " links to a missing place in de/" << target;
+            }
+        }
+    }
+}
+
+// A German reader gets the German page, at the same place on it; where the book has no German
+// page, the English one. An English reader always gets the English page.
+TEST(GermanHelpBook, SourceIsTheGermanPageWhereTheBookHasIt) {
+    const auto only_index = [](std::string_view page) { return page == "de/index.html"; };
+    struct Case {
+        std::string_view page;
+        HelpLanguage language;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"index.html", HelpLanguage::German, "de/index.html"},
+        {"index.html#top", HelpLanguage::German, "de/index.html#top"},
+        {"api.html#basis", HelpLanguage::German, "api.html#basis"},
+        {"rounds.html", HelpLanguage::German, "rounds.html"},
+        {"index.html", HelpLanguage::English, "index.html"},
+        {"api.html#basis", HelpLanguage::English, "api.html#basis"},
+    };
+    std::vector<std::string> asked;
+    for (const auto& c : cases) {
+        EXPECT_EQ(help_source(c.page, c.language, only_index), c.expected) << c.page;
+    }
+    help_source("api.html#basis", HelpLanguage::German, [&asked](std::string_view page) {
+        asked.emplace_back(page);
+        return true;
+    });
+    EXPECT_EQ(asked, std::vector<std::string>{"de/api.html"})
+        << "the book is asked for the file, not the place on it";
+    help_source("api.html", HelpLanguage::English, [&asked](std::string_view page) {
+        asked.emplace_back(page);
+        return true;
+    });
+    EXPECT_EQ(asked.size(), 1U) << "an English reader needs no German page";
+}
+
 TEST(HelpBook, ToolbarAndSplashPicturesAreCompiledIn) {
     const auto resources = compiled_resources();
     std::vector<std::string> pictures{":/splash.svg"};
