@@ -43,7 +43,9 @@ class TranslatedWindows : public ::testing::Test {
         for (QAction* top : main.menuBar()->actions()) {
             QStringList items;
             for (QAction* action : top->menu()->actions()) {
-                items << action->text();
+                if (!action->isSeparator()) {
+                    items << action->text();
+                }
             }
             menus.emplace_back(top->text(), items);
         }
@@ -69,7 +71,7 @@ TEST_F(TranslatedWindows, AGermanDesktopGetsGermanMenusIconsAndStatusLine) {
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&Datei",
          {"&Worldstats-Datei erstellen", "Alle Daten &sichern...", "Alle Daten wieder&herstellen...",
-          "&Beenden"}},
+          "&Einstellungen...", "&Beenden"}},
         {"&Spieler", {"&Neu", "&Bearbeiten", "&Entfernen", "&Aktueller Spieler"}},
         {"&Platz", {"&Neu", "&Ansehen / Bearbeiten", "&Entfernen"}},
         {"S&tatistik", {"&Loch für Loch", "&Saisons und Plätze", "&Wo die Schläge bleiben"}},
