@@ -87,11 +87,7 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 2);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    // Tab leaves the table for the next control; the arrow keys walk its cells.
-    table_->setTabKeyNavigation(false);
+    set_up_figure_table(table_);
     name_control(table_, kHoleTableName);
 
     chart_ = new CanvasWidget(this);

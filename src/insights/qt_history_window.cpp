@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 
@@ -69,6 +70,21 @@ QLabel* new_title_line(QWidget* parent) {
     title->setFont(font);
     title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return title;
+}
+
+QLabel* new_showing_line(QWidget* parent) {
+    QLabel* line = new_title_line(parent);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    line->setFocusPolicy(Qt::StrongFocus);
+    name_control(line, HW_TR("Holtwinder", "Showing"));
+    return line;
+}
+
+void set_up_figure_table(QTableView* table) {
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table->setTabKeyNavigation(false);
 }
 
 void show_title(QLabel* title_line, const std::string& text) {

@@ -11,14 +11,15 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QMenuBar;
+class QTableView;
 class QWidget;
 
 namespace hw {
 
-// What the windows of a player's whole history (Hole by Hole, Seasons and Courses) share. Each
-// follows the data (shell/data_follower.hpp): when the files change it reads them again, keeping
-// the player and the choices shown where they still exist, and says the analyses' message when
-// its player is gone.
+// What the windows of a player's whole history (Hole by Hole, Seasons and Courses, Where the
+// Strokes Go) share. Each follows the data (shell/data_follower.hpp): when the files change it
+// reads them again, keeping the player and the choices shown where they still exist, and says the
+// analyses' message when its player is gone.
 
 // The current player of the data folder; without one, the golfer is told to choose one in the
 // main window and the text is empty.
@@ -38,6 +39,12 @@ bool refill_player_list(QComboBox* list, const DataDir& dir, const std::string& 
 
 // The bold line above the figures that says whose figures they are, or why there are none.
 QLabel* new_title_line(QWidget* parent);
+// The same line reached from the keyboard and named "Showing", so that a screen reader says it in
+// the window's reading order.
+QLabel* new_showing_line(QWidget* parent);
+// A table of figures to read, not to edit: one cell chosen at a time, the arrow keys walk its
+// cells and Tab leaves it for the next control.
+void set_up_figure_table(QTableView* table);
 // Shows `text` on the title line; a line named for the keyboard ("Showing") also carries it as its
 // description, which a screen reader says after the name.
 void show_title(QLabel* title_line, const std::string& text);

@@ -51,14 +51,9 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     layout->setMenuBar(menus);
 
     auto* choices = new QHBoxLayout;
-    player_list_ = new QComboBox(this);
-    player_list_->setObjectName(QStringLiteral("player_list"));
-    player_list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* player_label = new QLabel(qt_tr(HW_TR("Holtwinder", "Pla&yer:")), this);
-    label_control(player_label, player_list_);
-    choices->addWidget(player_label);
-    choices->addWidget(player_list_);
-    choices->addSpacing(24);
+    player_list_ = new_pick_list(this, "player_list");
+    add_labelled_list(choices, HW_TR("Holtwinder", "Pla&yer:"), player_list_);
+    choices->addSpacing(12);
     by_season_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "By s&eason")), this);
     by_season_->setObjectName(QStringLiteral("by_season"));
     by_course_ = new QRadioButton(qt_tr(HW_TR("Holtwinder", "By c&ourse")), this);
@@ -72,10 +67,7 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     choices->addStretch(1);
     layout->addLayout(choices);
 
-    title_line_ = new_title_line(this);
-    title_line_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    title_line_->setFocusPolicy(Qt::StrongFocus);
-    name_control(title_line_, HW_TR("Holtwinder", "Showing"));
+    title_line_ = new_showing_line(this);
     layout->addWidget(title_line_);
 
     model_ = new SeasonsTableModel(this);
@@ -85,11 +77,7 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     table_->setItemDelegate(new MarkDelegate(table_));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    // Tab leaves the table for the next control; the arrow keys walk its cells.
-    table_->setTabKeyNavigation(false);
+    set_up_figure_table(table_);
     name_control(table_, kSeasonsTableName);
     layout->addWidget(table_, 3);
 

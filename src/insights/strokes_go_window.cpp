@@ -52,10 +52,7 @@ StrokesGoWindow::StrokesGoWindow(const WindowContext& context, QWidget* parent)
     choices->addStretch(1);
     layout->addLayout(choices);
 
-    title_line_ = new_title_line(this);
-    title_line_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    title_line_->setFocusPolicy(Qt::StrongFocus);
-    name_control(title_line_, HW_TR("Holtwinder", "Showing"));
+    title_line_ = new_showing_line(this);
     layout->addWidget(title_line_);
 
     model_ = new StrokesTableModel(this);
@@ -66,11 +63,7 @@ StrokesGoWindow::StrokesGoWindow(const WindowContext& context, QWidget* parent)
     // Rows a line high; the table is as tall as its seven rows, the chart takes the rest.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    // Tab leaves the table for the next control; the arrow keys walk its cells.
-    table_->setTabKeyNavigation(false);
+    set_up_figure_table(table_);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     name_control(table_, kStrokesTableName);
