@@ -246,7 +246,7 @@ void HoleByHoleWindow::show_period() {
     model_->show_table(hole_table(*figures_));
     table_legend_->setVisible(!figures_->hardest.empty());
     show_title(title_line_,
-               hole_by_hole_title(*figures_, [](std::string_view text) { return std_text(qt_tr(text)); }));
+               hole_by_hole_title(*figures_, qt_wording));
     draw_chart();
 }
 

@@ -184,7 +184,7 @@ void StrokesGoWindow::show_period() {
     fit_table();
     show_title(title_line_, strokes_title(*figures_));
     practise_line_->setText(
-        qt_text(hw::practise_line(*figures_, [](std::string_view text) { return std_text(qt_tr(text)); })));
+        qt_text(hw::practise_line(*figures_, qt_wording)));
     practise_line_->show();
     draw_chart();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ui/canvas_description.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -55,6 +56,11 @@ class Canvas {
     // surface nobody reads (a printer page) ignores it.
     virtual void describe(std::string_view /*line*/) {}
     virtual void describe_table(DescribedTable /*table*/) {}
+
+    // A marked text (HW_TR) in the language the surface shows, for a text a recipe puts together
+    // from a pattern and figures: a window's surface words it in the desktop's language; pictures
+    // drawn by the command line and the tests' surfaces keep the English.
+    virtual std::string wording(std::string_view marked) const { return as_written(marked); }
 };
 
 }  // namespace hw

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/ui_text.hpp"
+
 namespace hw {
 
 // The program's name: the title of every message box that has no title of its own.
@@ -20,6 +22,11 @@ class Prompter {
     virtual bool ask(std::string_view text, std::string_view title = kProgramName) = 0;
     // A warning with the stop icon and one OK button.
     virtual void stop_notice(std::string_view text, std::string_view title = kProgramName) = 0;
+
+    // A marked text (HW_TR) in the language the messages speak, for a message put together from
+    // a pattern and names: the windows' message boxes word it in the desktop's language; the
+    // command line and the tests keep the English.
+    virtual std::string wording(std::string_view marked) const { return as_written(marked); }
 };
 
 }  // namespace hw

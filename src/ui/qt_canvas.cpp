@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt_canvas_accessibility.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
 #include "ui/ui_text.hpp"
@@ -99,6 +100,10 @@ double QtCanvas::text_height() const {
 
 double QtCanvas::text_width(std::string_view text) const {
     return QFontMetricsF(font_).horizontalAdvance(qt_tr(text));
+}
+
+std::string QtCanvas::wording(std::string_view marked) const {
+    return qt_wording(marked);
 }
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {

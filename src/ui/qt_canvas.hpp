@@ -40,6 +40,7 @@ class QtCanvas : public Canvas {
     double text_width(std::string_view text) const override;
     void describe(std::string_view line) override;
     void describe_table(DescribedTable table) override;
+    std::string wording(std::string_view marked) const override;
 
     // What the drawing says in words, for the accessibility tree; `changed` hears every change.
     const CanvasDescription& description() const { return description_; }

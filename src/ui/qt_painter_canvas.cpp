@@ -119,4 +119,8 @@ double PainterCanvas::text_width(std::string_view text) const {
     return QFontMetricsF(font_, painter_.device()).horizontalAdvance(qt_tr(text));
 }
 
+std::string PainterCanvas::wording(std::string_view marked) const {
+    return qt_wording(marked);
+}
+
 }  // namespace hw

@@ -30,6 +30,7 @@ class PainterCanvas : public Canvas {
     void text(double x, double y, std::string_view text, Rgb colour) override;
     double text_height() const override;
     double text_width(std::string_view text) const override;
+    std::string wording(std::string_view marked) const override;
 
   private:
     QPainter& painter_;

@@ -60,4 +60,8 @@ void QtPrompter::stop_notice(std::string_view text, std::string_view title) {
     show_box(parent_, QMessageBox::Critical, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+std::string QtPrompter::wording(std::string_view marked) const {
+    return qt_wording(marked);
+}
+
 }  // namespace hw

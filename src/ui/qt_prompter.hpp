@@ -14,6 +14,7 @@ class QtPrompter : public Prompter {
     void notice(std::string_view text, std::string_view title = kProgramName) override;
     bool ask(std::string_view text, std::string_view title = kProgramName) override;
     void stop_notice(std::string_view text, std::string_view title = kProgramName) override;
+    std::string wording(std::string_view marked) const override;
 
   private:
     QWidget* parent_;

@@ -23,4 +23,9 @@ inline QString qt_tr(std::string_view text) {
     return QCoreApplication::translate("Holtwinder", source.c_str());
 }
 
+// The same, for a computation that puts a text together from a translated pattern (a TextWording).
+inline std::string qt_wording(std::string_view marked) {
+    return std_text(qt_tr(marked));
+}
+
 }  // namespace hw
