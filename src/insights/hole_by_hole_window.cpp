@@ -245,8 +245,7 @@ void HoleByHoleWindow::show_period() {
     figures_->distances = context_.distances;
     model_->show_table(hole_table(*figures_));
     table_legend_->setVisible(!figures_->hardest.empty());
-    show_title(title_line_,
-               hole_by_hole_title(*figures_, qt_wording));
+    show_title(title_line_, hole_by_hole_title(*figures_, qt_wording));
     draw_chart();
 }
 

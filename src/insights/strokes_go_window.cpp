@@ -183,8 +183,7 @@ void StrokesGoWindow::show_period() {
     model_->show_table(strokes_table(*figures_));
     fit_table();
     show_title(title_line_, strokes_title(*figures_));
-    practise_line_->setText(
-        qt_text(hw::practise_line(*figures_, qt_wording)));
+    practise_line_->setText(qt_text(hw::practise_line(*figures_, qt_wording)));
     practise_line_->show();
     draw_chart();
 }
