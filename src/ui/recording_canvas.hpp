@@ -26,6 +26,11 @@ class RecordingCanvas : public Canvas {
     double text_width(std::string_view text) const override { return 7.0 * static_cast<double>(text.size()); }
     void describe(std::string_view line) override;
     void describe_table(DescribedTable table) override;
+    std::string wording(std::string_view marked) const override { return language(marked); }
+
+    // How this surface words a marked pattern; a test sets another language to see the recipe
+    // put its texts together from translated patterns.
+    TextWording language = as_written;
 
     const std::vector<std::string>& calls() const { return calls_; }
     // The calls that begin with this word ("line", "text", ...).

@@ -21,6 +21,11 @@ class RecordingPrompter : public Prompter {
     void notice(std::string_view text, std::string_view title = kProgramName) override;
     bool ask(std::string_view text, std::string_view title = kProgramName) override;
     void stop_notice(std::string_view text, std::string_view title = kProgramName) override;
+    std::string wording(std::string_view marked) const override { return language(marked); }
+
+    // How the messages word a marked pattern; a test sets another language to see a message put
+    // together from translated patterns.
+    TextWording language = as_written;
 
     // Answers for the next questions, in order; once used up, `default_answer` holds.
     void script_answers(std::initializer_list<bool> answers);
