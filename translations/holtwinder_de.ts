@@ -1371,5 +1371,213 @@
         <source>Course and &amp;tees:</source>
         <translation>Platz und &amp;Abschläge:</translation>
     </message>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written ... check the folder and give the name .svg, .png or .pdf</source>
+        <translation>%1 kann nicht geschrieben werden ... Ordner prüfen und den Namen mit .svg, .png oder .pdf angeben</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The window could not be printed ... check the printer</source>
+        <translation>Das Fenster konnte nicht gedruckt werden ... Drucker prüfen</translation>
+    </message>
+    <message>
+        <source>%1, %2 tees (%3 round)</source>
+        <translation>%1, Abschläge %2 (%3 Runde)</translation>
+    </message>
+    <message>
+        <source>%1, %2 tees (%3 rounds)</source>
+        <translation>%1, Abschläge %2 (%3 Runden)</translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <translation>Letzte %1</translation>
+    </message>
+    <message>
+        <source>%1 round</source>
+        <translation>%1 Runde</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 Runden</translation>
+    </message>
+    <message>
+        <source>%1; %2 left out, its tee set no longer on file</source>
+        <translation>%1; %2 nicht gezählt, ihr Abschlag ist nicht mehr erfasst</translation>
+    </message>
+    <message>
+        <source>%1; %2 left out, their tee sets no longer on file</source>
+        <translation>%1; %2 nicht gezählt, ihre Abschläge sind nicht mehr erfasst</translation>
+    </message>
+    <message>
+        <source>Hole by Hole: %1</source>
+        <translation>Loch für Loch: %1</translation>
+    </message>
+    <message>
+        <source>Bar colours: green under +0.50, blue +0.50 to +1.00, red over +1.00 strokes to par</source>
+        <translation>Balkenfarben: grün unter +0.50, blau +0.50 bis +1.00, rot über +1.00 Schläge zu Par</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Hole %1</source>
+        <translation>Loch %1</translation>
+    </message>
+    <message>
+        <source>%1 (hardest)</source>
+        <translation>%1 (schwerstes)</translation>
+    </message>
+    <message>
+        <source>%1, hardest</source>
+        <translation>%1, schwerstes</translation>
+    </message>
+    <message>
+        <source>Hardest:</source>
+        <translation>Schwerste:</translation>
+    </message>
+    <message>
+        <source>Hardest: %1</source>
+        <translation>Schwerste: %1</translation>
+    </message>
+    <message>
+        <source>Hole %1, par %2: not played</source>
+        <translation>Loch %1, Par %2: nicht gespielt</translation>
+    </message>
+    <message>
+        <source>Hole %1, par %2: average %3, level par</source>
+        <translation>Loch %1, Par %2: Durchschnitt %3, genau Par</translation>
+    </message>
+    <message>
+        <source>Hole %1, par %2: average %3, %4 under par</source>
+        <translation>Loch %1, Par %2: Durchschnitt %3, %4 unter Par</translation>
+    </message>
+    <message>
+        <source>Hole %1, par %2: average %3, %4 over par</source>
+        <translation>Loch %1, Par %2: Durchschnitt %3, %4 über Par</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written ... check the folder</source>
+        <translation>%1 kann nicht geschrieben werden ... Ordner prüfen</translation>
+    </message>
+    <message>
+        <source>better than %1</source>
+        <translation>besser als %1</translation>
+    </message>
+    <message>
+        <source>worse than %1</source>
+        <translation>schlechter als %1</translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation>gleich wie %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 to par per 18</source>
+        <translation>%1: %2 zu Par je 18</translation>
+    </message>
+    <message>
+        <source>%1: %2 to par per 18, %3</source>
+        <translation>%1: %2 zu Par je 18, %3</translation>
+    </message>
+    <message>
+        <source>Seasons and Courses: %1</source>
+        <translation>Saisons und Plätze: %1</translation>
+    </message>
+    <message>
+        <source>%1 by course, %2</source>
+        <translation>%1 nach Platz, %2</translation>
+    </message>
+    <message>
+        <source>%1 by season, %2</source>
+        <translation>%1 nach Saison, %2</translation>
+    </message>
+    <message>
+        <source>GIR % here counts every green reached in par minus 2 strokes or fewer; the report counts only greens reached in exactly par minus 2.</source>
+        <translation>GIR % zählt hier jedes Grün, das mit Par minus 2 Schlägen oder weniger erreicht wurde; der Leistungsbericht zählt nur Grüns, die mit genau Par minus 2 erreicht wurden.</translation>
+    </message>
+    <message>
+        <source>%1: not played</source>
+        <translation>%1: nicht gespielt</translation>
+    </message>
+    <message>
+        <source>%1: all rounds %2, best third %3 strokes per 18</source>
+        <translation>%1: alle Runden %2, bestes Drittel %3 Schläge je 18</translation>
+    </message>
+    <message>
+        <source>%1: all rounds %2 strokes per 18</source>
+        <translation>%1: alle Runden %2 Schläge je 18</translation>
+    </message>
+    <message>
+        <source>Where the Strokes Go: %1</source>
+        <translation>Wo die Schläge bleiben: %1</translation>
+    </message>
+    <message>
+        <source>%1 hole</source>
+        <translation>%1 Loch</translation>
+    </message>
+    <message>
+        <source>%1 holes</source>
+        <translation>%1 Löcher</translation>
+    </message>
+    <message>
+        <source>%1, %2 per hole</source>
+        <translation>%1, %2 je Loch</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>beyond the best third</source>
+        <translation>über dem besten Drittel</translation>
+    </message>
+    <message>
+        <source>%1 strokes per 18</source>
+        <translation>%1 Schläge je 18</translation>
+    </message>
+    <message>
+        <source>%1, no rounds in %2</source>
+        <translation>%1, keine Runden in %2</translation>
+    </message>
+    <message>
+        <source>%1, no rounds</source>
+        <translation>%1, keine Runden</translation>
+    </message>
+    <message>
+        <source>%1, the only round</source>
+        <translation>%1, die einzige Runde</translation>
+    </message>
+    <message>
+        <source>%1, the last round</source>
+        <translation>%1, die letzte Runde</translation>
+    </message>
+    <message>
+        <source>%1, all %2</source>
+        <translation>%1, alle %2</translation>
+    </message>
+    <message>
+        <source>%1, the last %2</source>
+        <translation>%1, die letzten %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 season, %3</source>
+        <translation>%1, Saison %2, %3</translation>
+    </message>
 </context>
 </TS>

@@ -62,9 +62,10 @@ std::vector<TeeSetChoice> tee_set_choices(const PlayerHistory& history, const Te
     return choices;
 }
 
-std::string tee_set_choice_text(const TeeSetChoice& choice) {
-    return choice.course + ", " + choice.tees + " tees (" + std::to_string(choice.rounds) +
-           (choice.rounds == 1 ? " round)" : " rounds)");
+std::string tee_set_choice_text(const TeeSetChoice& choice, const TextWording& wording) {
+    return fill_in(choice.rounds == 1 ? wording(HW_TR("Holtwinder", "%1, %2 tees (%3 round)"))
+                                      : wording(HW_TR("Holtwinder", "%1, %2 tees (%3 rounds)")),
+                   {choice.course, choice.tees, std::to_string(choice.rounds)});
 }
 
 std::vector<Period> period_choices(const std::vector<const HistoryRound*>& rounds, int current_year) {
@@ -86,16 +87,32 @@ std::vector<Period> period_choices(const std::vector<const HistoryRound*>& round
     return choices;
 }
 
-std::string period_choice_text(const Period& period) {
+std::string period_choice_text(const Period& period, const TextWording& wording) {
     switch (period.kind) {
         case Period::Kind::All:
-            return HW_TR("Holtwinder", "All rounds");
+            return wording(HW_TR("Holtwinder", "All rounds"));
         case Period::Kind::Last:
-            return "Last " + std::to_string(period.value);
+            return fill_in(wording(HW_TR("Holtwinder", "Last %1")), {std::to_string(period.value)});
         case Period::Kind::Season:
             return std::to_string(period.value);
     }
-    return HW_TR("Holtwinder", "All rounds");
+    return wording(HW_TR("Holtwinder", "All rounds"));
+}
+
+std::string rounds_text(int rounds, const TextWording& wording) {
+    return fill_in(
+        rounds == 1 ? wording(HW_TR("Holtwinder", "%1 round")) : wording(HW_TR("Holtwinder", "%1 rounds")),
+        {std::to_string(rounds)});
+}
+
+std::string with_rounds_left_out(const std::string& title, int left_out, const TextWording& wording) {
+    if (left_out <= 0) {
+        return title;
+    }
+    return fill_in(left_out == 1
+                       ? wording(HW_TR("Holtwinder", "%1; %2 left out, its tee set no longer on file"))
+                       : wording(HW_TR("Holtwinder", "%1; %2 left out, their tee sets no longer on file")),
+                   {title, rounds_text(left_out, wording)});
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "datafiles/distance_units.hpp"
 #include "insights/hole_tally.hpp"
 #include "insights/player_history.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -93,12 +94,19 @@ struct TeeSetChoice {
 // Most rounds first, then by course and tees in byte order: a golfer's home tees come first.
 std::vector<TeeSetChoice> tee_set_choices(const PlayerHistory& history, const TeeSetIndex& tee_sets);
 // "Oak Valley, White tees (12 rounds)".
-std::string tee_set_choice_text(const TeeSetChoice& choice);
+std::string tee_set_choice_text(const TeeSetChoice& choice, const TextWording& wording = as_written);
 
 // All rounds, the last 5, 10 and 20, then each season with rounds among `rounds`, the newest first.
 std::vector<Period> period_choices(const std::vector<const HistoryRound*>& rounds, int current_year);
 // "All rounds", "Last 10", "1997".
-std::string period_choice_text(const Period& period);
+std::string period_choice_text(const Period& period, const TextWording& wording = as_written);
+
+// "1 round", "12 rounds".
+std::string rounds_text(int rounds, const TextWording& wording = as_written);
+// A title followed, when rounds were left out, by "; 1 round left out, its tee set no longer on
+// file" ("; 3 rounds left out, their tee sets no longer on file").
+std::string with_rounds_left_out(const std::string& title, int left_out,
+                                 const TextWording& wording = as_written);
 
 // The player's figures over the rounds of the period among `rounds` (those at the tee set, in file
 // order), with the tee set's pars and yards. Seasons are read against `current_year`.

@@ -188,7 +188,7 @@ void HoleByHoleWindow::show_player(const std::optional<TeeSetChoice>& keep) {
             if (keep && choice.course == keep->course && choice.tees == keep->tees) {
                 chosen = tee_set_list_->count();
             }
-            tee_set_list_->addItem(qt_text(tee_set_choice_text(choice)));
+            tee_set_list_->addItem(qt_text(tee_set_choice_text(choice, qt_wording)));
         }
         tee_set_list_->setCurrentIndex(chosen);
     }
@@ -219,7 +219,7 @@ void HoleByHoleWindow::show_tee_set() {
         period_list_->clear();
         int chosen = 0;
         for (std::size_t i = 0; i < periods_.size(); ++i) {
-            period_list_->addItem(qt_tr(period_choice_text(periods_[i])));
+            period_list_->addItem(qt_text(period_choice_text(periods_[i], qt_wording)));
             if (periods_[i] == before) {
                 chosen = static_cast<int>(i);
             }
@@ -243,7 +243,7 @@ void HoleByHoleWindow::show_period() {
     figures_ = hole_by_hole(shown_player_, rounds_, *tee_set,
                             periods_[static_cast<std::size_t>(period_index)], context_.clock->current_year());
     figures_->distances = context_.distances;
-    model_->show_table(hole_table(*figures_));
+    model_->show_table(hole_table(*figures_, qt_wording));
     table_legend_->setVisible(!figures_->hardest.empty());
     show_title(title_line_, hole_by_hole_title(*figures_, qt_wording));
     draw_chart();
@@ -292,7 +292,8 @@ bool HoleByHoleWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void HoleByHoleWindow::export_table() {
     if (figures_) {
-        export_table_file(this, *context_.prompter, kHoleByHoleTitle, hole_table_csv(model_->table()));
+        export_table_file(this, *context_.prompter, kHoleByHoleTitle,
+                          hole_table_csv(model_->table(), qt_wording));
     }
 }
 

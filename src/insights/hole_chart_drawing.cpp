@@ -134,7 +134,7 @@ void draw_hole_chart(Canvas& canvas, const HoleByHole& figures, const HoleChartB
         const std::string number = std::to_string(hole.hole);
         canvas.text(slot_left + (slot - canvas.text_width(number)) / 2, plot_bottom + 0.25 * line, number,
                     colors::kBlack);
-        canvas.describe(hole_bar_description(hole));
+        canvas.describe(hole_bar_description(hole, wording_of(canvas)));
     }
     canvas.line(plot_left, zero, plot_right, zero, colors::kBlack, 1);
     for (const HoleFigures* hole : marked) {
@@ -143,7 +143,7 @@ void draw_hole_chart(Canvas& canvas, const HoleByHole& figures, const HoleChartB
                          hole_bar_colour(*hole->average_to_par()), true);
     }
 
-    const std::string hardest = hardest_line(figures);
+    const std::string hardest = hardest_line(figures, wording_of(canvas));
     canvas.text(plot_left, plot_bottom + 1.5 * line, hardest, colors::kBlack);
     canvas.describe(hardest);
 }
@@ -205,11 +205,12 @@ void draw_hole_by_hole_picture(Canvas& canvas, const HoleByHole& figures, Screen
     const double h = size.height;
     const double line = canvas.text_height();
     canvas.clear();
-    const std::string title = "Hole by Hole: " + hole_by_hole_title(figures);
+    const std::string title = fill_in(canvas.wording(HW_TR("Holtwinder", "Hole by Hole: %1")),
+                                      {hole_by_hole_title(figures, wording_of(canvas))});
     canvas.text(0.03 * w, 0.02 * h, title, colors::kBlack);
     canvas.describe(title);
-    const double table_bottom =
-        draw_hole_table(canvas, hole_table(figures), 0.03 * w, 0.02 * h + 2 * line, 0.94 * w);
+    const double table_bottom = draw_hole_table(canvas, hole_table(figures, wording_of(canvas)), 0.03 * w,
+                                                0.02 * h + 2 * line, 0.94 * w);
     draw_hole_chart(canvas, figures, {0.03 * w, table_bottom + 1.5 * line, 0.97 * w, 0.97 * h});
 }
 

@@ -12,7 +12,7 @@ inline constexpr std::string_view kHoleTableName = HW_TR("Holtwinder", "Hole by 
 inline constexpr Rgb kHoleChartGrid{200, 200, 200};
 // The key to the bar colours, as a screen reader hears it; drawn as a square of each colour.
 inline constexpr std::string_view kHoleBarLegend =
-    "Bar colours: green under +0.50, blue +0.50 to +1.00, red over +1.00 strokes to par";
+    HW_TR("Holtwinder", "Bar colours: green under +0.50, blue +0.50 to +1.00, red over +1.00 strokes to par");
 // Under the table of the picture, whose hardest holes are written in red.
 inline constexpr std::string_view kHardestRowsInRed = HW_TR("Holtwinder", "In red: the three hardest holes");
 

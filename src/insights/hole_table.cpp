@@ -2,6 +2,7 @@
 
 #include "datafiles/csv_line.hpp"
 #include "datafiles/value_text.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -29,13 +30,14 @@ HoleTableCell to_par_cell(const std::optional<double>& to_par) {
 }
 
 // The cells every row has, from the pooled plays of a hole or of a nine.
-void fill_tally_cells(HoleTableRow& row, const HoleTally& tally) {
+void fill_tally_cells(HoleTableRow& row, const HoleTally& tally, const TextWording& wording) {
     auto& cells = row.cells;
     cells[kPlayedColumn] = count_cell(tally.holes);
     cells[kFairwaysColumn] = figure_cell(tally.fairways_pct(), 1);
     cells[kGirColumn] = figure_cell(tally.gir_pct(), 1);
     cells[kUpAndDownColumn] = figure_cell(tally.up_and_down_pct(), 1);
-    cells[kSandSavesColumn] = {number_text(tally.sand_saves) + " of " + number_text(tally.sand_holes),
+    cells[kSandSavesColumn] = {fill_in(wording(HW_TR("Holtwinder", "%1 of %2")),
+                                       {number_text(tally.sand_saves), number_text(tally.sand_holes)}),
                                static_cast<double>(tally.sand_saves)};
     cells[kSandSavePercentColumn] = figure_cell(tally.sand_save_pct(), 1);
     cells[kThreePuttsColumn] = count_cell(tally.three_putts);
@@ -50,11 +52,15 @@ bool is_hardest(const HoleFigures& hole) {
     return hole.rank && *hole.rank <= kHardestRanks;
 }
 
-HoleTableRow hole_row(const HoleFigures& hole, DistanceUnit unit) {
+std::string hole_name(const HoleFigures& hole, const TextWording& wording) {
+    return fill_in(wording(HW_TR("Holtwinder", "Hole %1")), {std::to_string(hole.hole)});
+}
+
+HoleTableRow hole_row(const HoleFigures& hole, DistanceUnit unit, const TextWording& wording) {
     HoleTableRow row;
-    row.name = "Hole " + std::to_string(hole.hole);
+    row.name = hole_name(hole, wording);
     row.hardest = is_hardest(hole);
-    fill_tally_cells(row, hole.tally);
+    fill_tally_cells(row, hole.tally, wording);
     auto& cells = row.cells;
     cells[kHoleColumn] = count_cell(hole.hole);
     cells[kParColumn] = count_cell(hole.par);
@@ -66,7 +72,8 @@ HoleTableRow hole_row(const HoleFigures& hole, DistanceUnit unit) {
     if (hole.rank) {
         cells[kRankColumn] = count_cell(*hole.rank);
         if (row.hardest) {
-            cells[kRankColumn].text += " (hardest)";
+            cells[kRankColumn].text =
+                fill_in(wording(HW_TR("Holtwinder", "%1 (hardest)")), {cells[kRankColumn].text});
         }
     } else {
         cells[kRankColumn] = {std::string(kNoFigure), std::nullopt};
@@ -75,13 +82,13 @@ HoleTableRow hole_row(const HoleFigures& hole, DistanceUnit unit) {
 }
 
 // `length` is the nine's length as shown: the sum of its holes' shown lengths.
-HoleTableRow nine_row(const NineFigures& nine, double length) {
+HoleTableRow nine_row(const NineFigures& nine, double length, const TextWording& wording) {
     HoleTableRow row;
-    row.name = nine.name;
+    row.name = wording(nine.name);
     row.total = true;
-    fill_tally_cells(row, nine.tally);
+    fill_tally_cells(row, nine.tally, wording);
     auto& cells = row.cells;
-    cells[kHoleColumn] = {std::string(nine.name), std::nullopt};
+    cells[kHoleColumn] = {row.name, std::nullopt};
     cells[kParColumn] = count_cell(nine.par);
     cells[kYardsColumn] = count_cell(length);
     cells[kAverageColumn] = figure_cell(nine.average_strokes(), 2);
@@ -104,35 +111,37 @@ std::string_view hole_column_head(std::size_t column, DistanceUnit unit) {
     return column == kYardsColumn ? distance_words(unit).heading : kHoleTableColumns[column];
 }
 
-HoleTable hole_table(const HoleByHole& figures) {
+HoleTable hole_table(const HoleByHole& figures, const TextWording& wording) {
     HoleTable table;
     table.distances = figures.distances;
     double front = 0;
     double back = 0;
     for (const HoleFigures& hole : figures.holes) {
-        table.rows.push_back(hole_row(hole, figures.distances));
+        table.rows.push_back(hole_row(hole, figures.distances, wording));
         (hole.hole <= 9 ? front : back) += shown_distance(hole.yards, figures.distances);
     }
-    table.rows.push_back(nine_row(figures.out, front));
-    table.rows.push_back(nine_row(figures.in, back));
-    table.rows.push_back(nine_row(figures.total, front + back));
+    table.rows.push_back(nine_row(figures.out, front, wording));
+    table.rows.push_back(nine_row(figures.in, back, wording));
+    table.rows.push_back(nine_row(figures.total, front + back, wording));
     return table;
 }
 
-std::string hole_cell_name(const HoleTableRow& row, std::size_t column, DistanceUnit unit) {
-    std::string name =
-        row.name + ", " + std::string(hole_column_head(column, unit)) + ": " + row.cells[column].text;
+std::string hole_cell_name(const HoleTableRow& row, std::size_t column, DistanceUnit unit,
+                           const TextWording& wording) {
+    const std::string name =
+        row.name + ", " + wording(hole_column_head(column, unit)) + ": " + row.cells[column].text;
     if (row.hardest && column == kHoleColumn) {
-        name += ", hardest";
+        return fill_in(wording(HW_TR("Holtwinder", "%1, hardest")), {name});
     }
     return name;
 }
 
-std::string hole_table_csv(const HoleTable& table) {
-    std::vector<std::string_view> heads;
+std::string hole_table_csv(const HoleTable& table, const TextWording& wording) {
+    std::vector<std::string> worded_heads;
     for (std::size_t c = 0; c < kHoleTableColumnCount; ++c) {
-        heads.push_back(hole_column_head(c, table.distances));
+        worded_heads.push_back(wording(hole_column_head(c, table.distances)));
     }
+    const std::vector<std::string_view> heads(worded_heads.begin(), worded_heads.end());
     std::string csv = csv_line(heads);
     for (const HoleTableRow& row : table.rows) {
         std::vector<std::string_view> fields;
@@ -168,34 +177,42 @@ std::string hole_by_hole_title(const HoleByHole& figures, const TextWording& wor
                    {figures.player, figures.course, figures.tees, period});
 }
 
-std::string hardest_line(const HoleByHole& figures) {
-    std::string line = "Hardest:";
+std::string hardest_line(const HoleByHole& figures, const TextWording& wording) {
+    if (figures.hardest.empty()) {
+        return wording(HW_TR("Holtwinder", "Hardest:"));
+    }
+    std::string holes;
     for (std::size_t i = 0; i < figures.hardest.size(); ++i) {
         const HoleFigures& hole = figures.holes[static_cast<std::size_t>(figures.hardest[i] - 1)];
-        line += (i == 0 ? " " : ", ") + std::to_string(hole.hole) + " (" +
-                to_par_text(hole.average_to_par().value_or(0)) + ")";
+        holes += (i == 0 ? "" : ", ") + std::to_string(hole.hole) + " (" +
+                 to_par_text(hole.average_to_par().value_or(0)) + ")";
     }
-    return line;
+    return fill_in(wording(HW_TR("Holtwinder", "Hardest: %1")), {holes});
 }
 
-std::string hole_bar_description(const HoleFigures& hole) {
-    std::string text = "Hole " + std::to_string(hole.hole) + ", par " + number_text(hole.par) + ": ";
+std::string hole_bar_description(const HoleFigures& hole, const TextWording& wording) {
+    const std::string number = std::to_string(hole.hole);
+    const std::string par = number_text(hole.par);
     const auto average = hole.average_strokes();
     const auto to_par = hole.average_to_par();
     if (!average || !to_par) {
-        return text + "not played";
+        return fill_in(wording(HW_TR("Holtwinder", "Hole %1, par %2: not played")), {number, par});
     }
-    text += "average " + decimal_places(*average, 2) + ", ";
+    const std::string strokes = decimal_places(*average, 2);
     const std::string over = to_par_text(*to_par);
+    std::string text;
     if (over == "0.00") {
-        text += "level par";
+        text = fill_in(wording(HW_TR("Holtwinder", "Hole %1, par %2: average %3, level par")),
+                       {number, par, strokes});
     } else if (over.starts_with('-')) {
-        text += over.substr(1) + " under par";
+        text = fill_in(wording(HW_TR("Holtwinder", "Hole %1, par %2: average %3, %4 under par")),
+                       {number, par, strokes, over.substr(1)});
     } else {
-        text += over.substr(1) + " over par";
+        text = fill_in(wording(HW_TR("Holtwinder", "Hole %1, par %2: average %3, %4 over par")),
+                       {number, par, strokes, over.substr(1)});
     }
     if (is_hardest(hole)) {
-        text += ", hardest";
+        return fill_in(wording(HW_TR("Holtwinder", "%1, hardest")), {text});
     }
     return text;
 }

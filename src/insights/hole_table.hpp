@@ -71,15 +71,16 @@ struct HoleTable {
     DistanceUnit distances = DistanceUnit::Yards;
 };
 
-HoleTable hole_table(const HoleByHole& figures);
+// Put together in the language of `wording`: "2 of 5" sand saves, "1 (hardest)", "Hole 7".
+HoleTable hole_table(const HoleByHole& figures, const TextWording& wording = as_written);
 
 // A cell as a screen reader says it: "Hole 7, To par: +1.45"; the Hole cell of each of the three
 // hardest holes ends in ", hardest", as their Rank cell shows "1 (hardest)".
 std::string hole_cell_name(const HoleTableRow& row, std::size_t column,
-                           DistanceUnit unit = DistanceUnit::Yards);
+                           DistanceUnit unit = DistanceUnit::Yards, const TextWording& wording = as_written);
 
 // The table as CSV: the column heads, then one line per row, every cell as shown.
-std::string hole_table_csv(const HoleTable& table);
+std::string hole_table_csv(const HoleTable& table, const TextWording& wording = as_written);
 
 // An average to par as shown: two decimals, "+" over par ("+1.45", "-0.33", "0.00").
 std::string to_par_text(double to_par);
@@ -89,10 +90,10 @@ std::string to_par_text(double to_par);
 std::string hole_by_hole_title(const HoleByHole& figures, const TextWording& wording = as_written);
 
 // "Hardest: 7 (+1.45), 12 (+1.20), 3 (+1.05)".
-std::string hardest_line(const HoleByHole& figures);
+std::string hardest_line(const HoleByHole& figures, const TextWording& wording = as_written);
 
 // A hole's bar in words: "Hole 7, par 4: average 5.45, 1.45 over par, hardest" ("0.33 under par",
 // "level par"; "Hole 12, par 4: not played").
-std::string hole_bar_description(const HoleFigures& hole);
+std::string hole_bar_description(const HoleFigures& hole, const TextWording& wording = as_written);
 
 }  // namespace hw

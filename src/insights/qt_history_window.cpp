@@ -88,7 +88,7 @@ void set_up_figure_table(QTableView* table) {
 }
 
 void show_title(QLabel* title_line, const std::string& text) {
-    title_line->setText(qt_tr(text));
+    title_line->setText(qt_text(text));
     if (!title_line->accessibleName().isEmpty()) {
         title_line->setAccessibleDescription(qt_text(text));
     }
@@ -116,7 +116,9 @@ void export_table_file(QWidget* window, Prompter& prompter, std::string_view tit
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     if (!replace_file(path, temporary, csv)) {
-        prompter.notice(path.string() + " cannot be written ... check the folder");
+        prompter.notice(
+            fill_in(prompter.wording(HW_TR("Holtwinder", "%1 cannot be written ... check the folder")),
+                    {path.string()}));
     }
 }
 

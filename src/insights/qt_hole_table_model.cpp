@@ -52,9 +52,9 @@ QVariant HoleTableModel::data(const QModelIndex& index, int role) const {
     const HoleTableCell& cell = row.cells[column];
     switch (role) {
         case Qt::DisplayRole:
-            return qt_tr(cell.text);
+            return qt_text(cell.text);
         case Qt::AccessibleTextRole:
-            return qt_text(hole_cell_name(row, column, table_.distances));
+            return qt_text(hole_cell_name(row, column, table_.distances, qt_wording));
         case Qt::AccessibleDescriptionRole:
             return row.hardest ? qt_tr(kHardestMeaning) : QVariant();
         case kSortRole:

@@ -70,15 +70,15 @@ QVariant SeasonsTableModel::data(const QModelIndex& index, int role) const {
     const SeasonsTableCell& cell = table_.rows[row].cells[column];
     switch (role) {
         case Qt::DisplayRole:
-            return qt_tr(cell.text);
+            return qt_text(cell.text);
         case Qt::AccessibleTextRole:
-            return qt_text(seasons_cell_name(table_, row, column));
+            return qt_text(seasons_cell_name(table_, row, column, qt_wording));
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole:
             if (cell.mark == Mark::None) {
                 return {};
             }
-            return qt_tr(mark_against_text(cell.mark, table_.marked_against[column]));
+            return qt_text(mark_against_text(cell.mark, table_.marked_against[column], qt_wording));
         case Qt::DecorationRole:
             if (cell.mark == Mark::None) {
                 return {};
@@ -97,10 +97,10 @@ QVariant SeasonsTableModel::headerData(int section, Qt::Orientation orientation,
     }
     const auto at = static_cast<std::size_t>(section);
     if (orientation == Qt::Horizontal && at < table_.columns.size()) {
-        return qt_tr(table_.columns[at]);
+        return qt_text(table_.columns[at]);
     }
     if (orientation == Qt::Vertical && at < table_.rows.size()) {
-        return qt_tr(table_.rows[at].caption);
+        return qt_text(table_.rows[at].caption);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -43,12 +43,12 @@ QVariant StrokesTableModel::data(const QModelIndex& index, int role) const {
     const StrokesTableCell& cell = table_.rows[row].cells[column];
     switch (role) {
         case Qt::DisplayRole:
-            return qt_tr(cell.text);
+            return qt_text(cell.text);
         case Qt::AccessibleTextRole:
-            return qt_text(strokes_cell_name(table_, row, column));
+            return qt_text(strokes_cell_name(table_, row, column, qt_wording));
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole:
-            return cell.description.empty() ? QVariant() : QVariant(qt_tr(cell.description));
+            return cell.description.empty() ? QVariant() : QVariant(qt_text(cell.description));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::FontRole:
@@ -67,7 +67,7 @@ QVariant StrokesTableModel::headerData(int section, Qt::Orientation orientation,
         return qt_tr(kStrokesTableColumns[at]);
     }
     if (orientation == Qt::Vertical && at < table_.rows.size()) {
-        return qt_tr(table_.rows[at].caption);
+        return qt_text(table_.rows[at].caption);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -214,12 +214,18 @@ std::string_view mark_text(Mark mark) {
     return {};
 }
 
-std::string mark_against_text(Mark mark, std::string_view season_before) {
-    if (mark == Mark::None) {
-        return {};
+std::string mark_against_text(Mark mark, std::string_view season_before, const TextWording& wording) {
+    switch (mark) {
+        case Mark::Better:
+            return fill_in(wording(HW_TR("Holtwinder", "better than %1")), {season_before});
+        case Mark::Worse:
+            return fill_in(wording(HW_TR("Holtwinder", "worse than %1")), {season_before});
+        case Mark::Same:
+            return fill_in(wording(HW_TR("Holtwinder", "the same as %1")), {season_before});
+        case Mark::None:
+            break;
     }
-    return std::string(mark_text(mark)) + (mark == Mark::Same ? " as " : " than ") +
-           std::string(season_before);
+    return {};
 }
 
 const RoundGroup* season_before(const SeasonsAndCourses& figures, std::size_t group) {

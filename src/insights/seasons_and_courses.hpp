@@ -91,7 +91,8 @@ enum class Mark { None, Better, Worse, Same };
 // "better", "worse", "the same"; empty for None.
 std::string_view mark_text(Mark mark);
 // A mark against a season in words: "better than 1998", "the same as 1998"; empty for None.
-std::string mark_against_text(Mark mark, std::string_view season_before);
+std::string mark_against_text(Mark mark, std::string_view season_before,
+                              const TextWording& wording = as_written);
 
 // The group a season's marks are read against: the season just before it among the groups, or
 // nothing for the first season and for "undated", "all" and the courses.

@@ -87,7 +87,7 @@ SeasonsAndCoursesWindow::SeasonsAndCoursesWindow(const WindowContext& context, Q
     layout->addWidget(legend_);
 
     // A golfer who holds this table beside the report asks why the greens differ.
-    gir_note_ = new QLabel(qt_text(kGirRuleNote), this);
+    gir_note_ = new QLabel(qt_tr(kGirRuleNote), this);
     gir_note_->setObjectName(QStringLiteral("gir_note"));
     gir_note_->setWordWrap(true);
     layout->addWidget(gir_note_);
@@ -161,11 +161,11 @@ void SeasonsAndCoursesWindow::show_groups() {
     } else {
         figures_ = seasons_;
     }
-    SeasonsTable table = seasons_table(*figures_);
+    SeasonsTable table = seasons_table(*figures_, qt_wording);
     legend_->setVisible(table.has_marks);
     gir_note_->show();
     model_->show_table(std::move(table));
-    show_title(title_line_, seasons_title(*figures_));
+    show_title(title_line_, seasons_title(*figures_, qt_wording));
     draw_chart();
 }
 
@@ -220,7 +220,7 @@ void SeasonsAndCoursesWindow::print_picture() {
 void SeasonsAndCoursesWindow::export_table() {
     if (figures_) {
         export_table_file(this, *context_.prompter, kSeasonsAndCoursesTitle,
-                          seasons_table_csv(model_->table()));
+                          seasons_table_csv(model_->table(), qt_wording));
     }
 }
 

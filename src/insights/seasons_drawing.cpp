@@ -116,13 +116,14 @@ SeasonLineScale season_line_scale(const SeasonsAndCourses& seasons) {
     return whole_stroke_scale(std::floor(lowest) - 1, std::ceil(highest) + 1);
 }
 
-std::string season_point_description(const SeasonsAndCourses& seasons, std::size_t group) {
+std::string season_point_description(const SeasonsAndCourses& seasons, std::size_t group,
+                                     const TextWording& wording) {
     const RoundGroup& season = seasons.groups[group];
-    std::string text =
-        season.name + ": " + figure_text(to_par_figure(), to_par_of(season)) + " to par per 18";
+    std::string text = fill_in(wording(HW_TR("Holtwinder", "%1: %2 to par per 18")),
+                               {season.name, figure_text(to_par_figure(), to_par_of(season))});
     const Mark mark = point_mark(seasons, group);
     if (mark != Mark::None) {
-        text += ", " + mark_against_text(mark, seasons.groups[group - 1].name);
+        text += ", " + mark_against_text(mark, seasons.groups[group - 1].name, wording);
     }
     return text;
 }
@@ -182,13 +183,14 @@ void draw_season_line(Canvas& canvas, const SeasonsAndCourses& seasons, const Se
             canvas.text(x - canvas.text_width(season.name) / 2, plot_bottom + 0.25 * line, season.name,
                         colors::kBlack);
         }
-        canvas.describe(season_point_description(seasons, groups[i]));
+        canvas.describe(season_point_description(seasons, groups[i], wording_of(canvas)));
     }
 }
 
-std::string course_bar_description(const RoundGroup& course) {
-    return course.name + ": " + figure_text(to_par_figure(), to_par_of(course)) + " to par per 18, " +
-           std::to_string(course.rounds) + (course.rounds == 1 ? " round" : " rounds");
+std::string course_bar_description(const RoundGroup& course, const TextWording& wording) {
+    return fill_in(
+        wording(HW_TR("Holtwinder", "%1: %2 to par per 18, %3")),
+        {course.name, figure_text(to_par_figure(), to_par_of(course)), rounds_text(course.rounds, wording)});
 }
 
 void draw_course_bars(Canvas& canvas, const SeasonsAndCourses& courses, const SeasonLineBox& box) {
@@ -253,7 +255,7 @@ void draw_course_bars(Canvas& canvas, const SeasonsAndCourses& courses, const Se
         const std::string name = fitted_text(canvas, course.name, name_room);
         const double name_top = plot_bottom + (two_rows && i % 2 == 1 ? 1.25 : 0.25) * line;
         canvas.text(slot_left + (slot - canvas.text_width(name)) / 2, name_top, name, colors::kBlack);
-        canvas.describe(course_bar_description(course));
+        canvas.describe(course_bar_description(course, wording_of(canvas)));
     }
     canvas.line(plot_left, zero, plot_right, zero, colors::kBlack, 1);
 }
@@ -359,7 +361,8 @@ double draw_seasons_table(Canvas& canvas, const SeasonsTable& table, const Table
         auto& cells = described.cells.emplace_back();
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             const SeasonsTableCell& cell = table.rows[r].cells[c];
-            cells.push_back({cell.text, mark_against_text(cell.mark, table.marked_against[c])});
+            cells.push_back(
+                {cell.text, mark_against_text(cell.mark, table.marked_against[c], wording_of(canvas))});
         }
     }
     canvas.describe_table(std::move(described));
@@ -405,13 +408,14 @@ double table_width(ScreenSize size) {
 
 void draw_seasons_picture(Canvas& canvas, const SeasonsAndCourses& figures, const SeasonsAndCourses& seasons,
                           ScreenSize size) {
-    const SeasonsTable table = seasons_table(figures);
+    const SeasonsTable table = seasons_table(figures, wording_of(canvas));
     const TableLayout layout = layout_table(canvas, table, table_width(size));
     const double w = size.width;
     const double h = fitted_height(canvas, table, layout, size);
     const double line = canvas.text_height();
     canvas.clear();
-    const std::string title = "Seasons and Courses: " + seasons_title(figures);
+    const std::string title = fill_in(canvas.wording(HW_TR("Holtwinder", "Seasons and Courses: %1")),
+                                      {seasons_title(figures, wording_of(canvas))});
     canvas.text(kMargin * w, kTitleTop * h, title, colors::kBlack);
     canvas.describe(title);
     const double table_bottom =
@@ -422,7 +426,7 @@ void draw_seasons_picture(Canvas& canvas, const SeasonsAndCourses& figures, cons
 }
 
 int seasons_picture_height(const Canvas& metrics, const SeasonsAndCourses& figures, ScreenSize size) {
-    const SeasonsTable table = seasons_table(figures);
+    const SeasonsTable table = seasons_table(figures, wording_of(metrics));
     return fitted_height(metrics, table, layout_table(metrics, table, table_width(size)), size);
 }
 

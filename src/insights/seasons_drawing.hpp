@@ -35,7 +35,8 @@ struct SeasonLineScale {
 SeasonLineScale season_line_scale(const SeasonsAndCourses& seasons);
 
 // A season's point in words: "1998: +13.20 to par per 18, better than 1997".
-std::string season_point_description(const SeasonsAndCourses& seasons, std::size_t group);
+std::string season_point_description(const SeasonsAndCourses& seasons, std::size_t group,
+                                     const TextWording& wording = as_written);
 
 // The line of strokes to par per 18 of each season of `seasons` (grouped by season), oldest
 // first: to par rather than strokes, so that a season from longer tees is not drawn as worse. Its
@@ -45,7 +46,7 @@ std::string season_point_description(const SeasonsAndCourses& seasons, std::size
 void draw_season_line(Canvas& canvas, const SeasonsAndCourses& seasons, const SeasonLineBox& box);
 
 // A course's bar in words: "Oak Valley: +3.25 to par per 18, 5 rounds".
-std::string course_bar_description(const RoundGroup& course);
+std::string course_bar_description(const RoundGroup& course, const TextWording& wording = as_written);
 
 // One bar of strokes to par per 18 for each course of `courses` (grouped by course), in their
 // order, as wide as the box shares among them: its title, a grid line at every step labelled at

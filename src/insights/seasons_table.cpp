@@ -47,17 +47,17 @@ std::string group_title(const RoundGroup& group) {
     return group.name;
 }
 
-SeasonsTable seasons_table(const SeasonsAndCourses& figures) {
+SeasonsTable seasons_table(const SeasonsAndCourses& figures, const TextWording& wording) {
     SeasonsTable table;
     std::vector<const RoundGroup*> before;
     for (std::size_t g = 0; g < figures.groups.size(); ++g) {
-        table.columns.push_back(group_title(figures.groups[g]));
+        table.columns.push_back(wording(group_title(figures.groups[g])));
         before.push_back(season_before(figures, g));
         table.marked_against.push_back(before.back() != nullptr ? before.back()->name : std::string());
     }
     for (const GroupFigure& figure : kGroupFigures) {
         SeasonsTableRow& row = table.rows.emplace_back();
-        row.caption = figure.caption;
+        row.caption = wording(figure.caption);
         for (std::size_t g = 0; g < figures.groups.size(); ++g) {
             const RoundGroup& group = figures.groups[g];
             SeasonsTableCell& cell = row.cells.emplace_back();
@@ -69,7 +69,7 @@ SeasonsTable seasons_table(const SeasonsAndCourses& figures) {
         }
         if (figure.key == "best_18") {
             SeasonsTableRow& dates = table.rows.emplace_back();
-            dates.caption = kBestDateCaption;
+            dates.caption = wording(kBestDateCaption);
             for (const RoundGroup& group : figures.groups) {
                 dates.cells.push_back({group.best_18 ? group.best_18_date : "-", Mark::None});
             }
@@ -78,20 +78,22 @@ SeasonsTable seasons_table(const SeasonsAndCourses& figures) {
     return table;
 }
 
-std::string seasons_cell_name(const SeasonsTable& table, std::size_t row, std::size_t column) {
+std::string seasons_cell_name(const SeasonsTable& table, std::size_t row, std::size_t column,
+                              const TextWording& wording) {
     const SeasonsTableRow& figure = table.rows[row];
     const SeasonsTableCell& cell = figure.cells[column];
     // A round stored without a date has an empty date, which a reader would not hear at all.
-    std::string name =
-        table.columns[column] + ", " + figure.caption + ": " + (cell.text.empty() ? "no value" : cell.text);
+    std::string name = table.columns[column] + ", " + figure.caption + ": " +
+                       (cell.text.empty() ? wording(HW_TR("Holtwinder", "no value")) : cell.text);
     if (cell.mark != Mark::None) {
-        name += ", " + mark_against_text(cell.mark, table.marked_against[column]);
+        name += ", " + mark_against_text(cell.mark, table.marked_against[column], wording);
     }
     return name;
 }
 
-std::string seasons_table_csv(const SeasonsTable& table) {
-    std::vector<std::string_view> head{HW_TR("Holtwinder", "Figure")};
+std::string seasons_table_csv(const SeasonsTable& table, const TextWording& wording) {
+    const std::string figure = wording(HW_TR("Holtwinder", "Figure"));
+    std::vector<std::string_view> head{figure};
     head.insert(head.end(), table.columns.begin(), table.columns.end());
     std::string csv = csv_line(head);
     for (const SeasonsTableRow& row : table.rows) {
@@ -104,18 +106,14 @@ std::string seasons_table_csv(const SeasonsTable& table) {
     return csv;
 }
 
-std::string seasons_title(const SeasonsAndCourses& figures) {
-    const auto rounds_text = [](int rounds) {
-        return std::to_string(rounds) + (rounds == 1 ? " round" : " rounds");
-    };
-    std::string title = figures.player + " by " + std::string(group_by_text(figures.by)) + ", " +
-                        rounds_text(figures.groups.empty() ? 0 : figures.groups.back().rounds);
-    if (figures.rounds_without_tee_set > 0) {
-        title += "; " + rounds_text(figures.rounds_without_tee_set) + " left out, " +
-                 (figures.rounds_without_tee_set == 1 ? "its tee set" : "their tee sets") +
-                 " no longer on file";
-    }
-    return title;
+std::string seasons_title(const SeasonsAndCourses& figures, const TextWording& wording) {
+    const std::string rounds =
+        rounds_text(figures.groups.empty() ? 0 : figures.groups.back().rounds, wording);
+    const std::string title =
+        fill_in(figures.by == GroupBy::Course ? wording(HW_TR("Holtwinder", "%1 by course, %2"))
+                                              : wording(HW_TR("Holtwinder", "%1 by season, %2")),
+                {figures.player, rounds});
+    return with_rounds_left_out(title, figures.rounds_without_tee_set, wording);
 }
 
 }  // namespace hw

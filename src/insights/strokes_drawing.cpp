@@ -52,19 +52,20 @@ StrokesChartScale strokes_chart_scale(const StrokesGo& figures) {
     return scale;
 }
 
-std::string part_bars_description(const StrokesGo& figures, StrokePart part) {
-    std::string text = std::string(stroke_part_name(part).words) + ": ";
+std::string part_bars_description(const StrokesGo& figures, StrokePart part, const TextWording& wording) {
+    const std::string words = wording(stroke_part_name(part).words);
     const auto all = figures.all().per_18(part);
     if (!all) {
-        return text + "not played";
+        return fill_in(wording(HW_TR("Holtwinder", "%1: not played")), {words});
     }
-    text += "all rounds " + to_par_text(*all);
     if (const StrokeGroup* best = figures.best()) {
         if (const auto of_best = best->per_18(part)) {
-            text += ", best third " + to_par_text(*of_best);
+            return fill_in(wording(HW_TR("Holtwinder", "%1: all rounds %2, best third %3 strokes per 18")),
+                           {words, to_par_text(*all), to_par_text(*of_best)});
         }
     }
-    return text + " strokes per 18";
+    return fill_in(wording(HW_TR("Holtwinder", "%1: all rounds %2 strokes per 18")),
+                   {words, to_par_text(*all)});
 }
 
 void draw_strokes_chart(Canvas& canvas, const StrokesGo& figures, const StrokesChartBox& box) {
@@ -131,7 +132,7 @@ void draw_strokes_chart(Canvas& canvas, const StrokesGo& figures, const StrokesC
                 *per_18 < 0 ? end - canvas.text_width(value) - 0.25 * line : end + 0.25 * line;
             canvas.text(value_x, top + (bar - line) / 2, value, colour);
         }
-        canvas.describe(part_bars_description(figures, name.part));
+        canvas.describe(part_bars_description(figures, name.part, wording_of(canvas)));
     }
     canvas.line(zero, plot_top, zero, plot_bottom, colors::kBlack, 1);
 }
@@ -187,12 +188,14 @@ void draw_strokes_picture(Canvas& canvas, const StrokesGo& figures, ScreenSize s
     const double h = size.height;
     const double line = canvas.text_height();
     canvas.clear();
-    const std::string title = "Where the Strokes Go: " + strokes_title(figures);
+    const TextWording wording = wording_of(canvas);
+    const std::string title =
+        fill_in(wording(HW_TR("Holtwinder", "Where the Strokes Go: %1")), {strokes_title(figures, wording)});
     canvas.text(0.03 * w, 0.02 * h, title, colors::kBlack);
     canvas.describe(title);
     const double table_bottom =
-        draw_strokes_table(canvas, strokes_table(figures), 0.03 * w, 0.02 * h + 2 * line);
-    const std::string practise = practise_line(figures);
+        draw_strokes_table(canvas, strokes_table(figures, wording), 0.03 * w, 0.02 * h + 2 * line);
+    const std::string practise = practise_line(figures, wording);
     canvas.text(0.03 * w, table_bottom + 0.75 * line, practise, colors::kBlack);
     canvas.describe(practise);
     draw_strokes_chart(canvas, figures, {0.03 * w, table_bottom + 3 * line, 0.97 * w, 0.97 * h});

@@ -35,7 +35,8 @@ StrokesChartScale strokes_chart_scale(const StrokesGo& figures);
 
 // A part's bars in words: "After fairways missed: all rounds +3.25, best third +0.85 strokes per 18"
 // ("Putting: all rounds -0.50 strokes per 18" without a best third; "Other holes: not played").
-std::string part_bars_description(const StrokesGo& figures, StrokePart part);
+std::string part_bars_description(const StrokesGo& figures, StrokePart part,
+                                  const TextWording& wording = as_written);
 
 // The chart: its title, the legend, then per part its name and two horizontal bars from the zero
 // line, all rounds and best third (right of the line above par), each with its value at its end;

@@ -163,7 +163,7 @@ void StrokesGoWindow::show_player() {
         period_list_->clear();
         int chosen = 0;
         for (std::size_t i = 0; i < periods_.size(); ++i) {
-            period_list_->addItem(qt_tr(period_choice_text(periods_[i])));
+            period_list_->addItem(qt_text(period_choice_text(periods_[i], qt_wording)));
             if (periods_[i] == before) {
                 chosen = static_cast<int>(i);
             }
@@ -180,9 +180,9 @@ void StrokesGoWindow::show_period() {
     }
     figures_ = strokes_go(shown_player_, *history_, tee_sets_, periods_[static_cast<std::size_t>(index)],
                           context_.clock->current_year());
-    model_->show_table(strokes_table(*figures_));
+    model_->show_table(strokes_table(*figures_, qt_wording));
     fit_table();
-    show_title(title_line_, strokes_title(*figures_));
+    show_title(title_line_, strokes_title(*figures_, qt_wording));
     practise_line_->setText(qt_text(hw::practise_line(*figures_, qt_wording)));
     practise_line_->show();
     draw_chart();
@@ -218,7 +218,8 @@ bool StrokesGoWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void StrokesGoWindow::export_table() {
     if (figures_) {
-        export_table_file(this, *context_.prompter, kStrokesGoTitle, strokes_table_csv(model_->table()));
+        export_table_file(this, *context_.prompter, kStrokesGoTitle,
+                          strokes_table_csv(model_->table(), qt_wording));
     }
 }
 

@@ -12,33 +12,32 @@ namespace {
 constexpr std::string_view kNoFigure = "-";
 constexpr std::size_t kPrioritiesSaid = 3;
 
-std::string count_text(int count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
-std::string rounds_text(int rounds) {
-    return count_text(rounds, "round", "rounds");
+std::string holes_text(int holes, const TextWording& wording) {
+    return fill_in(
+        holes == 1 ? wording(HW_TR("Holtwinder", "%1 hole")) : wording(HW_TR("Holtwinder", "%1 holes")),
+        {std::to_string(holes)});
 }
 
 // What a part's figure of a group is taken over: its holes and its strokes per hole.
-std::string part_description(const StrokeGroup& group, StrokePart part) {
-    const PartTally& tally = group.part(part);
-    std::string text = count_text(tally.holes, "hole", "holes");
+std::string part_description(const StrokeGroup& group, StrokePart part, const TextWording& wording) {
+    const std::string holes = holes_text(group.part(part).holes, wording);
     if (const auto per_hole = group.per_hole(part)) {
-        text += ", " + to_par_text(*per_hole) + " per hole";
+        return fill_in(wording(HW_TR("Holtwinder", "%1, %2 per hole")), {holes, to_par_text(*per_hole)});
     }
-    return text;
+    return holes;
 }
 
-StrokesTableCell group_cell(const StrokeGroup* group, StrokePart part, bool to_par_row) {
+StrokesTableCell group_cell(const StrokeGroup* group, StrokePart part, bool to_par_row,
+                            const TextWording& wording) {
     if (group == nullptr) {
         return {std::string(kNoFigure), {}};
     }
     if (to_par_row) {
         return {strokes_figure_text(group->to_par_per_18()),
-                count_text(group->holes, "hole", "holes") + " in " + rounds_text(group->rounds)};
+                fill_in(wording(HW_TR("Holtwinder", "%1 in %2")),
+                        {holes_text(group->holes, wording), rounds_text(group->rounds, wording)})};
     }
-    return {strokes_figure_text(group->per_18(part)), part_description(*group, part)};
+    return {strokes_figure_text(group->per_18(part)), part_description(*group, part, wording)};
 }
 
 std::optional<double> to_par_gain(const StrokesGo& figures) {
@@ -60,41 +59,45 @@ std::string strokes_figure_text(const std::optional<double>& per_18) {
     return per_18 ? to_par_text(*per_18) : std::string(kNoFigure);
 }
 
-StrokesTable strokes_table(const StrokesGo& figures) {
+StrokesTable strokes_table(const StrokesGo& figures, const TextWording& wording) {
     StrokesTable table;
     const std::array<const StrokeGroup*, 3> groups = {&figures.all(), figures.best(), figures.worst()};
+    const std::string beyond_best =
+        figures.best() != nullptr ? wording(HW_TR("Holtwinder", "beyond the best third")) : "";
     for (const StrokePartName& name : kStrokeParts) {
         StrokesTableRow& row = table.rows.emplace_back();
-        row.caption = name.words;
+        row.caption = wording(name.words);
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            row.cells[g] = group_cell(groups[g], name.part, false);
+            row.cells[g] = group_cell(groups[g], name.part, false, wording);
         }
-        row.cells[kToGainColumn] = {strokes_figure_text(figures.gain(name.part)),
-                                    figures.best() != nullptr ? "beyond the best third" : ""};
+        row.cells[kToGainColumn] = {strokes_figure_text(figures.gain(name.part)), beyond_best};
     }
     StrokesTableRow& total = table.rows.emplace_back();
-    total.caption = kToParRow;
+    total.caption = wording(kToParRow);
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        total.cells[g] = group_cell(groups[g], StrokePart::Other, true);
+        total.cells[g] = group_cell(groups[g], StrokePart::Other, true, wording);
     }
-    total.cells[kToGainColumn] = {strokes_figure_text(to_par_gain(figures)),
-                                  figures.best() != nullptr ? "beyond the best third" : ""};
+    total.cells[kToGainColumn] = {strokes_figure_text(to_par_gain(figures)), beyond_best};
     return table;
 }
 
-std::string strokes_cell_name(const StrokesTable& table, std::size_t row, std::size_t column) {
+std::string strokes_cell_name(const StrokesTable& table, std::size_t row, std::size_t column,
+                              const TextWording& wording) {
     const StrokesTableCell& cell = table.rows[row].cells[column];
-    std::string name =
-        table.rows[row].caption + ", " + std::string(kStrokesTableColumns[column]) + ": " + cell.text;
+    const std::string name =
+        table.rows[row].caption + ", " + wording(kStrokesTableColumns[column]) + ": " + cell.text;
     if (cell.text != kNoFigure) {
-        name += " strokes per 18";
+        return fill_in(wording(HW_TR("Holtwinder", "%1 strokes per 18")), {name});
     }
     return name;
 }
 
-std::string strokes_table_csv(const StrokesTable& table) {
-    std::vector<std::string_view> head{HW_TR("Holtwinder", "Part")};
-    head.insert(head.end(), kStrokesTableColumns.begin(), kStrokesTableColumns.end());
+std::string strokes_table_csv(const StrokesTable& table, const TextWording& wording) {
+    std::vector<std::string> worded_heads{wording(HW_TR("Holtwinder", "Part"))};
+    for (const std::string_view column : kStrokesTableColumns) {
+        worded_heads.push_back(wording(column));
+    }
+    const std::vector<std::string_view> head(worded_heads.begin(), worded_heads.end());
     std::string csv = csv_line(head);
     for (const StrokesTableRow& row : table.rows) {
         std::vector<std::string_view> fields{row.caption};
@@ -106,31 +109,35 @@ std::string strokes_table_csv(const StrokesTable& table) {
     return csv;
 }
 
-std::string strokes_title(const StrokesGo& figures) {
+std::string strokes_title(const StrokesGo& figures, const TextWording& wording) {
     const int rounds = figures.all().rounds;
-    std::string title = figures.player + ", ";
+    const std::string season = figures.period.text();
+    std::string title;
     if (rounds == 0) {
-        title += figures.period.kind == Period::Kind::Season ? "no rounds in " + figures.period.text()
-                                                             : "no rounds";
+        title = figures.period.kind == Period::Kind::Season
+                    ? fill_in(wording(HW_TR("Holtwinder", "%1, no rounds in %2")), {figures.player, season})
+                    : fill_in(wording(HW_TR("Holtwinder", "%1, no rounds")), {figures.player});
+    } else if (rounds == 1 && figures.period.kind != Period::Kind::Season) {
+        title = fill_in(figures.period.kind == Period::Kind::All
+                            ? wording(HW_TR("Holtwinder", "%1, the only round"))
+                            : wording(HW_TR("Holtwinder", "%1, the last round")),
+                        {figures.player});
     } else {
+        const std::string counted = rounds_text(rounds, wording);
         switch (figures.period.kind) {
             case Period::Kind::All:
-                title += rounds == 1 ? "the only round" : "all " + rounds_text(rounds);
+                title = fill_in(wording(HW_TR("Holtwinder", "%1, all %2")), {figures.player, counted});
                 break;
             case Period::Kind::Last:
-                title += rounds == 1 ? "the last round" : "the last " + rounds_text(rounds);
+                title = fill_in(wording(HW_TR("Holtwinder", "%1, the last %2")), {figures.player, counted});
                 break;
             case Period::Kind::Season:
-                title += figures.period.text() + " season, " + rounds_text(rounds);
+                title = fill_in(wording(HW_TR("Holtwinder", "%1, %2 season, %3")),
+                                {figures.player, season, counted});
                 break;
         }
     }
-    if (figures.rounds_without_tee_set > 0) {
-        title += "; " + rounds_text(figures.rounds_without_tee_set) + " left out, " +
-                 (figures.rounds_without_tee_set == 1 ? "its tee set" : "their tee sets") +
-                 " no longer on file";
-    }
-    return title;
+    return with_rounds_left_out(title, figures.rounds_without_tee_set, wording);
 }
 
 std::string practise_line(const StrokesGo& figures, const TextWording& wording) {

@@ -36,20 +36,22 @@ struct StrokesTable {
     std::vector<StrokesTableRow> rows;
 };
 
-StrokesTable strokes_table(const StrokesGo& figures);
+// Its captions and what each cell is taken over in the language of `wording`.
+StrokesTable strokes_table(const StrokesGo& figures, const TextWording& wording = as_written);
 
 // A cell as a screen reader says it: "After fairways missed, All rounds: +3.25 strokes per 18".
-std::string strokes_cell_name(const StrokesTable& table, std::size_t row, std::size_t column);
+std::string strokes_cell_name(const StrokesTable& table, std::size_t row, std::size_t column,
+                              const TextWording& wording = as_written);
 
 // The table as CSV: "Part" and the column heads, then one line per row, every cell as shown.
-std::string strokes_table_csv(const StrokesTable& table);
+std::string strokes_table_csv(const StrokesTable& table, const TextWording& wording = as_written);
 
 // A figure per 18 holes as shown: two decimals and its sign, "-" for none.
 std::string strokes_figure_text(const std::optional<double>& per_18);
 
 // "Pat Doe, all 12 rounds" (", the last 10 rounds", ", 1997 season, 7 rounds", ", no rounds in
 // 2004") and, when rounds were left out, "; 1 round left out, its tee set no longer on file".
-std::string strokes_title(const StrokesGo& figures);
+std::string strokes_title(const StrokesGo& figures, const TextWording& wording = as_written);
 
 // The line under the table: "Practise first: After fairways missed (2.40 strokes per 18), then
 // Putting (1.10)." for the first three priorities, or why there are none; a window gives the

@@ -63,4 +63,9 @@ class Canvas {
     virtual std::string wording(std::string_view marked) const { return as_written(marked); }
 };
 
+// How a canvas words marked patterns, for a computation that puts a drawn text together.
+inline TextWording wording_of(const Canvas& canvas) {
+    return [&canvas](std::string_view marked) { return canvas.wording(marked); };
+}
+
 }  // namespace hw

@@ -1,16 +1,19 @@
 #include "ui/canvas_description.hpp"
 
 #include "datafiles/value_text.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
-std::string cell_sentence(const DescribedTable& table, std::size_t row, std::size_t column) {
+std::string cell_sentence(const DescribedTable& table, std::size_t row, std::size_t column,
+                          const TextWording& wording) {
     const DescribedCell& cell = table.cells[row][column];
-    std::string sentence = table.row_headers[row] + ", " + table.column_headers[column] + ": ";
+    std::string sentence =
+        wording(table.row_headers[row]) + ", " + wording(table.column_headers[column]) + ": ";
     const std::string shown = trim_blanks(cell.text);
-    sentence += shown.empty() ? "no value" : shown;
+    sentence += shown.empty() ? wording(HW_TR("Holtwinder", "no value")) : wording(shown);
     if (!cell.meaning.empty()) {
-        sentence += ", " + cell.meaning;
+        sentence += ", " + wording(cell.meaning);
     }
     return sentence;
 }

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "ui/ui_text.hpp"
+
 namespace hw {
 
 // A table the drawing shows, as a reader walks it: a heading for every row and column and, per
@@ -24,7 +26,9 @@ struct DescribedTable {
 
 // A cell as one sentence: its row, its column, its text and the meaning of its colour
 // ("Fairways, LAST 5: 54.2, better than the average").
-std::string cell_sentence(const DescribedTable& table, std::size_t row, std::size_t column);
+// Each of its parts is a marked text or a figure, worded by `wording` as it is put in.
+std::string cell_sentence(const DescribedTable& table, std::size_t row, std::size_t column,
+                          const TextWording& wording = as_written);
 
 // What a drawing says in words, in reading order: lines of text and tables.
 class CanvasDescription {

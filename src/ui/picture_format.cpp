@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "ui/ui_text.hpp"
+
 namespace hw {
 
 namespace {
@@ -38,8 +40,8 @@ std::string_view picture_format_name(PictureFormat format) {
     return "";
 }
 
-std::string picture_not_written_message(const std::filesystem::path& file) {
-    return file.string() + " cannot be written ... check the folder and give the name .svg, .png or .pdf";
+std::string picture_not_written_message(const std::filesystem::path& file, std::string_view pattern) {
+    return fill_in(pattern, {file.string()});
 }
 
 }  // namespace hw

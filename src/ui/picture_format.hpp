@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/ui_text.hpp"
+
 namespace hw {
 
 // The kinds of picture file a drawing can be saved as, chosen by the file's extension.
@@ -18,6 +20,10 @@ std::optional<PictureFormat> picture_format_of(const std::filesystem::path& file
 std::string_view picture_format_name(PictureFormat format);
 
 // What the golfer is told when a picture file cannot be written (or its name asks for no format).
-std::string picture_not_written_message(const std::filesystem::path& file);
+inline constexpr std::string_view kPictureNotWritten =
+    HW_TR("Holtwinder", "%1 cannot be written ... check the folder and give the name .svg, .png or .pdf");
+// kPictureNotWritten for `file`, in the words of `pattern` (a window gives it in its language).
+std::string picture_not_written_message(const std::filesystem::path& file,
+                                        std::string_view pattern = kPictureNotWritten);
 
 }  // namespace hw

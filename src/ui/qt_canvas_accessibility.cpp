@@ -227,11 +227,10 @@ DescribedTableCell::DescribedTableCell(CanvasWidget* canvas, DescribedTableView*
       table_(table),
       row_(row),
       column_(column),
-      sentence_(
-          qt_text(cell_sentence(described, static_cast<std::size_t>(row), static_cast<std::size_t>(column)))),
+      sentence_(qt_text(cell_sentence(described, static_cast<std::size_t>(row),
+                                      static_cast<std::size_t>(column), qt_wording))),
       meaning_(
-          qt_text(described.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].meaning)) {
-}
+          qt_tr(described.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].meaning)) {}
 
 QString DescribedTableCell::text(QAccessible::Text kind) const {
     switch (kind) {

@@ -24,8 +24,9 @@ struct PictureFilter {
     const char* filter;
     const char* suffix;
 };
-constexpr std::array<PictureFilter, 3> kFilters = {
-    {{"SVG picture (*.svg)", ".svg"}, {"PNG picture (*.png)", ".png"}, {"PDF document (*.pdf)", ".pdf"}}};
+constexpr std::array<PictureFilter, 3> kFilters = {{{HW_TR("Holtwinder", "SVG picture (*.svg)"), ".svg"},
+                                                    {HW_TR("Holtwinder", "PNG picture (*.png)"), ".png"},
+                                                    {HW_TR("Holtwinder", "PDF document (*.pdf)"), ".pdf"}}};
 
 QSettings settings() {
     return QSettings(QStringLiteral("Holtwinder"), QStringLiteral("Holtwinder"));
@@ -38,7 +39,7 @@ QString ask_picture_file(QWidget* parent, const QString& suggested) {
     }
     QStringList filters;
     for (const auto& filter : kFilters) {
-        filters << QString::fromLatin1(filter.filter);
+        filters << qt_tr(filter.filter);
     }
     QString chosen_filter;
     QString file = QFileDialog::getSaveFileName(parent, qt_tr(HW_TR("Holtwinder", "Save Picture")),
@@ -50,7 +51,7 @@ QString ask_picture_file(QWidget* parent, const QString& suggested) {
     // A name typed without its extension takes the one of the chosen kind.
     if (!picture_format_of(file.toStdString())) {
         for (const auto& filter : kFilters) {
-            if (chosen_filter == QString::fromLatin1(filter.filter)) {
+            if (chosen_filter == qt_tr(filter.filter)) {
                 file += QString::fromLatin1(filter.suffix);
             }
         }
@@ -108,7 +109,7 @@ void save_picture(const QWidget& task, QWidget* dialog_parent, QSize size, const
     }
     const std::filesystem::path path = file.toStdString();
     if (!write_picture(path, size, paint)) {
-        prompter.notice(picture_not_written_message(path));
+        prompter.notice(picture_not_written_message(path, prompter.wording(kPictureNotWritten)));
     }
 }
 
@@ -123,7 +124,7 @@ void print_picture(const QWidget& task, QWidget* dialog_parent, QSize size, cons
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        prompter.notice("The window could not be printed ... check the printer");
+        prompter.notice(HW_TR("Holtwinder", "The window could not be printed ... check the printer"));
         return;
     }
     // The picture as large as the page allows, its proportions kept. The drawing's texts reach the

@@ -23,6 +23,8 @@ foreach(ts IN LISTS ts_files)
     message(FATAL_ERROR "lupdate failed on ${name}: ${errors}")
   endif()
   file(READ ${copy} text)
+  # A text with a semicolon would be split as a CMake list.
+  string(REPLACE ";" "&#59;" text "${text}")
   # <source>...</source> followed by an unfinished or empty translation.
   string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*(<comment>[^<]*</comment>[ \t\r\n]*)?<translation( type=\"unfinished\"[^>]*)?>(</translation>)?"
          messages "${text}")
