@@ -19,6 +19,7 @@
 #include "insights/qt_history_window.hpp"
 #include "insights/qt_hole_table_model.hpp"
 #include "ui/qt_canvas.hpp"
+#include "ui/qt_flow_layout.hpp"
 #include "ui/qt_picture_export.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
@@ -46,14 +47,14 @@ HoleByHoleWindow::HoleByHoleWindow(const WindowContext& context, QWidget* parent
     auto* menus = new QMenuBar(this);
     layout->setMenuBar(menus);
 
-    auto* choices = new QHBoxLayout;
+    // The three lists go on two lines where their captions do not fit across (a larger font).
+    auto* choices = new FlowLayout;
     player_list_ = new_pick_list(this, "player_list");
     tee_set_list_ = new_pick_list(this, "tee_set_list");
     period_list_ = new_pick_list(this, "period_list");
     add_labelled_list(choices, HW_TR("Holtwinder", "Pla&yer:"), player_list_);
     add_labelled_list(choices, HW_TR("Holtwinder", "Course and &tees:"), tee_set_list_);
     add_labelled_list(choices, HW_TR("Holtwinder", "Peri&od:"), period_list_);
-    choices->addStretch(1);
     layout->addLayout(choices);
 
     // The line that says what is shown, and at its right what the red rows of the table mean.

@@ -41,12 +41,17 @@ QComboBox* new_pick_list(QWidget* parent, const char* object_name) {
     return list;
 }
 
-void add_labelled_list(QHBoxLayout* row, const char* caption, QComboBox* list) {
-    auto* label = new QLabel(qt_tr(caption), list->parentWidget());
+void add_labelled_list(QLayout* row, const char* caption, QComboBox* list) {
+    auto* pair = new QWidget(list->parentWidget());
+    auto* together = new QHBoxLayout(pair);
+    // The room after the list keeps it apart from the next caption.
+    together->setContentsMargins(0, 0, 12, 0);
+    auto* label = new QLabel(qt_tr(caption), pair);
     label_control(label, list);
-    row->addWidget(label);
-    row->addWidget(list);
-    row->addSpacing(12);
+    list->setParent(pair);
+    together->addWidget(label);
+    together->addWidget(list);
+    row->addWidget(pair);
 }
 
 bool refill_player_list(QComboBox* list, const DataDir& dir, const std::string& current_player,

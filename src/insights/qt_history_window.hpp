@@ -8,7 +8,7 @@
 #include "shell/window_context.hpp"
 
 class QComboBox;
-class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QMenuBar;
 class QTableView;
@@ -30,8 +30,9 @@ void fill_player_list(QComboBox* list, const DataDir& dir, const std::string& cu
 
 // A list to pick from; typing finds an entry and never adds one.
 QComboBox* new_pick_list(QWidget* parent, const char* object_name);
-// A label with its access key ("Peri&od:") standing before the list it names, in a row of choices.
-void add_labelled_list(QHBoxLayout* row, const char* caption, QComboBox* list);
+// A label with its access key ("Peri&od:") standing before the list it names, in a row of choices;
+// the two stay together where the row goes on on a new line.
+void add_labelled_list(QLayout* row, const char* caption, QComboBox* list);
 // After the data files changed: the players as they are now, the current player first, and the
 // one shown still chosen. False when that player is gone (removed): then none is chosen.
 bool refill_player_list(QComboBox* list, const DataDir& dir, const std::string& current_player,
