@@ -35,7 +35,8 @@ TEST(FlowLayout, ItemsStandSideBySideWhileTheyFitAndGoOnOnANewLineWhenNot) {
         int height;
     } cases[] = {
         {600, {{0, 0}, {110, 0}, {420, 0}}, 20},  // all on one line
-        {570, {{0, 0}, {110, 0}, {0, 30}}, 50},   // the last one 1 pixel too wide for the line
+        {570, {{0, 0}, {110, 0}, {420, 0}}, 20},  // exactly as wide as the line
+        {569, {{0, 0}, {110, 0}, {0, 30}}, 50},   // a pixel short: the last one goes below
         {300, {{0, 0}, {0, 30}, {0, 60}}, 80},    // each on a line of its own
     };
     for (const auto& c : cases) {
