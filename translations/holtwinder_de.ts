@@ -1371,5 +1371,577 @@
         <source>Course and &amp;tees:</source>
         <translation>Platz und &amp;Abschläge:</translation>
     </message>
+    <message>
+        <source>%1: first %2, last %3, lowest %4, highest %5</source>
+        <translation>%1: erste %2, letzte %3, niedrigste %4, höchste %5</translation>
+    </message>
+    <message>
+        <source>Scoring details for %1, %2 rounds found</source>
+        <translation>Score-Details für %1, %2 Runden gefunden</translation>
+    </message>
+    <message>
+        <source>Rounds from %1 to %2</source>
+        <translation>Runden vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Line graphs</source>
+        <translation>Liniendiagramme</translation>
+    </message>
+    <message>
+        <source>Reading Current Player</source>
+        <translation>Aktueller Spieler wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading All Players</source>
+        <translation>Alle Spieler werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Player Rounds</source>
+        <translation>Runden des Spielers werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Round %1</source>
+        <translation>Runde %1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Wird berechnet</translation>
+    </message>
+    <message>
+        <source>Colours: %1</source>
+        <translation>Farben: %1</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>Par %1 Scoring Average:%2</source>
+        <translation>Par %1 Score-Schnitt:%2</translation>
+    </message>
+    <message>
+        <source>No rounds to graph for %1</source>
+        <translation>Keine Runden für ein Diagramm von %1</translation>
+    </message>
+    <message>
+        <source>Bogies</source>
+        <translation>Bogeys</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Zero Putts</source>
+        <translation>Null Putts</translation>
+    </message>
+    <message>
+        <source>One Putts</source>
+        <translation>Ein Putt</translation>
+    </message>
+    <message>
+        <source>Two Putts</source>
+        <translation>Zwei Putts</translation>
+    </message>
+    <message>
+        <source>Three Putts</source>
+        <translation>Drei-Putts</translation>
+    </message>
+    <message>
+        <source>Four Putts</source>
+        <translation>Vier-Putts</translation>
+    </message>
+    <message>
+        <source>EAGLES </source>
+        <translation>EAGLES </translation>
+    </message>
+    <message>
+        <source>BIRDIES </source>
+        <translation>BIRDIES </translation>
+    </message>
+    <message>
+        <source>PARS </source>
+        <translation>PARS </translation>
+    </message>
+    <message>
+        <source>BOGIES </source>
+        <translation>BOGEYS </translation>
+    </message>
+    <message>
+        <source>DOUBLES </source>
+        <translation>DOPPELBOGEYS </translation>
+    </message>
+    <message>
+        <source>OTHERS </source>
+        <translation>ANDERE </translation>
+    </message>
+    <message>
+        <source>0 PUTTS </source>
+        <translation>0 PUTTS </translation>
+    </message>
+    <message>
+        <source>1 PUTTS </source>
+        <translation>1 PUTT </translation>
+    </message>
+    <message>
+        <source>2 PUTTS </source>
+        <translation>2 PUTTS </translation>
+    </message>
+    <message>
+        <source>3 PUTTS </source>
+        <translation>3 PUTTS </translation>
+    </message>
+    <message>
+        <source>4 PUTTS </source>
+        <translation>4 PUTTS </translation>
+    </message>
+    <message>
+        <source>HIT </source>
+        <translation>GETROFFEN </translation>
+    </message>
+    <message>
+        <source>Missed </source>
+        <translation>Verfehlt </translation>
+    </message>
+    <message>
+        <source>Saves </source>
+        <translation>Saves </translation>
+    </message>
+    <message>
+        <source>Miss </source>
+        <translation>Kein Save </translation>
+    </message>
+    <message>
+        <source>Overall Scoring</source>
+        <translation>Score gesamt</translation>
+    </message>
+    <message>
+        <source>Overall Scoring Graph for %1</source>
+        <translation>Diagramm Score gesamt für %1</translation>
+    </message>
+    <message>
+        <source>Scoring by Par</source>
+        <translation>Score nach Par</translation>
+    </message>
+    <message>
+        <source>Graphs by Par for %1</source>
+        <translation>Diagramme nach Par für %1</translation>
+    </message>
+    <message>
+        <source>Fairway %</source>
+        <translation>Fairway %</translation>
+    </message>
+    <message>
+        <source>Fairways Graph for %1</source>
+        <translation>Diagramm Fairways für %1</translation>
+    </message>
+    <message>
+        <source>Greens in Regulation Graph for %1</source>
+        <translation>Diagramm Grüns in Regulation für %1</translation>
+    </message>
+    <message>
+        <source>Sand Saves %</source>
+        <translation>Sand Saves %</translation>
+    </message>
+    <message>
+        <source>Sand Save % Graph for %1</source>
+        <translation>Diagramm Sand Save % für %1</translation>
+    </message>
+    <message>
+        <source>Putting Graph for %1</source>
+        <translation>Diagramm Putten für %1</translation>
+    </message>
+    <message>
+        <source>No rounds found for %1</source>
+        <translation>Keine Runden für %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Pie graph</source>
+        <translation>Kreisdiagramm</translation>
+    </message>
+    <message>
+        <source>Error reading players.txt file ... check installation</source>
+        <translation>Fehler beim Lesen der Datei players.txt ... Installation prüfen</translation>
+    </message>
+    <message>
+        <source>pie.tmp cannot be written in the data directory %1 ... check installation</source>
+        <translation>pie.tmp kann im Datenordner %1 nicht geschrieben werden ... Installation prüfen</translation>
+    </message>
+    <message>
+        <source>better than the average</source>
+        <translation>besser als der Schnitt</translation>
+    </message>
+    <message>
+        <source>worse than the average</source>
+        <translation>schlechter als der Schnitt</translation>
+    </message>
+    <message>
+        <source>the same as the average</source>
+        <translation>gleich wie der Schnitt</translation>
+    </message>
+    <message>
+        <source>FIRST</source>
+        <translation>ERSTE</translation>
+    </message>
+    <message>
+        <source>LAST</source>
+        <translation>LETZTE</translation>
+    </message>
+    <message>
+        <source>BEST</source>
+        <translation>BESTE</translation>
+    </message>
+    <message>
+        <source>WORST</source>
+        <translation>SCHWÄCHSTE</translation>
+    </message>
+    <message>
+        <source>AVERAGE</source>
+        <translation>SCHNITT</translation>
+    </message>
+    <message>
+        <source>LAST 5</source>
+        <translation>LETZTE 5</translation>
+    </message>
+    <message>
+        <source>LAST 10</source>
+        <translation>LETZTE 10</translation>
+    </message>
+    <message>
+        <source>LAST 20</source>
+        <translation>LETZTE 20</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Fairways</source>
+        <translation>Fairways</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Performance Report for %1</source>
+        <translation>Leistungsbericht für %1</translation>
+    </message>
+    <message>
+        <source>Score scale from %1 to %2</source>
+        <translation>Score-Skala von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Scores in round order:%1</source>
+        <translation>Scores in Rundenfolge:%1</translation>
+    </message>
+    <message>
+        <source>In the LAST 5, LAST 10 and LAST 20 columns blue is better than the average, red worse and cyan the same</source>
+        <translation>In den Spalten LETZTE 5, LETZTE 10 und LETZTE 20 steht Blau für besser als der Schnitt, Rot für schlechter und Cyan für gleich</translation>
+    </message>
+    <message>
+        <source>Performance report</source>
+        <translation>Leistungsbericht</translation>
+    </message>
+    <message>
+        <source>Reading Player File</source>
+        <translation>Spielerdatei wird gelesen</translation>
+    </message>
+    <message>
+        <source>Select Current Player from Startup Window</source>
+        <translation>Aktuellen Spieler im Startfenster wählen</translation>
+    </message>
+    <message>
+        <source>Analyzing Round %1</source>
+        <translation>Runde %1 wird analysiert</translation>
+    </message>
+    <message>
+        <source>%1of%2</source>
+        <translation>%1von%2</translation>
+    </message>
+    <message>
+        <source>All Fairways %: %1</source>
+        <translation>Alle Fairways %: %1</translation>
+    </message>
+    <message>
+        <source>Overall GIR %: %1</source>
+        <translation>GIR % gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Sand Save %: %1</source>
+        <translation>Sand Save %: %1</translation>
+    </message>
+    <message>
+        <source>Par 4 Fairway %: %1</source>
+        <translation>Par 4 Fairway %: %1</translation>
+    </message>
+    <message>
+        <source>Par 5 Fairway %: %1</source>
+        <translation>Par 5 Fairway %: %1</translation>
+    </message>
+    <message>
+        <source>Average to Par Hitting Fairways: %1</source>
+        <translation>Schnitt zu Par, Fairway getroffen: %1</translation>
+    </message>
+    <message>
+        <source>Average to Par Missing Fairways: %1</source>
+        <translation>Schnitt zu Par, Fairway verfehlt: %1</translation>
+    </message>
+    <message>
+        <source>Par 3 GIR %: %1</source>
+        <translation>Par 3 GIR %: %1</translation>
+    </message>
+    <message>
+        <source>Par 4 GIR %: %1</source>
+        <translation>Par 4 GIR %: %1</translation>
+    </message>
+    <message>
+        <source>Par 5 GIR %: %1</source>
+        <translation>Par 5 GIR %: %1</translation>
+    </message>
+    <message>
+        <source>Average to Par Hitting Greens: %1</source>
+        <translation>Schnitt zu Par, Grün in Regulation: %1</translation>
+    </message>
+    <message>
+        <source>Average to Par Missing Greens: %1</source>
+        <translation>Schnitt zu Par, Grün verfehlt: %1</translation>
+    </message>
+    <message>
+        <source>Sand Scoring Avg from par: %1</source>
+        <translation>Score-Schnitt aus dem Bunker zu Par: %1</translation>
+    </message>
+    <message>
+        <source>Sand Putting Avg: %1</source>
+        <translation>Putt-Schnitt nach Bunker: %1</translation>
+    </message>
+    <message>
+        <source>Overall Putting Avg: %1</source>
+        <translation>Putt-Schnitt gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Par 3 Putting: %1</source>
+        <translation>Putts auf Par 3: %1</translation>
+    </message>
+    <message>
+        <source>Par 4 Putting: %1</source>
+        <translation>Putts auf Par 4: %1</translation>
+    </message>
+    <message>
+        <source>Par 5 Putting: %1</source>
+        <translation>Putts auf Par 5: %1</translation>
+    </message>
+    <message>
+        <source>Par 3 Scoring Avg: %1</source>
+        <translation>Score-Schnitt Par 3: %1</translation>
+    </message>
+    <message>
+        <source>Par 4 Scoring Avg: %1</source>
+        <translation>Score-Schnitt Par 4: %1</translation>
+    </message>
+    <message>
+        <source>Par 5 Scoring Avg: %1</source>
+        <translation>Score-Schnitt Par 5: %1</translation>
+    </message>
+    <message>
+        <source>Fairway %: %1</source>
+        <translation>Fairway %: %1</translation>
+    </message>
+    <message>
+        <source>Up &amp; Down %: %1</source>
+        <translation>Up &amp; Down %: %1</translation>
+    </message>
+    <message>
+        <source>Detail Fairways</source>
+        <translation>Detail Fairways</translation>
+    </message>
+    <message>
+        <source>Detail Iron Play</source>
+        <translation>Detail Eisenspiel</translation>
+    </message>
+    <message>
+        <source>Detail Sand Play</source>
+        <translation>Detail Bunkerspiel</translation>
+    </message>
+    <message>
+        <source>Detail Putting</source>
+        <translation>Detail Putten</translation>
+    </message>
+    <message>
+        <source>Detail Scoring</source>
+        <translation>Detail Score</translation>
+    </message>
+    <message>
+        <source>Detail Overview</source>
+        <translation>Detail Übersicht</translation>
+    </message>
+    <message>
+        <source>FAIRWAY</source>
+        <translation>FAIRWAY</translation>
+    </message>
+    <message>
+        <source>SAND</source>
+        <translation>SAND</translation>
+    </message>
+    <message>
+        <source>PUTTS</source>
+        <translation>PUTTS</translation>
+    </message>
+    <message>
+        <source>HOLE %1</source>
+        <translation>LOCH %1</translation>
+    </message>
+    <message>
+        <source>PAR %1</source>
+        <translation>PAR %1</translation>
+    </message>
+    <message>
+        <source>FAIRWAY %1</source>
+        <translation>FAIRWAY %1</translation>
+    </message>
+    <message>
+        <source>SAND %1</source>
+        <translation>SAND %1</translation>
+    </message>
+    <message>
+        <source>PUTTS %1</source>
+        <translation>PUTTS %1</translation>
+    </message>
+    <message>
+        <source>SCORE %1</source>
+        <translation>SCORE %1</translation>
+    </message>
+    <message>
+        <source>OUT par</source>
+        <translation>OUT Par</translation>
+    </message>
+    <message>
+        <source>IN par</source>
+        <translation>IN Par</translation>
+    </message>
+    <message>
+        <source>Total par</source>
+        <translation>Par gesamt</translation>
+    </message>
+    <message>
+        <source>OUT putts</source>
+        <translation>OUT Putts</translation>
+    </message>
+    <message>
+        <source>IN putts</source>
+        <translation>IN Putts</translation>
+    </message>
+    <message>
+        <source>Total putts</source>
+        <translation>Putts gesamt</translation>
+    </message>
+    <message>
+        <source>OUT score</source>
+        <translation>OUT Score</translation>
+    </message>
+    <message>
+        <source>IN score</source>
+        <translation>IN Score</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Score gesamt</translation>
+    </message>
+    <message>
+        <source>Select Round</source>
+        <translation>Runde wählen</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>The window could not be printed ... check the printer</source>
+        <translation>Das Fenster konnte nicht gedruckt werden ... Drucker prüfen</translation>
+    </message>
+    <message>
+        <source>No pars for %1 from the %2 tees ... this round cannot be analyzed</source>
+        <translation>Keine Pars für %1 von den Abschlägen %2 ... diese Runde kann nicht analysiert werden</translation>
+    </message>
+    <message>
+        <source>%1 round number %2 at %3 from the %4 tees on %5</source>
+        <translation>%1 Runde Nummer %2 auf %3 von den Abschlägen %4 am %5</translation>
+    </message>
+    <message>
+        <source>%1 rounds for %2 found</source>
+        <translation>%1 Runden für %2 gefunden</translation>
+    </message>
+    <message>
+        <source>Insufficient rounds to graph for %1 select another player from top menu</source>
+        <translation>Zu wenige Runden für ein Diagramm von %1, wählen Sie oben im Menü einen anderen Spieler</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>%1: the last API on file is unchanged</source>
+        <translation>%1: der letzte gespeicherte API bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>The API could not be stored in %1: the last API on file is unchanged</source>
+        <translation>Der API konnte nicht in %1 gespeichert werden: der letzte gespeicherte API bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Enter a World Stat ID: it names the file to send</source>
+        <translation>Geben Sie eine Stats-ID ein: sie benennt die zu sendende Datei</translation>
+    </message>
+    <message>
+        <source>A World Stat ID has at most 15 characters</source>
+        <translation>Eine Stats-ID hat höchstens 15 Zeichen</translation>
+    </message>
+    <message>
+        <source>A World Stat ID names a file: it cannot hold / or \, and cannot be . or ..</source>
+        <translation>Eine Stats-ID benennt eine Datei: sie darf weder / noch \ enthalten und nicht . oder .. sein</translation>
+    </message>
+    <message>
+        <source>Enter State &amp; Country of %1 then click prepare files</source>
+        <translation>Geben Sie Land und Region von %1 ein und klicken Sie dann auf DATEIEN ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>Enter COUNTRY &amp; STATE OF %1</source>
+        <translation>LAND UND REGION VON %1 EINGEBEN</translation>
+    </message>
+    <message>
+        <source>Send file named %1 to ZRK (%2) for inclusion in world stats .. updated weekly</source>
+        <translation>Senden Sie die Datei %1 an ZRK (%2) zur Aufnahme in die Worldstats .. wöchentlich aktualisiert</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Error reading players.txt file .... check installation</source>
+        <translation>Fehler beim Lesen der Datei players.txt .... Installation prüfen</translation>
+    </message>
 </context>
 </TS>
