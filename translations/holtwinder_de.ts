@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>Driving Accuracy</source>
-        <translation>Fairways getroffen</translation>
+        <translation>Fairway-Treffer</translation>
     </message>
     <message>
         <source>Greens</source>

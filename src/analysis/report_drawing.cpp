@@ -48,8 +48,16 @@ void draw_report_table(Canvas& canvas, const PerformanceReport& report, ScreenSi
         canvas.text(0.05 * w, 0.08 * h + static_cast<double>(r + 1) * 0.05 * h, kReportRows[r],
                     colors::kBlack);
     }
+    // A column is a tenth of the screen wide. Where a head (in the language shown, on a narrow
+    // screen) would run into the next one, every other head stands a line higher, never cut.
+    const double column_width = 0.1 * w;
+    bool crowded = false;
+    for (std::size_t c = 0; c + 1 < kReportColumnCount; ++c) {
+        crowded = crowded || canvas.text_width(kReportColumns[c]) + canvas.text_width(" ") > column_width;
+    }
     for (std::size_t c = 0; c < kReportColumnCount; ++c) {
-        canvas.text(0.05 * w + static_cast<double>(c + 1) * 0.1 * w, 0.08 * h, kReportColumns[c],
+        const double lift = crowded && c % 2 == 1 ? canvas.text_height() : 0;
+        canvas.text(0.05 * w + static_cast<double>(c + 1) * column_width, 0.08 * h - lift, kReportColumns[c],
                     colors::kBlack);
     }
     for (std::size_t c = 0; c < kReportColumnCount; ++c) {

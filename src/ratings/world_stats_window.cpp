@@ -122,6 +122,11 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
         const BoxPlace& place = kBoxPlaces[i];
         QLabel* label = label_at(upload, qt_tr(place.label), place.label_x, place.label_y,
                                  place.box_x - place.label_x - 4, 16, Qt::AlignRight | Qt::AlignVCenter);
+        // A caption longer than its place (another language) reaches further left, still ending
+        // at its box: the right column has room up to the boxes of the left one.
+        if (const int needed = label->sizeHint().width(); needed > label->width()) {
+            label->setGeometry(place.box_x - 4 - needed, place.label_y, needed, label->height());
+        }
         boxes_[i] = new QLineEdit(upload);
         boxes_[i]->setGeometry(place.box_x, place.box_y, place.box_width, 25);
         label_control(label, boxes_[i]);
