@@ -968,14 +968,6 @@
         <translation>Rang gegen Gegner  (in Holtwinder erfasste Spieler)</translation>
     </message>
     <message>
-        <source>Rank in</source>
-        <translation>Rang in</translation>
-    </message>
-    <message>
-        <source>Reference %1</source>
-        <translation>Vergleich %1</translation>
-    </message>
-    <message>
         <source>Reference %1 picture</source>
         <translation>Bild zu Vergleich %1</translation>
     </message>
@@ -1942,6 +1934,14 @@
     <message>
         <source>Error reading players.txt file .... check installation</source>
         <translation>Fehler beim Lesen der Datei players.txt .... Installation prüfen</translation>
+    </message>
+    <message>
+        <source>Rank in %1</source>
+        <translation>Rang in %1</translation>
+    </message>
+    <message>
+        <source>Reference %2 %1</source>
+        <translation>Vergleich %2 %1</translation>
     </message>
 </context>
 </TS>

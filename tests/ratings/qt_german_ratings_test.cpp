@@ -10,6 +10,7 @@
 #include "datafiles/clock.hpp"
 #include "ratings/api_index.hpp"
 #include "ratings/api_window.hpp"
+#include "ratings/player_ratings_window.hpp"
 #include "ratings/world_stats_window.hpp"
 #include "ratings_fixture.hpp"
 #include "ratings_window_support.hpp"
@@ -88,6 +89,14 @@ TEST_F(GermanRatings, TheApiWindowSaysNoLastApiInGermanAndWordsItsWriteFailure) 
     EXPECT_EQ(pick.message,
               "Der API konnte nicht in pl7api.txt gespeichert werden: der letzte gespeicherte API bleibt "
               "unverändert");
+}
+
+TEST_F(GermanRatings, TheRatingBoxesAreNamedAsOnePhraseOfRowAndCategory) {
+    PlayerRatingsWindow window(context);
+    EXPECT_EQ(window.rank_boxes()[4]->accessibleName(), QStringLiteral("Rang in SCORE"));
+    EXPECT_EQ(window.reference_boxes()[1][0]->accessibleName(),
+              QStringLiteral("Vergleich 2 Fairway-Treffer"));
+    EXPECT_EQ(window.average_boxes()[1]->accessibleName(), QStringLiteral("Grüns"));
 }
 
 }  // namespace
