@@ -80,9 +80,11 @@ TwoPartTexts two_part_texts(std::string_view success_label, std::string_view mis
 enum class PieGraph { Overall, ByPar, Fairways, Greens, Sand, Putting };
 struct PieGraphInfo {
     PieGraph graph;
-    std::string_view option;   // the option button's caption
-    std::string_view caption;  // the window caption before the player's name, in English
-    std::string_view title;    // the window caption as a pattern: %1 the player's name
+    std::string_view option;  // the option button's caption
+    // The window caption before the player's name, in English: the command line's pictures still
+    // put their title together from it.
+    std::string_view caption;
+    std::string_view title;  // the window caption as a pattern, %1 the player's name (pie_graph_title)
 };
 inline constexpr std::array<PieGraphInfo, 6> kPieGraphs = {{
     {PieGraph::Overall, HW_TR("Holtwinder", "Overall Scoring"), "Overall Scoring Graph for ",
