@@ -67,9 +67,10 @@ void draw_curve(Canvas& canvas, const LineGraphFrame& frame, const std::vector<R
 
 }  // namespace
 
-std::string curve_summary(const std::vector<RoundTrend>& trends, const TrendCurve& curve) {
+std::string curve_summary(const std::vector<RoundTrend>& trends, const TrendCurve& curve,
+                          const TextWording& wording) {
     if (trends.empty()) {
-        return std::string(curve.caption);
+        return wording(curve.caption);
     }
     const auto value = [&](const RoundTrend& trend) { return trend.*curve.statistic; };
     double lowest = value(trends.front());
@@ -79,8 +80,9 @@ std::string curve_summary(const std::vector<RoundTrend>& trends, const TrendCurv
         highest = std::max(highest, value(trend));
     }
     const auto shown = [](double v) { return cut(v, kCurveFigureCharacters); };
-    return std::string(curve.caption) + ": first " + shown(value(trends.front())) + ", last " +
-           shown(value(trends.back())) + ", lowest " + shown(lowest) + ", highest " + shown(highest);
+    return fill_in(wording(HW_TR("Holtwinder", "%1: first %2, last %3, lowest %4, highest %5")),
+                   {wording(curve.caption), shown(value(trends.front())), shown(value(trends.back())),
+                    shown(lowest), shown(highest)});
 }
 
 void draw_line_graphs(Canvas& canvas, const std::vector<RoundTrend>& trends, const std::array<bool, 5>& shown,
@@ -93,8 +95,9 @@ void draw_line_graphs(Canvas& canvas, const std::vector<RoundTrend>& trends, con
     const double plot_height = frame.bottom - frame.top;
 
     canvas.clear();
-    const std::string title = "Scoring details for " + std::string(display_name) + ", " +
-                              signed_text(static_cast<double>(n)) + " rounds found";
+    const TextWording wording = [&canvas](std::string_view marked) { return canvas.wording(marked); };
+    const std::string title = fill_in(wording(HW_TR("Holtwinder", "Scoring details for %1, %2 rounds found")),
+                                      {display_name, signed_text(static_cast<double>(n))});
     canvas.text((frame.right - frame.left) / 3, 0.025 * sh, title, colors::kBlack);
     canvas.describe(title);
 
@@ -112,12 +115,13 @@ void draw_line_graphs(Canvas& canvas, const std::vector<RoundTrend>& trends, con
             if (shown[i]) {
                 draw_curve(canvas, frame, trends, kTrendCurves[i],
                            kTrendCurves[i].statistic == &RoundTrend::score);
-                canvas.describe(curve_summary(trends, kTrendCurves[i]));
+                canvas.describe(curve_summary(trends, kTrendCurves[i], wording));
             }
         }
         canvas.text(0.025 * sw, frame.bottom + 0.02 * sh, trends.front().date, colors::kBlue);
         canvas.text(frame.right - 0.025 * sw, frame.bottom + 0.02 * sh, trends.back().date, colors::kBlue);
-        canvas.describe("Rounds from " + trends.front().date + " to " + trends.back().date);
+        canvas.describe(fill_in(wording(HW_TR("Holtwinder", "Rounds from %1 to %2")),
+                                {trends.front().date, trends.back().date}));
     }
 
     const double half_line = canvas.text_height() / 2;

@@ -31,7 +31,8 @@ LineGraphFrame line_graph_frame(ScreenSize screen, std::size_t rounds);
 inline constexpr std::size_t kCurveFigureCharacters = 5;
 
 // A curve in words: "Fairways %: first 71.42, last 64.28, lowest 50, highest 85.71".
-std::string curve_summary(const std::vector<RoundTrend>& trends, const TrendCurve& curve);
+std::string curve_summary(const std::vector<RoundTrend>& trends, const TrendCurve& curve,
+                          const TextWording& wording = as_written);
 
 // `drawgraphs`: the title, the dotted grid, then for each chosen statistic (in the order of
 // kTrendCurves) its round curve and its running mean, the first and the last date and the scale

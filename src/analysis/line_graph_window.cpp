@@ -32,12 +32,12 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent), context_(context), surface_(new CanvasWidget(this)) {
     setWindowTitle(qt_tr(HW_TR("Holtwinder", "Holtwinder Graphs")));
 
-    frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Line graphs",
-                       context_.prompter, [this] { change_player(); });
+    frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height),
+                       HW_TR("Holtwinder", "Line graphs"), context_.prompter, [this] { change_player(); });
 
     for (std::size_t i = 0; i < curve_boxes_.size(); ++i) {
         const std::string_view caption = i < kTrendCurves.size() ? kTrendCurves[i].caption : kOverallCaption;
-        curve_boxes_[i] = new QCheckBox(qt_text(caption), surface_);
+        curve_boxes_[i] = new QCheckBox(qt_tr(caption), surface_);
         curve_boxes_[i]->setObjectName(QStringLiteral("curve_box_%1").arg(i));
         curve_boxes_[i]->setAutoFillBackground(true);
         QPalette palette = curve_boxes_[i]->palette();
@@ -75,11 +75,11 @@ LineGraphWindow::LineGraphWindow(const WindowContext& context, QWidget* parent)
     }
     surface_->canvas().clear();
     place_for_screen();
-    show_status("Reading Current Player");
+    show_status(HW_TR("Holtwinder", "Reading Current Player"));
     getcurrent();
-    show_status("Reading All Players");
+    show_status(HW_TR("Holtwinder", "Reading All Players"));
     getplayers();
-    show_status("Reading Player Rounds");
+    show_status(HW_TR("Holtwinder", "Reading Player Rounds"));
     getrounds();
 }
 
@@ -103,7 +103,7 @@ void LineGraphWindow::place_for_screen() {
 }
 
 void LineGraphWindow::show_status(const std::string& text) {
-    status_line_->setText(qt_text(text));
+    status_line_->setText(qt_tr(text));
     status_line_->adjustSize();
 }
 
@@ -111,7 +111,7 @@ void LineGraphWindow::getcurrent() {
     if (const auto name = read_current_player(context_.data)) {
         selected_ = *name;
     } else {
-        context_.prompter->notice("Select Current Player from Main Window");
+        context_.prompter->notice(HW_TR("Holtwinder", "Select Current Player from Main Window"));
     }
 }
 
@@ -121,9 +121,12 @@ void LineGraphWindow::getplayers() {
 
 void LineGraphWindow::getrounds() {
     status_line_->show();
-    trends_ = read_trends(context_.data, selected_,
-                          [this](int n) { show_status("Reading Round " + signed_text(n)); });
-    const auto messages = trend_messages(trends_.size(), selected_);
+    trends_ = read_trends(context_.data, selected_, [this](int n) {
+        show_status(fill_in(qt_wording(HW_TR("Holtwinder", "Reading Round %1")), {signed_text(n)}));
+    });
+    const auto messages = trend_messages(trends_.size(), selected_, [this](std::string_view marked) {
+        return context_.prompter->wording(marked);
+    });
     const bool enough = trends_.size() > 1;
     for (QCheckBox* box : curve_boxes_) {
         box->setEnabled(enough);
@@ -142,7 +145,7 @@ void LineGraphWindow::redraw_chosen_curves() {
             curve_boxes_[i]->setChecked(true);
         }
     }
-    show_status("Working");
+    show_status(HW_TR("Holtwinder", "Working"));
     drawgraphs();
 }
 
@@ -177,7 +180,7 @@ void LineGraphWindow::change_player() {
 void LineGraphWindow::show_picked_player() {
     const QString name = player_list_->currentText();
     if (name.size() <= 2) {
-        context_.prompter->notice("Select Player from List");
+        context_.prompter->notice(HW_TR("Holtwinder", "Select Player from List"));
         return;
     }
     selected_ = std_text(name);

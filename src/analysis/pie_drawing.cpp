@@ -10,6 +10,10 @@ namespace {
 constexpr double kTwoPartStart = 0.001;
 constexpr double kSixPartStart = 0.0001;
 
+TextWording wording_of(const Canvas& canvas) {
+    return [&canvas](std::string_view marked) { return canvas.wording(marked); };
+}
+
 void draw_six_legend(Canvas& canvas, const std::array<std::string, kPieClasses>& texts,
                      const SixFractions& fractions, double x, double first_y, const PieGeometry& geometry) {
     for (std::size_t i = 0; i < kPieClasses; ++i) {
@@ -35,12 +39,13 @@ void draw_by_par(Canvas& canvas, const PieFigures& figures, const PieGeometry& g
         if (figures_of_par.has_holes) {
             draw_six_part_pie(canvas, figures_of_par.fractions, at.cx, at.cy, at.radius, kByParThreshold);
         }
-        const std::string average = par_average_text(par, figures_of_par.average);
+        const std::string average = par_average_text(par, figures_of_par.average, wording_of(canvas));
         canvas.text(at.text_x, at.text_y, average, colors::kBlack);
         canvas.describe(average);
-        draw_six_legend(
-            canvas, six_legend_texts(kScoringLabels, figures_of_par.fractions, others_characters_of_par(par)),
-            figures_of_par.fractions, at.legend_x, at.legend_y, g);
+        draw_six_legend(canvas,
+                        six_legend_texts(kScoringLabels, figures_of_par.fractions,
+                                         others_characters_of_par(par), wording_of(canvas)),
+                        figures_of_par.fractions, at.legend_x, at.legend_y, g);
     }
 }
 
@@ -65,17 +70,18 @@ void draw_category_strip(Canvas& canvas, const std::array<std::string_view, kPie
         canvas.rectangle(x, y, x + 0.1 * geometry.w, y + 0.025 * geometry.h, kPieColours[i], false);
         canvas.text(x, y, names[i], colors::kBlack);
     }
-    std::string key = "Colours:";
+    std::string colours;
     for (std::size_t i = 0; i < kPieClasses; ++i) {
-        key +=
-            std::string(i == 0 ? " " : ", ") + std::string(names[i]) + " " + std::string(kPieColourNames[i]);
+        // A list of name and colour pairs: each word worded, the list kept in the strip's order.
+        colours += std::string(i == 0 ? "" : ", ") + canvas.wording(names[i]) + " " +
+                   canvas.wording(kPieColourNames[i]);
     }
-    canvas.describe(key);
+    canvas.describe(fill_in(canvas.wording(HW_TR("Holtwinder", "Colours: %1")), {colours}));
 }
 
 void draw_two_part_pie(Canvas& canvas, std::optional<double> fraction, std::string_view success_label,
                        std::string_view miss_label, const PieGeometry& geometry) {
-    const TwoPartTexts texts = two_part_texts(success_label, miss_label, fraction);
+    const TwoPartTexts texts = two_part_texts(success_label, miss_label, fraction, wording_of(canvas));
     const double f = fraction.value_or(0);
     draw_legend_bar(canvas, 0.7 * geometry.sw, 0.7 * geometry.sh, fraction ? 1 - f : 0, colors::kRed,
                     texts.miss, geometry);
@@ -136,8 +142,8 @@ bool draw_pie_graph(Canvas& canvas, PieGraph graph, const PieFigures& figures, c
     switch (graph) {
         case PieGraph::Overall:
             draw_category_strip(canvas, kScoringNames, geometry);
-            draw_six_legend(canvas, six_legend_texts(kScoringLabels, *figures.overall), *figures.overall,
-                            legend_x, legend_y, geometry);
+            draw_six_legend(canvas, six_legend_texts(kScoringLabels, *figures.overall, 5, wording_of(canvas)),
+                            *figures.overall, legend_x, legend_y, geometry);
             draw_six_part_pie(canvas, *figures.overall, geometry.w / 3, geometry.h / 2, 0.25 * geometry.sh,
                               kOverallThreshold);
             break;
@@ -146,13 +152,13 @@ bool draw_pie_graph(Canvas& canvas, PieGraph graph, const PieFigures& figures, c
             draw_by_par(canvas, figures, geometry);
             break;
         case PieGraph::Fairways:
-            draw_two_part_pie(canvas, figures.fairways, "HIT ", "Missed ", geometry);
+            draw_two_part_pie(canvas, figures.fairways, kHitLabel, kMissedLabel, geometry);
             break;
         case PieGraph::Greens:
-            draw_two_part_pie(canvas, figures.greens, "HIT ", "Missed ", geometry);
+            draw_two_part_pie(canvas, figures.greens, kHitLabel, kMissedLabel, geometry);
             break;
         case PieGraph::Sand:
-            draw_two_part_pie(canvas, figures.sand, "Saves ", "Miss ", geometry);
+            draw_two_part_pie(canvas, figures.sand, kSavesLabel, kMissLabel, geometry);
             break;
         case PieGraph::Putting: {
             const SixFractions putting = figures.putting.value_or(SixFractions{});
@@ -161,8 +167,8 @@ bool draw_pie_graph(Canvas& canvas, PieGraph graph, const PieFigures& figures, c
                 draw_six_part_pie(canvas, putting, geometry.w / 3, geometry.h / 2, 0.25 * geometry.sh,
                                   kPuttingThreshold);
             }
-            draw_six_legend(canvas, six_legend_texts(kPuttingLabels, putting), putting, legend_x, legend_y,
-                            geometry);
+            draw_six_legend(canvas, six_legend_texts(kPuttingLabels, putting, 5, wording_of(canvas)), putting,
+                            legend_x, legend_y, geometry);
             break;
         }
     }

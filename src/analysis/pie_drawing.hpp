@@ -17,8 +17,9 @@ inline constexpr std::array<Rgb, kPieClasses> kPieColours = {
     {{0, 255, 255}, {0, 255, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}, {255, 0, 0}}};
 
 // The colours as a reader hears them in the key of the category strip.
-inline constexpr std::array<std::string_view, kPieClasses> kPieColourNames = {"cyan",    "green",  "blue",
-                                                                              "magenta", "yellow", "red"};
+inline constexpr std::array<std::string_view, kPieClasses> kPieColourNames = {
+    HW_TR("Holtwinder", "cyan"),    HW_TR("Holtwinder", "green"),  HW_TR("Holtwinder", "blue"),
+    HW_TR("Holtwinder", "magenta"), HW_TR("Holtwinder", "yellow"), HW_TR("Holtwinder", "red")};
 
 inline constexpr double kOverallThreshold = 0.99;
 inline constexpr double kPuttingThreshold = 0.995;

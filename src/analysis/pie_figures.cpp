@@ -63,22 +63,26 @@ std::string percent_text(double fraction, std::size_t characters) {
     return cut(fraction * 100, characters);
 }
 
-std::string legend_text(std::string_view label, double fraction, std::size_t characters) {
-    return std::string(label) + percent_text(fraction, characters) + " %";
+std::string legend_text(std::string_view label, double fraction, std::size_t characters,
+                        const TextWording& wording) {
+    return wording(label) + percent_text(fraction, characters) + " %";
 }
 
 std::array<std::string, kPieClasses> six_legend_texts(const std::array<std::string_view, kPieClasses>& labels,
                                                       const SixFractions& fractions,
-                                                      std::size_t others_characters) {
+                                                      std::size_t others_characters,
+                                                      const TextWording& wording) {
     std::array<std::string, kPieClasses> texts;
     for (std::size_t i = 0; i < kPieClasses; ++i) {
-        texts[i] = legend_text(labels[i], fractions[i], i == kPieClasses - 1 ? others_characters : 5);
+        texts[i] =
+            legend_text(labels[i], fractions[i], i == kPieClasses - 1 ? others_characters : 5, wording);
     }
     return texts;
 }
 
-std::string par_average_text(int par, double average) {
-    return "Par " + std::to_string(par) + " Scoring Average:" + cut(average, 5);
+std::string par_average_text(int par, double average, const TextWording& wording) {
+    return fill_in(wording(HW_TR("Holtwinder", "Par %1 Scoring Average:%2")),
+                   {std::to_string(par), cut(average, 5)});
 }
 
 std::size_t others_characters_of_par(int par) {
@@ -86,15 +90,21 @@ std::size_t others_characters_of_par(int par) {
 }
 
 TwoPartTexts two_part_texts(std::string_view success_label, std::string_view miss_label,
-                            std::optional<double> fraction) {
+                            std::optional<double> fraction, const TextWording& wording) {
     if (!fraction) {
-        return {legend_text(success_label, 0), legend_text(miss_label, 0)};
+        return {legend_text(success_label, 0, 5, wording), legend_text(miss_label, 0, 5, wording)};
     }
-    return {legend_text(success_label, *fraction), legend_text(miss_label, 1 - *fraction)};
+    return {legend_text(success_label, *fraction, 5, wording),
+            legend_text(miss_label, 1 - *fraction, 5, wording)};
 }
 
-std::string norounds_message(std::string_view display_name) {
-    return "No rounds to graph for " + std::string(display_name);
+std::string pie_graph_title(const PieGraphInfo& graph, std::string_view display_name,
+                            const TextWording& wording) {
+    return fill_in(wording(graph.title), {display_name});
+}
+
+std::string norounds_message(std::string_view display_name, const TextWording& wording) {
+    return fill_in(wording(HW_TR("Holtwinder", "No rounds to graph for %1")), {display_name});
 }
 
 }  // namespace hw

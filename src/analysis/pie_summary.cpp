@@ -105,8 +105,8 @@ std::optional<PieSummary> pie_summary(const DataDir& dir, std::string_view displ
     return summary;
 }
 
-std::string pie_no_rounds_message(std::string_view display_name) {
-    return "No rounds found for " + std::string(display_name);
+std::string pie_no_rounds_message(std::string_view display_name, const TextWording& wording) {
+    return fill_in(wording(HW_TR("Holtwinder", "No rounds found for %1")), {display_name});
 }
 
 std::string encode_pie_summary(const PieSummary& summary) {

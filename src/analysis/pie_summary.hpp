@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafiles/data_dir.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -43,7 +44,7 @@ struct PieSummary {
 // the round file cannot be read.
 std::optional<PieSummary> pie_summary(const DataDir& dir, std::string_view display_name);
 
-std::string pie_no_rounds_message(std::string_view display_name);
+std::string pie_no_rounds_message(std::string_view display_name, const TextWording& wording = as_written);
 
 // pie.tmp: seven lines in the record encoding, always only the newest totals.
 std::string encode_pie_summary(const PieSummary& summary);

@@ -20,8 +20,8 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     const double sw = context_.screen.width;
     const double sh = context_.screen.height;
 
-    frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height), "Pie graph",
-                       context_.prompter, [this] { change_player(); });
+    frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height),
+                       HW_TR("Holtwinder", "Pie graph"), context_.prompter, [this] { change_player(); });
 
     // The window fills the screen; its controls stand where they would on a maximised window.
     setGeometry(0, 0, context_.screen.width, context_.screen.height);
@@ -41,7 +41,7 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     connect(player_list_, &QComboBox::activated, this, &PieWindow::show_picked_player);
 
     for (std::size_t i = 0; i < graph_options_.size(); ++i) {
-        graph_options_[i] = new QRadioButton(qt_text(kPieGraphs[i].option), surface_);
+        graph_options_[i] = new QRadioButton(qt_tr(kPieGraphs[i].option), surface_);
         graph_options_[i]->setObjectName(QStringLiteral("graph_option_%1").arg(i));
         graph_options_[i]->move(static_cast<int>(0.75 * w),
                                 static_cast<int>((0.15 + 0.05 * static_cast<double>(i)) * h));
@@ -53,6 +53,10 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     getcurrent();
     getrounds();
     getplayers();
+}
+
+TextWording PieWindow::message_wording() const {
+    return [prompter = context_.prompter](std::string_view marked) { return prompter->wording(marked); };
 }
 
 PieGeometry PieWindow::geometry() const {
@@ -72,7 +76,8 @@ void PieWindow::getplayers() {
     const auto players = read_players(context_.data);
     fill_name_list(player_list_, display_names(players.records), qt_text(selected_));
     if (!players.found) {
-        context_.prompter->notice("Error reading players.txt file ... check installation");
+        context_.prompter->notice(
+            HW_TR("Holtwinder", "Error reading players.txt file ... check installation"));
     }
 }
 
@@ -86,14 +91,16 @@ void PieWindow::getrounds() {
     const auto summary = pie_summary(context_.data, selected_);
     if (!summary) {
         set_options_enabled(false);
-        context_.prompter->notice(pie_no_rounds_message(selected_));
+        context_.prompter->notice(pie_no_rounds_message(selected_, message_wording()));
         return;
     }
     if (!write_pie_file(context_.data, *summary)) {
         // The graphs read their totals back from the file; stale totals would be another player's.
         set_options_enabled(false);
-        context_.prompter->notice("pie.tmp cannot be written in the data directory " +
-                                  context_.data.root.string() + " ... check installation");
+        context_.prompter->notice(fill_in(
+            context_.prompter->wording(HW_TR(
+                "Holtwinder", "pie.tmp cannot be written in the data directory %1 ... check installation")),
+            {context_.data.root.string()}));
         return;
     }
     set_options_enabled(true);
@@ -101,11 +108,11 @@ void PieWindow::getrounds() {
 
 void PieWindow::draw_graph(std::size_t i) {
     const PieGraphInfo& graph = kPieGraphs[i];
-    setWindowTitle(qt_text(std::string(graph.caption) + selected_));
+    setWindowTitle(qt_text(pie_graph_title(graph, selected_, qt_wording)));
     const auto summary = read_pie_file(context_.data);
     if (!summary) {
         set_options_enabled(false);
-        context_.prompter->notice(pie_no_rounds_message(selected_));
+        context_.prompter->notice(pie_no_rounds_message(selected_, message_wording()));
         return;
     }
     const PieFigures figures = pie_figures(*summary);
@@ -118,7 +125,7 @@ void PieWindow::draw_graph(std::size_t i) {
 }
 
 void PieWindow::close_for_no_rounds() {
-    context_.prompter->notice(norounds_message(selected_));
+    context_.prompter->notice(norounds_message(selected_, message_wording()));
     close();
 }
 

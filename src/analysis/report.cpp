@@ -43,7 +43,7 @@ void fill_round_column(PerformanceReport& report, ReportColumn column, const Rep
 void fill_mean_column(PerformanceReport& report, ReportColumn column, const Sums& sums) {
     auto& cells = report.cells;
     const double n = sums.count;
-    cells[kDateRow][column].text = "n/a";
+    cells[kDateRow][column].text = std::string(kNoDate);
     cells[kFairwaysRow][column].text = cut(sums.fairways / n, 4);
     cells[kGirRow][column].text = cut(sums.greens / n, 4);
     cells[kSandRow][column].text = cut(sums.sand / n, 4);
@@ -66,13 +66,13 @@ Rgb form_colour(ReportRow row, double recent, double average) {
 
 std::string_view report_colour_meaning(Rgb colour) {
     if (colour == colors::kBlue) {
-        return "better than the average";
+        return HW_TR("Holtwinder", "better than the average");
     }
     if (colour == colors::kRed) {
-        return "worse than the average";
+        return HW_TR("Holtwinder", "worse than the average");
     }
     if (colour == colors::kCyan) {
-        return "the same as the average";
+        return HW_TR("Holtwinder", "the same as the average");
     }
     return "";
 }

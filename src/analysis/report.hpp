@@ -10,15 +10,22 @@
 #include "analysis/round_statistics.hpp"
 #include "datafiles/data_dir.hpp"
 #include "ui/canvas.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 inline constexpr std::size_t kReportColumnCount = 8;
 inline constexpr std::size_t kReportRowCount = 6;
+// The heads of a score card's summary: short, as the columns are a tenth of the screen wide.
 inline constexpr std::array<std::string_view, kReportColumnCount> kReportColumns = {
-    "FIRST", "LAST", "BEST", "WORST", "AVERAGE", "LAST 5", "LAST 10", "LAST 20"};
-inline constexpr std::array<std::string_view, kReportRowCount> kReportRows = {"Date",   "Fairways", "GIR %",
-                                                                              "Sand %", "Putts",    "Score"};
+    HW_TR("Holtwinder", "FIRST"),   HW_TR("Holtwinder", "LAST"),    HW_TR("Holtwinder", "BEST"),
+    HW_TR("Holtwinder", "WORST"),   HW_TR("Holtwinder", "AVERAGE"), HW_TR("Holtwinder", "LAST 5"),
+    HW_TR("Holtwinder", "LAST 10"), HW_TR("Holtwinder", "LAST 20")};
+inline constexpr std::array<std::string_view, kReportRowCount> kReportRows = {
+    HW_TR("Holtwinder", "Date"),   HW_TR("Holtwinder", "Fairways"), HW_TR("Holtwinder", "GIR %"),
+    HW_TR("Holtwinder", "Sand %"), HW_TR("Holtwinder", "Putts"),    HW_TR("Holtwinder", "Score")};
+// The date cell of a column that averages rounds.
+inline constexpr std::string_view kNoDate = HW_TR("Holtwinder", "n/a");
 
 enum ReportColumn : std::size_t { kFirst, kLast, kBest, kWorst, kAverage, kLast5, kLast10, kLast20 };
 enum ReportRow : std::size_t { kDateRow, kFairwaysRow, kGirRow, kSandRow, kPuttsRow, kScoreRow };

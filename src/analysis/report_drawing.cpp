@@ -20,8 +20,8 @@ ScoreGraphBox score_graph_box(ScreenSize screen) {
     return box;
 }
 
-std::string report_title(std::string_view display_name) {
-    return "Performance Report for " + std::string(display_name);
+std::string report_title(std::string_view display_name, const TextWording& wording) {
+    return fill_in(wording(HW_TR("Holtwinder", "Performance Report for %1")), {display_name});
 }
 
 double report_title_x(bool with_score_graph, ScreenSize screen) {
@@ -30,7 +30,8 @@ double report_title_x(bool with_score_graph, ScreenSize screen) {
 
 void draw_report_title(Canvas& canvas, std::string_view display_name, bool with_score_graph,
                        ScreenSize screen) {
-    const std::string title = report_title(display_name);
+    const std::string title =
+        report_title(display_name, [&canvas](std::string_view marked) { return canvas.wording(marked); });
     canvas.text(report_title_x(with_score_graph, screen), 0, title, colors::kBlack);
     canvas.describe(title);
 }
@@ -47,8 +48,16 @@ void draw_report_table(Canvas& canvas, const PerformanceReport& report, ScreenSi
         canvas.text(0.05 * w, 0.08 * h + static_cast<double>(r + 1) * 0.05 * h, kReportRows[r],
                     colors::kBlack);
     }
+    // A column is a tenth of the screen wide. Where a head (in the language shown, on a narrow
+    // screen) would run into the next one, every other head stands a line higher, never cut.
+    const double column_width = 0.1 * w;
+    bool crowded = false;
+    for (std::size_t c = 0; c + 1 < kReportColumnCount; ++c) {
+        crowded = crowded || canvas.text_width(kReportColumns[c]) + canvas.text_width(" ") > column_width;
+    }
     for (std::size_t c = 0; c < kReportColumnCount; ++c) {
-        canvas.text(0.05 * w + static_cast<double>(c + 1) * 0.1 * w, 0.08 * h, kReportColumns[c],
+        const double lift = crowded && c % 2 == 1 ? canvas.text_height() : 0;
+        canvas.text(0.05 * w + static_cast<double>(c + 1) * column_width, 0.08 * h - lift, kReportColumns[c],
                     colors::kBlack);
     }
     for (std::size_t c = 0; c < kReportColumnCount; ++c) {
@@ -64,12 +73,18 @@ void draw_report_table(Canvas& canvas, const PerformanceReport& report, ScreenSi
 void describe_report_table(Canvas& canvas, const PerformanceReport& report) {
     DescribedTable table;
     table.name = std::string(kReportTableName);
-    table.row_headers.assign(kReportRows.begin(), kReportRows.end());
-    table.column_headers.assign(kReportColumns.begin(), kReportColumns.end());
+    // Heads and meanings worded here: a screen reader hears each cell as one sentence made of them.
+    for (const auto row : kReportRows) {
+        table.row_headers.push_back(canvas.wording(row));
+    }
+    for (const auto column : kReportColumns) {
+        table.column_headers.push_back(canvas.wording(column));
+    }
     for (const auto& row : report.cells) {
         auto& described = table.cells.emplace_back();
         for (const ReportCell& cell : row) {
-            described.push_back({cell.text, std::string(report_colour_meaning(cell.colour))});
+            const std::string_view meaning = report_colour_meaning(cell.colour);
+            described.push_back({cell.text, meaning.empty() ? std::string() : canvas.wording(meaning)});
         }
     }
     canvas.describe_table(std::move(table));
@@ -93,12 +108,14 @@ void draw_score_graph(Canvas& canvas, const std::vector<double>& scores, const S
     canvas.rectangle(box.left, box.top, box.right, box.bottom, colors::kWhite, true);
     canvas.text(box.title_x, box.title_y, kScoreGraphTitle, colors::kBlue);
     canvas.describe(kScoreGraphTitle);
-    canvas.describe("Score scale from " + scale.labels.front() + " to " + scale.labels.back());
-    std::string in_order = "Scores in round order:";
+    canvas.describe(fill_in(canvas.wording(HW_TR("Holtwinder", "Score scale from %1 to %2")),
+                            {scale.labels.front(), scale.labels.back()}));
+    std::string scores_in_order;
     for (const double score : scores) {
-        in_order += ' ' + trim_blanks(printed_number(score));
+        scores_in_order += ' ' + trim_blanks(printed_number(score));
     }
-    canvas.describe(in_order);
+    canvas.describe(
+        fill_in(canvas.wording(HW_TR("Holtwinder", "Scores in round order:%1")), {scores_in_order}));
 
     canvas.rectangle(box.left, box.top, box.right, box.bottom, kScoreGridViolet, false);
     const double spacing = (box.bottom - box.top) / scale.divisions;

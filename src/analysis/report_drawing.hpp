@@ -14,7 +14,9 @@ inline constexpr Rgb kScoreGridViolet{155, 100, 255};
 inline constexpr std::string_view kScoreGraphTitle = HW_TR("Holtwinder", "PLAYER SCORING PROGRESSION");
 inline constexpr std::string_view kReportTableName = HW_TR("Holtwinder", "Performance report table");
 inline constexpr std::string_view kReportColourKey =
-    "In the LAST 5, LAST 10 and LAST 20 columns blue is better than the average, red worse and cyan the same";
+    HW_TR("Holtwinder",
+          "In the LAST 5, LAST 10 and LAST 20 columns blue is better than the average, red worse and cyan "
+          "the same");
 
 // Where the score graph lies, in fractions of the screen: narrower margins on larger screens.
 struct ScoreGraphBox {
@@ -30,7 +32,7 @@ struct ScoreGraphBox {
 ScoreGraphBox score_graph_box(ScreenSize screen);
 
 // The status line's last words, the report's title: "Performance Report for NAME".
-std::string report_title(std::string_view display_name);
+std::string report_title(std::string_view display_name, const TextWording& wording = as_written);
 // Where the status line stands at the top of the band: above the middle, or once a score graph is
 // drawn, at the graph's title.
 double report_title_x(bool with_score_graph, ScreenSize screen);

@@ -28,7 +28,8 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     const double h = context_.screen.height;
 
     frame_graph_window(this, surface_, QSize(context_.screen.width, context_.screen.height),
-                       "Performance report", context_.prompter, [this] { change_player(); });
+                       HW_TR("Holtwinder", "Performance report"), context_.prompter,
+                       [this] { change_player(); });
 
     status_line_ = new QLabel(surface_);
     status_line_->setObjectName(QStringLiteral("status_line"));
@@ -52,9 +53,9 @@ ReportWindow::ReportWindow(const WindowContext& context, QWidget* parent)
     player_list_->clear();
     list_label_->hide();
     player_list_->hide();
-    show_status("Reading Current Player");
+    show_status(HW_TR("Holtwinder", "Reading Current Player"));
     getcurrent();
-    show_status("Reading Player File");
+    show_status(HW_TR("Holtwinder", "Reading Player File"));
     getplayers();
 
     // The report is produced once the window is on screen, not while it is being built.
@@ -71,7 +72,7 @@ QString ReportWindow::status_text() const {
 }
 
 void ReportWindow::show_status(const std::string& text) {
-    status_line_->setText(qt_text(text));
+    status_line_->setText(qt_tr(text));
     status_line_->adjustSize();
 }
 
@@ -85,7 +86,7 @@ void ReportWindow::getcurrent() {
     if (const auto name = read_current_player(context_.data)) {
         player_ = *name;
     } else {
-        context_.prompter->notice("Select Current Player from Startup Window");
+        context_.prompter->notice(HW_TR("Holtwinder", "Select Current Player from Startup Window"));
     }
     player_list_->setEditText(qt_text(player_));
 }
@@ -99,9 +100,10 @@ void ReportWindow::getrounds() {
     clear_drawing();
     report_.reset();
     status_line_->move(static_cast<int>(report_title_x(false, context_.screen)), 0);
-    const auto rounds = read_report_rounds(
-        context_.data, player_, [this](int k) { show_status("Analyzing Round " + signed_text(k)); });
-    show_status(report_title(player_));
+    const auto rounds = read_report_rounds(context_.data, player_, [this](int k) {
+        show_status(fill_in(qt_wording(HW_TR("Holtwinder", "Analyzing Round %1")), {signed_text(k)}));
+    });
+    show_status(report_title(player_, qt_wording));
     if (rounds.empty()) {
         context_.prompter->notice(no_rounds_message(player_));
         return;
@@ -127,7 +129,7 @@ void ReportWindow::change_player() {
 void ReportWindow::show_picked_player() {
     const QString name = player_list_->currentText();
     if (name.size() <= 2) {
-        context_.prompter->notice("Select Player from List");
+        context_.prompter->notice(HW_TR("Holtwinder", "Select Player from List"));
         return;
     }
     player_list_->hide();

@@ -25,7 +25,11 @@ DetailTallies tally_round(const RoundRecord& round, const std::array<double, kHo
     t.holes = played.count;
     for (int h = played.first_hole; h <= played.last_hole; ++h) {
         const HoleEntry& entry = round.hole(h);
-        const PlayedHole hole{h, entry.fairway, entry.sand, entry.putts_value(), entry.strokes_value(),
+        const PlayedHole hole{h,
+                              entry.fairway,
+                              entry.sand,
+                              entry.putts_value(),
+                              entry.strokes_value(),
                               pars[static_cast<std::size_t>(h - 1)]};
         const HoleOutcome outcome = hole_outcome(hole);
         const double putts = hole.putts;
@@ -224,109 +228,128 @@ std::string number_item(double value) {
     return printed_number(value);
 }
 
-// "... of N " after a count: each number between blanks.
-std::string count_of(double count, double of) {
-    return number_item(count) + "of" + number_item(of);
-}
+// The caption lines of the views, each one pattern in the language of `wording` with its figures.
+class Captions {
+  public:
+    explicit Captions(const TextWording& wording) : wording_(wording) {}
 
-// "Average to Par ...: +0.5": the plus sign stands also before an empty average.
-DetailRow to_par_row(std::string_view label, const DetailValue& average) {
-    const double v = average.value();
-    std::string caption(label);
-    caption += v >= 0 ? ": +" : ": ";
-    caption += average.empty() ? "" : cut(v, 5);
-    return {caption, v, BarKind::ToPar, 0, to_par_colour(v)};
-}
+    std::string line(std::string_view pattern, std::string_view figures) const {
+        return fill_in(wording_(pattern), {figures});
+    }
 
-DetailRow gir_row(std::string_view label, const DetailValue& percent, int greens, int holes) {
-    return {std::string(label) + percent.printed() + " " + count_of(greens, holes), percent.value(),
-            BarKind::Percentage, 0, percentage_colour(percent.value())};
-}
+    // "... of N " after a count: each number between blanks.
+    std::string count_of(double count, double of) const {
+        return fill_in(wording_(HW_TR("Holtwinder", "%1of%2")), {number_item(count), number_item(of)});
+    }
 
-DetailRow par_fairway_row(std::string_view label, const DetailValue& ratio, int fairways, int holes) {
-    return {std::string(label) + cut(ratio.value() * 100, 5) + count_of(fairways, holes), ratio.value(),
-            BarKind::Ratio, 0, ratio_colour(ratio.value())};
-}
+    // "Average to Par ...: +0.5": the plus sign stands also before an empty average.
+    DetailRow to_par_row(std::string_view pattern, const DetailValue& average) const {
+        const double v = average.value();
+        std::string figure = v >= 0 ? "+" : "";
+        figure += average.empty() ? "" : cut(v, 5);
+        return {line(pattern, figure), v, BarKind::ToPar, 0, to_par_colour(v)};
+    }
 
-DetailRow putting_row(std::string_view label, const DetailValue& average) {
-    return {std::string(label) + average.printed(), average.value(), BarKind::Putting, 0,
-            putting_colour(average.value())};
-}
+    DetailRow gir_row(std::string_view pattern, const DetailValue& percent, int greens, int holes) const {
+        return {line(pattern, percent.printed() + " " + count_of(greens, holes)), percent.value(),
+                BarKind::Percentage, 0, percentage_colour(percent.value())};
+    }
 
-DetailRow scoring_row(std::string_view label, const DetailValue& average, int par) {
-    return {std::string(label) + average.printed(), average.value(), BarKind::Scoring, par,
-            scoring_colour(average.value(), par)};
-}
+    DetailRow par_fairway_row(std::string_view pattern, const DetailValue& ratio, int fairways,
+                              int holes) const {
+        return {line(pattern, cut(ratio.value() * 100, 5) + count_of(fairways, holes)), ratio.value(),
+                BarKind::Ratio, 0, ratio_colour(ratio.value())};
+    }
+
+    DetailRow putting_row(std::string_view pattern, const DetailValue& average) const {
+        return {line(pattern, average.printed()), average.value(), BarKind::Putting, 0,
+                putting_colour(average.value())};
+    }
+
+    DetailRow scoring_row(std::string_view pattern, const DetailValue& average, int par) const {
+        return {line(pattern, average.printed()), average.value(), BarKind::Scoring, par,
+                scoring_colour(average.value(), par)};
+    }
+
+  private:
+    const TextWording& wording_;
+};
 
 }  // namespace
 
-std::array<DetailView, 6> detail_views(const DetailStatistics& s) {
+std::array<DetailView, 6> detail_views(const DetailStatistics& s, const TextWording& wording) {
+    const Captions c(wording);
     const DetailTallies& t = s.tallies;
     const int fairways = t.par4_fairways + t.par5_fairways;
     const int fairway_holes = t.par4_holes + t.par5_holes;
     const double ratio = s.fairway_ratio.value();
-    const std::string fairway_items = number_item(ratio * 100) + count_of(fairways, fairway_holes);
+    const std::string fairway_items = number_item(ratio * 100) + c.count_of(fairways, fairway_holes);
 
-    const DetailRow all_fairways{"All Fairways %: " + fairway_items, ratio, BarKind::Ratio, 0,
-                                 ratio_colour(ratio)};
-    const DetailRow overall_gir =
-        gir_row("Overall GIR %: ", s.gir_percent, t.par3_gir + t.par4_gir + t.par5_gir, t.holes);
+    const DetailRow all_fairways{c.line(HW_TR("Holtwinder", "All Fairways %: %1"), fairway_items), ratio,
+                                 BarKind::Ratio, 0, ratio_colour(ratio)};
+    const DetailRow overall_gir = c.gir_row(HW_TR("Holtwinder", "Overall GIR %: %1"), s.gir_percent,
+                                            t.par3_gir + t.par4_gir + t.par5_gir, t.holes);
     const double sand_percent = s.sand_save_percent.value();
-    const DetailRow sand_saves{
-        "Sand Save %: " + s.sand_save_percent.printed() + count_of(t.sand_saves, t.sand_holes), sand_percent,
-        BarKind::Percentage, 0, percentage_colour(sand_percent)};
+    const DetailRow sand_saves{c.line(HW_TR("Holtwinder", "Sand Save %: %1"),
+                                      s.sand_save_percent.printed() + c.count_of(t.sand_saves, t.sand_holes)),
+                               sand_percent, BarKind::Percentage, 0, percentage_colour(sand_percent)};
     const double putting = s.putting_average.value();
     const double up_and_down = s.up_and_down_percent.value();
 
     std::array<DetailView, 6> views;
     views[0] = {
         all_fairways,
-        par_fairway_row("Par 4 Fairway %: ", s.par4_fairway_ratio, t.par4_fairways, t.par4_holes),
-        par_fairway_row("Par 5 Fairway %: ", s.par5_fairway_ratio, t.par5_fairways, t.par5_holes),
-        to_par_row("Average to Par Hitting Fairways", s.to_par_hit_fairways),
-        to_par_row("Average to Par Missing Fairways", s.to_par_missed_fairways),
+        c.par_fairway_row(HW_TR("Holtwinder", "Par 4 Fairway %: %1"), s.par4_fairway_ratio, t.par4_fairways,
+                          t.par4_holes),
+        c.par_fairway_row(HW_TR("Holtwinder", "Par 5 Fairway %: %1"), s.par5_fairway_ratio, t.par5_fairways,
+                          t.par5_holes),
+        c.to_par_row(HW_TR("Holtwinder", "Average to Par Hitting Fairways: %1"), s.to_par_hit_fairways),
+        c.to_par_row(HW_TR("Holtwinder", "Average to Par Missing Fairways: %1"), s.to_par_missed_fairways),
     };
     views[1] = {
         overall_gir,
-        gir_row("Par 3 GIR %: ", s.par3_gir_percent, t.par3_gir, t.par3_holes()),
-        gir_row("Par 4 GIR %: ", s.par4_gir_percent, t.par4_gir, t.par4_holes),
-        gir_row("Par 5 GIR %: ", s.par5_gir_percent, t.par5_gir, t.par5_holes),
-        to_par_row("Average to Par Hitting Greens", s.to_par_hit_greens),
-        to_par_row("Average to Par Missing Greens", s.to_par_missed_greens),
+        c.gir_row(HW_TR("Holtwinder", "Par 3 GIR %: %1"), s.par3_gir_percent, t.par3_gir, t.par3_holes()),
+        c.gir_row(HW_TR("Holtwinder", "Par 4 GIR %: %1"), s.par4_gir_percent, t.par4_gir, t.par4_holes),
+        c.gir_row(HW_TR("Holtwinder", "Par 5 GIR %: %1"), s.par5_gir_percent, t.par5_gir, t.par5_holes),
+        c.to_par_row(HW_TR("Holtwinder", "Average to Par Hitting Greens: %1"), s.to_par_hit_greens),
+        c.to_par_row(HW_TR("Holtwinder", "Average to Par Missing Greens: %1"), s.to_par_missed_greens),
     };
     views[2] = {
         sand_saves,
-        {"Sand Scoring Avg from par: " + s.sand_to_par.printed(), s.sand_to_par.value(), BarKind::ToPar, 0,
-         sand_scoring_colour(s.sand_to_par.value())},
-        {"Sand Putting Avg: " + s.sand_putting.printed(), s.sand_putting.value(), BarKind::ToPar, 0,
-         sand_putting_colour(s.sand_putting.value())},
+        {c.line(HW_TR("Holtwinder", "Sand Scoring Avg from par: %1"), s.sand_to_par.printed()),
+         s.sand_to_par.value(), BarKind::ToPar, 0, sand_scoring_colour(s.sand_to_par.value())},
+        {c.line(HW_TR("Holtwinder", "Sand Putting Avg: %1"), s.sand_putting.printed()),
+         s.sand_putting.value(), BarKind::ToPar, 0, sand_putting_colour(s.sand_putting.value())},
     };
     views[3] = {
-        putting_row("Overall Putting Avg: ", s.putting_average),
-        putting_row("Par 3 Putting: ", s.par3_putting),
-        putting_row("Par 4 Putting: ", s.par4_putting),
-        putting_row("Par 5 Putting: ", s.par5_putting),
+        c.putting_row(HW_TR("Holtwinder", "Overall Putting Avg: %1"), s.putting_average),
+        c.putting_row(HW_TR("Holtwinder", "Par 3 Putting: %1"), s.par3_putting),
+        c.putting_row(HW_TR("Holtwinder", "Par 4 Putting: %1"), s.par4_putting),
+        c.putting_row(HW_TR("Holtwinder", "Par 5 Putting: %1"), s.par5_putting),
     };
     views[4] = {
-        scoring_row("Par 3 Scoring Avg: ", s.par3_scoring, 3),
-        scoring_row("Par 4 Scoring Avg: ", s.par4_scoring, 4),
-        scoring_row("Par 5 Scoring Avg: ", s.par5_scoring, 5),
+        c.scoring_row(HW_TR("Holtwinder", "Par 3 Scoring Avg: %1"), s.par3_scoring, 3),
+        c.scoring_row(HW_TR("Holtwinder", "Par 4 Scoring Avg: %1"), s.par4_scoring, 4),
+        c.scoring_row(HW_TR("Holtwinder", "Par 5 Scoring Avg: %1"), s.par5_scoring, 5),
     };
     views[5] = {
-        {"Fairway %: " + fairway_items, ratio, BarKind::Ratio, 0, ratio_colour(ratio)},
+        {c.line(HW_TR("Holtwinder", "Fairway %: %1"), fairway_items), ratio, BarKind::Ratio, 0,
+         ratio_colour(ratio)},
         overall_gir,
-        {"Up & Down %: " + s.up_and_down_percent.printed() + count_of(t.up_and_downs, t.missed_gir_holes),
+        {c.line(HW_TR("Holtwinder", "Up & Down %: %1"),
+                s.up_and_down_percent.printed() + c.count_of(t.up_and_downs, t.missed_gir_holes)),
          up_and_down, BarKind::Percentage, 0, percentage_colour(up_and_down)},
         sand_saves,
         // Drawn on the to-par scale: an average of three putts or more fills the box here.
-        {"Overall Putting Avg: " + s.putting_average.printed(), putting, BarKind::ToPar, 0,
-         putting_colour(putting)},
+        {c.line(HW_TR("Holtwinder", "Overall Putting Avg: %1"), s.putting_average.printed()), putting,
+         BarKind::ToPar, 0, putting_colour(putting)},
     };
     return views;
 }
 
-std::array<DetailView, 6> detail_views(const RoundRecord& round, const std::array<double, kHoles>& pars) {
-    return detail_views(detail_statistics(tally_round(round, pars)));
+std::array<DetailView, 6> detail_views(const RoundRecord& round, const std::array<double, kHoles>& pars,
+                                       const TextWording& wording) {
+    return detail_views(detail_statistics(tally_round(round, pars)), wording);
 }
 
 }  // namespace hw

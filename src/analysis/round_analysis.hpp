@@ -8,13 +8,15 @@
 
 #include "datafiles/round_record.hpp"
 #include "ui/canvas.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
 // The captions of the six detail buttons, index 0 to 5.
-inline constexpr std::array<std::string_view, 6> kDetailButtons = {"Detail Fairways",  "Detail Iron Play",
-                                                                   "Detail Sand Play", "Detail Putting",
-                                                                   "Detail Scoring",   "Detail Overview"};
+inline constexpr std::array<std::string_view, 6> kDetailButtons = {
+    HW_TR("Holtwinder", "Detail Fairways"),  HW_TR("Holtwinder", "Detail Iron Play"),
+    HW_TR("Holtwinder", "Detail Sand Play"), HW_TR("Holtwinder", "Detail Putting"),
+    HW_TR("Holtwinder", "Detail Scoring"),   HW_TR("Holtwinder", "Detail Overview")};
 
 // A value of the detail views. A text value (a cut statistic) prints unchanged; a number value
 // prints as its signed text and one blank. Either may be empty: it then prints as nothing and
@@ -125,10 +127,12 @@ struct DetailRow {
 
 using DetailView = std::vector<DetailRow>;
 
-// The six views, in button order.
-std::array<DetailView, 6> detail_views(const DetailStatistics& statistics);
+// The six views, in button order, their caption lines in the words of `wording`.
+std::array<DetailView, 6> detail_views(const DetailStatistics& statistics,
+                                       const TextWording& wording = as_written);
 // Tallies, statistics and views of one round with the pars of its tee set.
-std::array<DetailView, 6> detail_views(const RoundRecord& round, const std::array<double, kHoles>& pars);
+std::array<DetailView, 6> detail_views(const RoundRecord& round, const std::array<double, kHoles>& pars,
+                                       const TextWording& wording = as_written);
 
 // The colour rules of the bars.
 Rgb ratio_colour(double v);

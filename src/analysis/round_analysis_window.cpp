@@ -28,7 +28,13 @@ namespace hw {
 
 namespace {
 
-constexpr std::array<const char*, 6> kRowCaptions = {"HOLE", "PAR", "FAIRWAY", "SAND", "PUTTS", "SCORE"};
+constexpr std::array<std::string_view, 6> kRowCaptions = {
+    HW_TR("Holtwinder", "HOLE"), HW_TR("Holtwinder", "PAR"),   HW_TR("Holtwinder", "FAIRWAY"),
+    HW_TR("Holtwinder", "SAND"), HW_TR("Holtwinder", "PUTTS"), HW_TR("Holtwinder", "SCORE")};
+// What a screen reader says for the cell of a row and a hole.
+constexpr std::array<std::string_view, 6> kHoleCellNames = {
+    HW_TR("Holtwinder", "HOLE %1"), HW_TR("Holtwinder", "PAR %1"),   HW_TR("Holtwinder", "FAIRWAY %1"),
+    HW_TR("Holtwinder", "SAND %1"), HW_TR("Holtwinder", "PUTTS %1"), HW_TR("Holtwinder", "SCORE %1")};
 
 // Column of hole h in the card's grid: the row captions, holes 1 to 9, OUT, holes 10 to 18, IN
 // and the total.
@@ -78,7 +84,7 @@ RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* 
     label_control(comments_label_, comments_);
 
     for (std::size_t i = 0; i < detail_buttons_.size(); ++i) {
-        auto* button = new QPushButton(qt_text(kDetailButtons[i]), surface_);
+        auto* button = new QPushButton(qt_tr(kDetailButtons[i]), surface_);
         button->setObjectName(QStringLiteral("detail_button_%1").arg(i));
         connect(button, &QPushButton::clicked, this, [this, i] { analyze(static_cast<int>(i)); });
         detail_buttons_[i] = button;
@@ -110,7 +116,7 @@ RoundAnalysisWindow::RoundAnalysisWindow(const WindowContext& context, QWidget* 
 void RoundAnalysisWindow::build_card() {
     const int cell_width = std::max(20, scaled(0.03, context_.screen.width));
     const int cell_height = std::max(18, scaled(0.03, context_.screen.height));
-    frame_ = new QGroupBox(qt_text(kRoundInfoCaption), surface_);
+    frame_ = new QGroupBox(qt_tr(kRoundInfoCaption), surface_);
     auto* grid = new QGridLayout(frame_);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
@@ -137,8 +143,7 @@ void RoundAnalysisWindow::build_card() {
     };
 
     for (int row = 0; row < static_cast<int>(kRowCaptions.size()); ++row) {
-        grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[static_cast<std::size_t>(row)]), frame_),
-                        row, 0);
+        grid->addWidget(new QLabel(qt_tr(kRowCaptions[static_cast<std::size_t>(row)]), frame_), row, 0);
     }
     auto* out_label = new QLabel(qt_tr(HW_TR("Holtwinder", "OUT")), frame_);
     auto* in_label = new QLabel(qt_tr(HW_TR("Holtwinder", "IN")), frame_);
@@ -148,23 +153,26 @@ void RoundAnalysisWindow::build_card() {
     for (int h = 1; h <= kHoles; ++h) {
         const auto i = static_cast<std::size_t>(h - 1);
         const int column = column_of_hole(h);
-        const std::string number = " " + std::to_string(h);
-        hole_row_.holes[i] = new_cell("HOLE" + number, 0, column);
-        par_row_.holes[i] = new_cell("PAR" + number, 1, column);
-        fairway_marks_[i] = new_mark("FAIRWAY" + number, 2, column);
-        sand_marks_[i] = new_mark("SAND" + number, 3, column);
-        putts_row_.holes[i] = new_cell("PUTTS" + number, 4, column);
-        score_row_.holes[i] = new_cell("SCORE" + number, 5, column);
+        const std::string number = std::to_string(h);
+        const auto name = [&](int row) {
+            return fill_in(qt_wording(kHoleCellNames[static_cast<std::size_t>(row)]), {number});
+        };
+        hole_row_.holes[i] = new_cell(name(0), 0, column);
+        par_row_.holes[i] = new_cell(name(1), 1, column);
+        fairway_marks_[i] = new_mark(name(2), 2, column);
+        sand_marks_[i] = new_mark(name(3), 3, column);
+        putts_row_.holes[i] = new_cell(name(4), 4, column);
+        score_row_.holes[i] = new_cell(name(5), 5, column);
     }
-    out_par_ = new_cell("OUT par", 1, kOutColumn);
-    in_par_ = new_cell("IN par", 1, kInColumn);
-    total_par_ = new_cell("Total par", 1, kTotalColumn);
-    out_putts_ = new_cell("OUT putts", 4, kOutColumn);
-    in_putts_ = new_cell("IN putts", 4, kInColumn);
-    total_putts_ = new_cell("Total putts", 4, kTotalColumn);
-    out_score_ = new_cell("OUT score", 5, kOutColumn);
-    in_score_ = new_cell("IN score", 5, kInColumn);
-    total_score_ = new_cell("Total score", 5, kTotalColumn);
+    out_par_ = new_cell(HW_TR("Holtwinder", "OUT par"), 1, kOutColumn);
+    in_par_ = new_cell(HW_TR("Holtwinder", "IN par"), 1, kInColumn);
+    total_par_ = new_cell(HW_TR("Holtwinder", "Total par"), 1, kTotalColumn);
+    out_putts_ = new_cell(HW_TR("Holtwinder", "OUT putts"), 4, kOutColumn);
+    in_putts_ = new_cell(HW_TR("Holtwinder", "IN putts"), 4, kInColumn);
+    total_putts_ = new_cell(HW_TR("Holtwinder", "Total putts"), 4, kTotalColumn);
+    out_score_ = new_cell(HW_TR("Holtwinder", "OUT score"), 5, kOutColumn);
+    in_score_ = new_cell(HW_TR("Holtwinder", "IN score"), 5, kInColumn);
+    total_score_ = new_cell(HW_TR("Holtwinder", "Total score"), 5, kTotalColumn);
 }
 
 void RoundAnalysisWindow::build_menus() {
@@ -244,7 +252,7 @@ const QImage& RoundAnalysisWindow::surface_image() const {
 
 void RoundAnalysisWindow::show_card(const RoundCard& card) {
     card_ = card;
-    frame_->setTitle(card.caption.empty() ? qt_text(kRoundInfoCaption) : plain_caption(card.caption));
+    frame_->setTitle(card.caption.empty() ? qt_tr(kRoundInfoCaption) : plain_caption(card.caption));
     show_box_text(comments_, qt_text(card.comments));
     for (std::size_t i = 0; i < card.holes.size(); ++i) {
         const CardHole& hole = card.holes[i];
@@ -308,12 +316,12 @@ void RoundAnalysisWindow::show_round(const RoundList& rounds) {
     }
     if (record == nullptr) {
         shown_.reset();
-        show_card(no_rounds_card());
+        show_card(no_rounds_card(qt_wording));
         return;
     }
     round_number_ = record->number;
     shown_ = load_round(*record, TeeSetIndex::load(context_.data));
-    show_card(round_card(*shown_));
+    show_card(round_card(*shown_, qt_wording));
 }
 
 void RoundAnalysisWindow::clear_surface() {
@@ -329,15 +337,18 @@ void RoundAnalysisWindow::analyze(int index) {
         return;
     }
     if (!shown_->pars) {
-        context_.prompter->notice(no_pars_message(shown_->record));
+        context_.prompter->notice(no_pars_message(
+            shown_->record, [this](std::string_view marked) { return context_.prompter->wording(marked); }));
         return;
     }
     if (index < 0 || index >= static_cast<int>(kDetailButtons.size())) {
         return;
     }
     // The SCORE colours are those of the card, which already compares with the same pars.
-    show_card(round_card(*shown_));
-    const auto views = detail_views(shown_->record, *shown_->pars);
+    show_card(round_card(*shown_, qt_wording));
+    const auto views = detail_views(shown_->record, *shown_->pars, [this](std::string_view marked) {
+        return surface_->canvas().wording(marked);
+    });
     drawn_view_ = views[static_cast<std::size_t>(index)];
     draw_detail_view(surface_->canvas(), *drawn_view_, detail_geometry());
     surface_->update();
@@ -364,7 +375,7 @@ void RoundAnalysisWindow::show_list(std::string_view caption, std::string_view a
     comments_label_->hide();
     frame_->hide();
     comments_->hide();
-    choice_label_->setText(qt_text(caption));
+    choice_label_->setText(qt_tr(caption));
     choice_label_->show();
     name_control(choice_list_, accessible_name);
     choice_list_->setEnabled(true);
@@ -382,7 +393,7 @@ void RoundAnalysisWindow::show_round_info() {
 
 void RoundAnalysisWindow::select_round() {
     list_mode_ = ListMode::Rounds;
-    show_list("Select Round", "Round");
+    show_list(HW_TR("Holtwinder", "Select Round"), HW_TR("Holtwinder", "Round"));
     choice_list_->setCurrentIndex(-1);
 }
 
@@ -390,7 +401,7 @@ void RoundAnalysisWindow::change_player() {
     round_number_ = 0;
     round_count_ = 0;
     list_mode_ = ListMode::Players;
-    show_list("Select Player", "Player");
+    show_list(HW_TR("Holtwinder", "Select Player"), HW_TR("Holtwinder", "Player"));
     choice_list_->clear();
     const auto players = read_players(context_.data);
     if (!players.found) {
@@ -444,7 +455,8 @@ void RoundAnalysisWindow::print_window() {
         return;
     }
     if (!print_window_image(printer)) {
-        context_.prompter->notice("The window could not be printed ... check the printer");
+        context_.prompter->notice(
+            HW_TR("Holtwinder", "The window could not be printed ... check the printer"));
     }
 }
 

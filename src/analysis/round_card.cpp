@@ -6,9 +6,10 @@
 
 namespace hw {
 
-std::string no_pars_message(const RoundRecord& round) {
-    return "No pars for " + round.course + " from the " + round.tees +
-           " tees ... this round cannot be analyzed";
+std::string no_pars_message(const RoundRecord& round, const TextWording& wording) {
+    return fill_in(
+        wording(HW_TR("Holtwinder", "No pars for %1 from the %2 tees ... this round cannot be analyzed")),
+        {round.course, round.tees});
 }
 
 LoadedRound load_round(const RoundRecord& record, const TeeSetIndex& tee_sets) {
@@ -46,9 +47,9 @@ Rgb score_colour(double strokes, double par) {
 
 namespace {
 
-std::string caption_of(const RoundRecord& record, int number) {
-    return record.player + " round number " + signed_text(number) + " at " + record.course + " from the " +
-           record.tees + " tees on " + record.date;
+std::string caption_of(const RoundRecord& record, int number, const TextWording& wording) {
+    return fill_in(wording(HW_TR("Holtwinder", "%1 round number %2 at %3 from the %4 tees on %5")),
+                   {record.player, signed_text(number), record.course, record.tees, record.date});
 }
 
 }  // namespace
@@ -57,9 +58,9 @@ RoundCard cleared_card() {
     return RoundCard{};
 }
 
-RoundCard no_rounds_card() {
+RoundCard no_rounds_card(const TextWording& wording) {
     RoundCard card;
-    card.caption = caption_of(RoundRecord{}, 0);
+    card.caption = caption_of(RoundRecord{}, 0, wording);
     for (auto& hole : card.holes) {
         hole.putts = "0";
         hole.score = "0";
@@ -70,10 +71,10 @@ RoundCard no_rounds_card() {
     return card;
 }
 
-RoundCard round_card(const LoadedRound& round) {
+RoundCard round_card(const LoadedRound& round, const TextWording& wording) {
     const RoundRecord& record = round.record;
     RoundCard card;
-    card.caption = caption_of(record, record.number);
+    card.caption = caption_of(record, record.number, wording);
     card.comments = record.comments;
 
     double out_putts = 0;

@@ -19,11 +19,11 @@ inline constexpr std::string_view kRoundInfoCaption = HW_TR("Holtwinder", "Round
 inline constexpr std::string_view kSelectCurrentPlayerFromMain =
     HW_TR("Holtwinder", "Select Current Player from Main Window");
 inline constexpr std::string_view kPlayersFileUnreadable =
-    "Error reading players.txt file ... check installation";
+    HW_TR("Holtwinder", "Error reading players.txt file ... check installation");
 
 // Shown instead of a detail analysis when courses.txt has no tee set for the round: without
-// pars there is nothing honest to compare the strokes with.
-std::string no_pars_message(const RoundRecord& round);
+// pars there is nothing honest to compare the strokes with. Worded for the Prompter that shows it.
+std::string no_pars_message(const RoundRecord& round, const TextWording& wording = as_written);
 
 // A round as the analysis window holds it: the record, the holes it covers and the pars of the
 // last tee set in courses.txt with the round's course and tees (nothing when none matches).
@@ -65,13 +65,13 @@ struct RoundCard {
     bool operator==(const RoundCard&) const = default;
 };
 
-// The card of a loaded round.
-RoundCard round_card(const LoadedRound& round);
+// The card of a loaded round; its caption in the words of `wording`.
+RoundCard round_card(const LoadedRound& round, const TextWording& wording = as_written);
 // The card after clearing: every cell blank, putts and strokes sums "0", par sums empty.
 RoundCard cleared_card();
 // The card of a player without rounds: putts and strokes read 0, the description line names no
 // player, course, tees or date.
-RoundCard no_rounds_card();
+RoundCard no_rounds_card(const TextWording& wording = as_written);
 
 // Colour of a PUTTS cell: one putt or fewer green, two cyan, three or more red.
 Rgb putts_colour(double putts);

@@ -29,8 +29,14 @@ constexpr int kSandRow = 3;
 constexpr int kPuttsRow = 4;
 constexpr int kScoreRow = 5;
 constexpr int kRowCount = 6;
-constexpr std::array<std::string_view, kRowCount> kRowCaptions = {"HOLE", "PAR",   "FAIRWAY",
-                                                                  "SAND", "PUTTS", "SCORE"};
+// The captions a score card prints; the canvas words them and measures the worded text, so that
+// the caption column is as wide as the longest in the language shown.
+constexpr std::array<std::string_view, kRowCount> kRowCaptions = {
+    HW_TR("Holtwinder", "HOLE"), HW_TR("Holtwinder", "PAR"),   HW_TR("Holtwinder", "FAIRWAY"),
+    HW_TR("Holtwinder", "SAND"), HW_TR("Holtwinder", "PUTTS"), HW_TR("Holtwinder", "SCORE")};
+constexpr std::string_view kOutCaption = HW_TR("Holtwinder", "OUT");
+constexpr std::string_view kInCaption = HW_TR("Holtwinder", "IN");
+constexpr std::string_view kCommentsCaption = HW_TR("Holtwinder", "Comments");
 
 struct CardLayout {
     double cell_width = 0;
@@ -113,9 +119,9 @@ void draw_round_card(Canvas& canvas, const RoundCard& card, ScreenSize screen) {
                     kRowCaptions[static_cast<std::size_t>(row)], colors::kBlack);
     }
     centred_text(canvas, layout.cell_x(kOutColumn), layout.row_y(kHoleRow), layout.cell_width,
-                 layout.cell_height, "OUT");
+                 layout.cell_height, kOutCaption);
     centred_text(canvas, layout.cell_x(kInColumn), layout.row_y(kHoleRow), layout.cell_width,
-                 layout.cell_height, "IN");
+                 layout.cell_height, kInCaption);
     for (int h = 1; h <= kHoles; ++h) {
         const CardHole& hole = card.holes[static_cast<std::size_t>(h - 1)];
         const int column = column_of_hole(h);
@@ -141,8 +147,9 @@ void draw_round_card(Canvas& canvas, const RoundCard& card, ScreenSize screen) {
     const double line_top = bottom + std::round(0.01 * screen.height);
     const double box_height = canvas.text_height() + kSpacing * 3;
     const double label_x = std::max(2.0, layout.left - std::round(0.1 * screen.width));
-    const double box_left = std::max(layout.left, label_x + canvas.text_width("Comments") + 4);
-    canvas.text(label_x, line_top + (box_height - canvas.text_height()) / 2, "Comments", colors::kBlack);
+    const double box_left = std::max(layout.left, label_x + canvas.text_width(kCommentsCaption) + 4);
+    canvas.text(label_x, line_top + (box_height - canvas.text_height()) / 2, kCommentsCaption,
+                colors::kBlack);
     canvas.rectangle(box_left, line_top, layout.left + layout.width, line_top + box_height, kFrameGrey,
                      false);
     canvas.text(box_left + kSpacing * 2, line_top + (box_height - canvas.text_height()) / 2, card.comments,

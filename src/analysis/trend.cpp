@@ -42,15 +42,18 @@ std::vector<RoundTrend> read_trends(const DataDir& dir, std::string_view display
     return trends;
 }
 
-std::vector<std::string> trend_messages(std::size_t rounds, std::string_view display_name) {
+std::vector<std::string> trend_messages(std::size_t rounds, std::string_view display_name,
+                                        const TextWording& wording) {
     std::vector<std::string> messages;
-    const std::string name(display_name);
     if (rounds == 0) {
-        messages.push_back(signed_text(0) + " rounds for " + name + " found");
+        messages.push_back(
+            fill_in(wording(HW_TR("Holtwinder", "%1 rounds for %2 found")), {signed_text(0), display_name}));
     }
     if (rounds < 2) {
-        messages.push_back("Insufficient rounds to graph for " + name +
-                           " select another player from top menu");
+        messages.push_back(
+            fill_in(wording(HW_TR("Holtwinder",
+                                  "Insufficient rounds to graph for %1 select another player from top menu")),
+                    {display_name}));
     }
     return messages;
 }

@@ -33,11 +33,11 @@ struct TrendCurve {
     double RoundTrend::*statistic;
 };
 inline constexpr std::array<TrendCurve, 5> kTrendCurves = {{
-    {"Fairways %", {0, 0, 0}, &RoundTrend::fairways},
-    {"Greens %", {0, 255, 0}, &RoundTrend::greens},
-    {"Sand %", {0, 100, 255}, &RoundTrend::sand},
-    {"Putting", {255, 0, 0}, &RoundTrend::putts},
-    {"Scoring", {255, 100, 255}, &RoundTrend::score},
+    {HW_TR("Holtwinder", "Fairways %"), {0, 0, 0}, &RoundTrend::fairways},
+    {HW_TR("Holtwinder", "Greens %"), {0, 255, 0}, &RoundTrend::greens},
+    {HW_TR("Holtwinder", "Sand %"), {0, 100, 255}, &RoundTrend::sand},
+    {HW_TR("Holtwinder", "Putting"), {255, 0, 0}, &RoundTrend::putts},
+    {HW_TR("Holtwinder", "Scoring"), {255, 100, 255}, &RoundTrend::score},
 }};
 inline constexpr std::string_view kOverallCaption = HW_TR("Holtwinder", "OVERALL");
 
@@ -49,8 +49,9 @@ std::vector<RoundTrend> read_trends(const DataDir& dir, std::string_view display
                                     const std::function<void(int)>& on_round = {});
 
 // What the window says after reading: with no round both messages, in this order; with one round
-// only the second. At least two rounds are needed to draw.
-std::vector<std::string> trend_messages(std::size_t rounds, std::string_view display_name);
+// only the second. At least two rounds are needed to draw. Worded for the Prompter that shows them.
+std::vector<std::string> trend_messages(std::size_t rounds, std::string_view display_name,
+                                        const TextWording& wording = as_written);
 
 inline constexpr std::string_view kTrendsReadyStatus = HW_TR("Holtwinder", "Select graph to view at right");
 

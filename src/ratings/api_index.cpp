@@ -220,7 +220,8 @@ PlayerApi player_api(const DataDir& dir, std::string_view display_name, const Te
     return result;
 }
 
-ApiPick pick_api_player(const DataDir& dir, std::string_view list_text, ApiHistory history) {
+ApiPick pick_api_player(const DataDir& dir, std::string_view list_text, ApiHistory history,
+                        const TextWording& wording) {
     ApiPick pick;
     pick.player = std::string(list_text);
     if (character_count(list_text) <= 2) {
@@ -246,13 +247,16 @@ ApiPick pick_api_player(const DataDir& dir, std::string_view list_text, ApiHisto
     }
     if (history == ApiHistory::Record) {
         if (const auto problem = first_change_snapshot_problem(dir)) {
-            pick.message = *problem + ": the last API on file is unchanged";
+            pick.message =
+                fill_in(wording(HW_TR("Holtwinder", "%1: the last API on file is unchanged")), {*problem});
             return pick;
         }
     }
     if (history == ApiHistory::Record && !write_last_api(dir, *computed.player_number, pick.api)) {
-        pick.message = "The API could not be stored in " + history_file_name(*computed.player_number) +
-                       ": the last API on file is unchanged";
+        pick.message =
+            fill_in(wording(HW_TR("Holtwinder",
+                                  "The API could not be stored in %1: the last API on file is unchanged")),
+                    {history_file_name(*computed.player_number)});
     }
     return pick;
 }

@@ -18,7 +18,7 @@ namespace hw {
 // for bracketing players in the ZRK World Amateur Rankings and is no handicap of any golf body.
 
 inline constexpr std::string_view kSelectPlayerFromList = HW_TR("Holtwinder", "Select Player from List");
-inline constexpr std::string_view kNoLastApi = "n/a";
+inline constexpr std::string_view kNoLastApi = HW_TR("Holtwinder", "n/a");
 inline constexpr std::size_t kRoundsInIndex = 25;
 inline constexpr double kApiFactor = 0.92;
 
@@ -105,7 +105,8 @@ struct ApiPick {
 
 // Picking a player in the API window: the last value first, then the new API, which (with
 // ApiHistory::Record) replaces the history file. A player without rounds gets no API and nothing
-// is written.
-ApiPick pick_api_player(const DataDir& dir, std::string_view list_text, ApiHistory history);
+// is written. The message is worded for the Prompter that shows it.
+ApiPick pick_api_player(const DataDir& dir, std::string_view list_text, ApiHistory history,
+                        const TextWording& wording = as_written);
 
 }  // namespace hw

@@ -110,12 +110,14 @@ void ApiWindow::centre_on_screen() {
 
 void ApiWindow::show_api() {
     const ApiPick pick =
-        pick_api_player(context_.data, std_text(player_list_->currentText()), ApiHistory::Record);
+        pick_api_player(context_.data, std_text(player_list_->currentText()), ApiHistory::Record,
+                        [this](std::string_view marked) { return context_.prompter->wording(marked); });
     if (pick.outcome == ApiPick::Outcome::NoPlayerPicked) {
         context_.prompter->notice(pick.message);
         return;
     }
-    show_text(last_api_box_, qt_text(pick.last));
+    // Without an API on file the box says so in words; a value from the file shows as it is.
+    show_text(last_api_box_, pick.last == kNoLastApi ? qt_tr(kNoLastApi) : qt_text(pick.last));
     show_text(new_api_box_, qt_text(pick.api));
     show_text(change_box_, qt_text(pick.change));
     if (pick.frame) {

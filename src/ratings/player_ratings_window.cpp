@@ -27,14 +27,19 @@ constexpr std::array<const char*, 5> kCategories = {
     HW_TR("Holtwinder", "Driving Accuracy"), HW_TR("Holtwinder", "Greens"), HW_TR("Holtwinder", "Sand %"),
     HW_TR("Holtwinder", "Putting"), HW_TR("Holtwinder", "SCORING")};
 
-// A row of five value boxes, one per category, named for a screen reader.
-std::array<QLineEdit*, 5> box_row(QWidget* frame, int y, const QString& row_name) {
+// A row of five value boxes, one per category, named for a screen reader: the category itself,
+// or the row's pattern with the category as %1 and the row's number as %2.
+std::array<QLineEdit*, 5> box_row(QWidget* frame, int y, std::string_view row_pattern = {},
+                                  std::size_t row_number = 0) {
     std::array<QLineEdit*, 5> boxes{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i] = value_box_at(frame, kBoxX[i], y, 49, 19);
         boxes[i]->setAlignment(Qt::AlignCenter);
-        boxes[i]->setAccessibleName(row_name.isEmpty() ? qt_tr(kCategories[i])
-                                                       : row_name + QLatin1Char(' ') + qt_tr(kCategories[i]));
+        const std::string category = qt_wording(kCategories[i]);
+        boxes[i]->setAccessibleName(
+            row_pattern.empty()
+                ? qt_text(category)
+                : qt_text(fill_in(qt_wording(row_pattern), {category, std::to_string(row_number)})));
     }
     return boxes;
 }
@@ -108,17 +113,17 @@ PlayerRatingsWindow::PlayerRatingsWindow(const WindowContext& context, QWidget* 
     for (std::size_t i = 0; i < label_x.size(); ++i) {
         label_at(averages, qt_tr(kCategories[i]), label_x[i], 32, i == 0 ? 108 : 80, 16);
     }
-    average_boxes_ = box_row(averages, 48, QString());
+    average_boxes_ = box_row(averages, 48);
 
     QGroupBox* ranks =
         frame_at(summary, qt_tr(HW_TR("Holtwinder", "Rank vs. Opponents  (players entered into holtwinder)")),
                  104, 104, 473, 49);
-    rank_boxes_ = box_row(ranks, 24, qt_tr(HW_TR("Holtwinder", "Rank in")));
+    rank_boxes_ = box_row(ranks, 24, HW_TR("Holtwinder", "Rank in %1"));
 
     const std::array<int, 3> reference_y = {160, 232, 304};
     for (std::size_t row = 0; row < reference_y.size(); ++row) {
         QGroupBox* frame = frame_at(summary, QString(), 104, reference_y[row], 473, 65);
-        reference_boxes_[row] = box_row(frame, 24, qt_tr(HW_TR("Holtwinder", "Reference %1")).arg(row + 1));
+        reference_boxes_[row] = box_row(frame, 24, HW_TR("Holtwinder", "Reference %2 %1"), row + 1);
         pictures_[row] = new QLabel(summary);
         pictures_[row]->setGeometry(24, reference_y[row], 60, 60);
         pictures_[row]->setPixmap(picture(static_cast<int>(row)));

@@ -107,16 +107,17 @@ std::optional<std::string> proposed_world_stat_id(const DataDir& dir, std::strin
 
 std::optional<std::string> world_stat_id_problem(std::string_view id) {
     if (id.empty()) {
-        return "Enter a World Stat ID: it names the file to send";
+        return std::string(HW_TR("Holtwinder", "Enter a World Stat ID: it names the file to send"));
     }
     if (character_count(id) > kWorldStatIdLength) {
-        return "A World Stat ID has at most 15 characters";
+        return std::string(HW_TR("Holtwinder", "A World Stat ID has at most 15 characters"));
     }
     const bool control =
         std::any_of(id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     if (id == "." || id == ".." || id.find('/') != std::string_view::npos ||
         id.find('\\') != std::string_view::npos || control) {
-        return "A World Stat ID names a file: it cannot hold / or \\, and cannot be . or ..";
+        return std::string(HW_TR(
+            "Holtwinder", "A World Stat ID names a file: it cannot hold / or \\, and cannot be . or .."));
     }
     return std::nullopt;
 }
@@ -125,21 +126,26 @@ std::string world_stats_file_name(std::string_view id) {
     return std::string(id) + ".wld";
 }
 
-std::string picked_message(std::string_view name) {
-    return "Enter State & Country of " + std::string(name) + " then click prepare files";
+std::string picked_message(std::string_view name, const TextWording& wording) {
+    return fill_in(wording(HW_TR("Holtwinder", "Enter State & Country of %1 then click prepare files")),
+                   {name});
 }
 
-std::string country_state_message(std::string_view name) {
-    return "Enter COUNTRY & STATE OF " + std::string(name);
+std::string country_state_message(std::string_view name, const TextWording& wording) {
+    return fill_in(wording(HW_TR("Holtwinder", "Enter COUNTRY & STATE OF %1")), {name});
 }
 
-std::string prepared_message(std::string_view file_name, std::string_view address) {
-    return "Send file named " + std::string(file_name) + " to ZRK (" + std::string(address) +
-           ") for inclusion in world stats .. updated weekly";
+std::string prepared_message(std::string_view file_name, std::string_view address,
+                             const TextWording& wording) {
+    return fill_in(
+        wording(HW_TR("Holtwinder",
+                      "Send file named %1 to ZRK (%2) for inclusion in world stats .. updated weekly")),
+        {file_name, address});
 }
 
 WorldStatsPreparation prepare_world_stats(const DataDir& dir, std::string_view list_text,
-                                          WorldStatsBoxes boxes, std::string_view address) {
+                                          WorldStatsBoxes boxes, std::string_view address,
+                                          const TextWording& wording) {
     WorldStatsPreparation result;
     boxes.name = std::string(list_text);
     result.boxes = boxes;
@@ -147,11 +153,11 @@ WorldStatsPreparation prepare_world_stats(const DataDir& dir, std::string_view l
     // be stored whole, so it counts as wrong too.
     bool stopped = false;
     if (character_count(boxes.country) != kCountryLength) {
-        result.messages.push_back(country_state_message(boxes.name));
+        result.messages.push_back(country_state_message(boxes.name, wording));
         stopped = true;
     }
     if (character_count(boxes.state) != kStateLength) {
-        result.messages.push_back(country_state_message(boxes.name));
+        result.messages.push_back(country_state_message(boxes.name, wording));
         stopped = true;
     }
     if (stopped) {
@@ -188,11 +194,12 @@ WorldStatsPreparation prepare_world_stats(const DataDir& dir, std::string_view l
 
     result.file_name = world_stats_file_name(boxes.id);
     if (!replace_file(dir.file(result.file_name), dir.file("wld.tmp"), world_stats_record(boxes))) {
-        result.messages.push_back("The file " + result.file_name + " could not be written");
+        result.messages.push_back(
+            fill_in(wording(HW_TR("Holtwinder", "The file %1 could not be written")), {result.file_name}));
         return result;
     }
     result.file_prepared = true;
-    result.messages.push_back(prepared_message(result.file_name, address));
+    result.messages.push_back(prepared_message(result.file_name, address, wording));
     return result;
 }
 

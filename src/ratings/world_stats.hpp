@@ -8,6 +8,7 @@
 
 #include "datafiles/data_dir.hpp"
 #include "datafiles/player_record.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -63,9 +64,11 @@ std::optional<std::string> world_stat_id_problem(std::string_view id);
 std::string world_stats_file_name(std::string_view id);
 
 // "Enter State & Country of NAME then click prepare files": the message after a pick.
-std::string picked_message(std::string_view name);
-std::string country_state_message(std::string_view name);
-std::string prepared_message(std::string_view file_name, std::string_view address);
+// Each worded for the Prompter that shows it.
+std::string picked_message(std::string_view name, const TextWording& wording = as_written);
+std::string country_state_message(std::string_view name, const TextWording& wording = as_written);
+std::string prepared_message(std::string_view file_name, std::string_view address,
+                             const TextWording& wording = as_written);
 
 // What a preparation did, for the window to show: the boxes after it, which progress boxes it
 // ticked, and the messages in order.
@@ -80,8 +83,10 @@ struct WorldStatsPreparation {
 
 // PREPARE FILES: checks the country and state, the picked player and the ID, then computes the API
 // and the career averages into the boxes and writes the file from them, replacing any file of that
-// name whole. `list_text` is the player list's text; `boxes` the boxes as they stand.
+// name whole. `list_text` is the player list's text; `boxes` the boxes as they stand. The messages
+// are worded by `wording`.
 WorldStatsPreparation prepare_world_stats(const DataDir& dir, std::string_view list_text,
-                                          WorldStatsBoxes boxes, std::string_view address);
+                                          WorldStatsBoxes boxes, std::string_view address,
+                                          const TextWording& wording = as_written);
 
 }  // namespace hw

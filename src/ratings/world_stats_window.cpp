@@ -122,6 +122,11 @@ WorldStatsWindow::WorldStatsWindow(const WindowContext& context, QWidget* parent
         const BoxPlace& place = kBoxPlaces[i];
         QLabel* label = label_at(upload, qt_tr(place.label), place.label_x, place.label_y,
                                  place.box_x - place.label_x - 4, 16, Qt::AlignRight | Qt::AlignVCenter);
+        // A caption longer than its place (another language) reaches further left, still ending
+        // at its box: the right column has room up to the boxes of the left one.
+        if (const int needed = label->sizeHint().width(); needed > label->width()) {
+            label->setGeometry(place.box_x - 4 - needed, place.label_y, needed, label->height());
+        }
         boxes_[i] = new QLineEdit(upload);
         boxes_[i]->setGeometry(place.box_x, place.box_y, place.box_width, 25);
         label_control(label, boxes_[i]);
@@ -147,7 +152,8 @@ void WorldStatsWindow::getplayers() {
     const auto players = read_players(context_.data);
     fill_name_list(player_list_, display_names(players.records));
     if (!players.found) {
-        context_.prompter->notice("Error reading players.txt file .... check installation");
+        context_.prompter->notice(
+            HW_TR("Holtwinder", "Error reading players.txt file .... check installation"));
     }
 }
 
@@ -167,7 +173,11 @@ void WorldStatsWindow::show_picked_player() {
         show_text(id_box_, qt_text(*id));
     }
     show_text(boxes_[kName], qt_text(name));
-    context_.prompter->notice(picked_message(name));
+    context_.prompter->notice(picked_message(name, message_wording()));
+}
+
+TextWording WorldStatsWindow::message_wording() const {
+    return [prompter = context_.prompter](std::string_view marked) { return prompter->wording(marked); };
 }
 
 WorldStatsBoxes WorldStatsWindow::box_texts() const {
@@ -189,8 +199,9 @@ void WorldStatsWindow::show_boxes(const WorldStatsBoxes& boxes) {
 }
 
 void WorldStatsWindow::prepare() {
-    const WorldStatsPreparation done = prepare_world_stats(
-        context_.data, std_text(player_list_->currentText()), box_texts(), submission_address());
+    const WorldStatsPreparation done =
+        prepare_world_stats(context_.data, std_text(player_list_->currentText()), box_texts(),
+                            submission_address(), message_wording());
     show_boxes(done.boxes);
     // Progress boxes are only ever ticked: a second preparation starts with them ticked.
     if (done.computing_api) {
