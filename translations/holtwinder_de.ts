@@ -1371,5 +1371,437 @@
         <source>Course and &amp;tees:</source>
         <translation>Platz und &amp;Abschläge:</translation>
     </message>
+    <message>
+        <source>No data directory at %1</source>
+        <translation>Kein Datenverzeichnis unter %1</translation>
+    </message>
+    <message>
+        <source>Holtwinder is already open on %1</source>
+        <translation>Holtwinder ist bereits mit %1 geöffnet</translation>
+    </message>
+    <message>
+        <source>No rounds for %1 found</source>
+        <translation>Keine Runden für %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Players file not found .... create players first</source>
+        <translation>Spielerdatei nicht gefunden .... zuerst Spieler anlegen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in the data directory %2 ... check installation</source>
+        <translation>%1 kann im Datenverzeichnis %2 nicht geschrieben werden ... Installation prüfen</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>%1 player</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>%1 round</source>
+        <translation>%1 Runde</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 Runden</translation>
+    </message>
+    <message>
+        <source>the snapshot of %1 (%2)</source>
+        <translation>der Schnappschuss vom %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the backup %1</source>
+        <translation>die Sicherung %1</translation>
+    </message>
+    <message>
+        <source>All data is backed up to %1: %2</source>
+        <translation>Alle Daten sind in %1 gesichert: %2</translation>
+    </message>
+    <message>
+        <source>All data is backed up to %1</source>
+        <translation>Alle Daten sind in %1 gesichert</translation>
+    </message>
+    <message>
+        <source>Put all data back as %1 holds it (%2)? All data as it is now is kept as a snapshot first, so this can be undone.</source>
+        <translation>Alle Daten so wiederherstellen, wie %1 sie enthält (%2)? Die Daten, wie sie jetzt sind, werden zuerst als Schnappschuss aufbewahrt; das lässt sich also rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Put all data back as %1 holds it (%2)? Files it does not hold go: %3. All data as it is now is kept as a snapshot first, so this can be undone.</source>
+        <translation>Alle Daten so wiederherstellen, wie %1 sie enthält (%2)? Dateien, die darin fehlen, werden entfernt: %3. Die Daten, wie sie jetzt sind, werden zuerst als Schnappschuss aufbewahrt; das lässt sich also rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Close the open windows first, then restore.</source>
+        <translation>Bitte zuerst die offenen Fenster schließen, dann wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>%1 Close Holtwinder and start it again.</source>
+        <translation>%1 Holtwinder schließen und neu starten.</translation>
+    </message>
+    <message>
+        <source>All data is back as %1 holds it: %2. The data as it was is in the snapshot &quot;%3&quot;.</source>
+        <translation>Alle Daten sind wiederhergestellt, wie %1 sie enthält: %2. Die Daten, wie sie vorher waren, liegen im Schnappschuss „%3“.</translation>
+    </message>
+    <message>
+        <source>Holtwinder backups (*.zip)</source>
+        <translation>Holtwinder-Sicherungen (*.zip)</translation>
+    </message>
+    <message>
+        <source>it is damaged (cut short or corrupt)</source>
+        <translation>die Datei ist beschädigt (unvollständig oder fehlerhaft)</translation>
+    </message>
+    <message>
+        <source>it holds an entry with an absolute path (%1)</source>
+        <translation>die Datei enthält einen Eintrag mit absolutem Pfad (%1)</translation>
+    </message>
+    <message>
+        <source>it holds an entry that leads out of its folder (%1)</source>
+        <translation>die Datei enthält einen Eintrag, der aus ihrem Ordner hinausführt (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1, which is no season file</source>
+        <translation>die Datei enthält %1, keine Datei der Saison</translation>
+    </message>
+    <message>
+        <source>its manifest lists %1 twice</source>
+        <translation>ihr Manifest führt %1 zweimal auf</translation>
+    </message>
+    <message>
+        <source>its manifest lists %1, which it does not hold</source>
+        <translation>ihr Manifest führt %1 auf, das sie nicht enthält</translation>
+    </message>
+    <message>
+        <source>%1 does not match its manifest</source>
+        <translation>%1 stimmt nicht mit ihrem Manifest überein</translation>
+    </message>
+    <message>
+        <source>it holds %1, which its manifest does not list</source>
+        <translation>die Datei enthält %1, das ihr Manifest nicht aufführt</translation>
+    </message>
+    <message>
+        <source>it is not a zip file</source>
+        <translation>die Datei ist keine ZIP-Datei</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it holds %1 twice</source>
+        <translation>die Datei enthält %1 zweimal</translation>
+    </message>
+    <message>
+        <source>it holds too many entries</source>
+        <translation>die Datei enthält zu viele Einträge</translation>
+    </message>
+    <message>
+        <source>it holds %1 as a link or special file</source>
+        <translation>die Datei enthält %1 als Verknüpfung oder Sonderdatei</translation>
+    </message>
+    <message>
+        <source>it holds %1 encrypted</source>
+        <translation>die Datei enthält %1 verschlüsselt</translation>
+    </message>
+    <message>
+        <source>it would unpack to far more than any season holds</source>
+        <translation>die Datei würde entpackt weit mehr ergeben, als eine Saison je enthält</translation>
+    </message>
+    <message>
+        <source>it has no manifest</source>
+        <translation>die Datei hat kein Manifest</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 cannot be unpacked</source>
+        <translation>die Datei ist beschädigt: %1 kann nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>its manifest cannot be read</source>
+        <translation>ihr Manifest kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is larger than any season&apos;s backup</source>
+        <translation>die Datei ist größer als jede Sicherung einer Saison</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved into place</source>
+        <translation>%1 konnte nicht an seinen Platz verschoben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>%1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 was not unpacked whole</source>
+        <translation>%1 wurde nicht vollständig entpackt</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be unpacked</source>
+        <translation>%1 konnte nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>the unpacked files could not be written to the disk</source>
+        <translation>die entpackten Dateien konnten nicht auf die Festplatte geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored: %2. Nothing was changed.</source>
+        <translation>%1 kann nicht wiederhergestellt werden: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The restore stopped part-way (%1). It is finished the next time Holtwinder starts on this folder.</source>
+        <translation>Das Wiederherstellen wurde unterbrochen (%1). Es wird beim nächsten Start von Holtwinder mit diesem Ordner abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>the data files could not be read</source>
+        <translation>die Datendateien konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the backup could not be put together</source>
+        <translation>die Sicherung konnte nicht zusammengestellt werden</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>before removing player %1</source>
+        <translation>vor dem Entfernen des Spielers %1</translation>
+    </message>
+    <message>
+        <source>before deleting course %1</source>
+        <translation>vor dem Löschen des Platzes %1</translation>
+    </message>
+    <message>
+        <source>before importing %1</source>
+        <translation>vor dem Import von %1</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>vor dem Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>before the first change of the day</source>
+        <translation>vor der ersten Änderung des Tages</translation>
+    </message>
+    <message>
+        <source>season backup</source>
+        <translation>Sicherung der Saison</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>der Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>A snapshot of all data could not be written to %1 (%2), so nothing was changed</source>
+        <translation>Ein Schnappschuss aller Daten konnte nicht in %1 geschrieben werden (%2), daher wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>All data could not be backed up to %1: %2</source>
+        <translation>Die Daten konnten nicht in %1 gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 was not added: %2 could not be written</source>
+        <translation>Spieler %1 wurde nicht angelegt: %2 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Player %1 was not added: %2 could not be read</source>
+        <translation>Spieler %1 wurde nicht angelegt: %2 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Player %1 %2 added to files</source>
+        <translation>Spieler %1 %2 wurde angelegt</translation>
+    </message>
+    <message>
+        <source>Changes to player %1 were not saved: %2 could not be read</source>
+        <translation>Die Änderungen an Spieler %1 wurden nicht gespeichert: %2 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Changes to player %1 were not saved: %2 could not be written</source>
+        <translation>Die Änderungen an Spieler %1 wurden nicht gespeichert: %2 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Really remove %1?</source>
+        <translation>%1 wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>%1 was not removed: %2</source>
+        <translation>%1 wurde nicht entfernt: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not removed: %2 could not be rewritten</source>
+        <translation>%1 wurde nicht entfernt: %2 konnte nicht neu geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 deleted, but these files could not be deleted: %2</source>
+        <translation>%1 gelöscht, aber diese Dateien konnten nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Error reading players.txt file ... check installation</source>
+        <translation>Fehler beim Lesen der Datei players.txt ... Installation prüfen</translation>
+    </message>
+    <message>
+        <source>%1 will be permanently deleted, player rounds at %1 will also be deleted, click OK to continue</source>
+        <translation>%1 wird endgültig gelöscht, die Runden der Spieler auf %1 werden ebenfalls gelöscht. Zum Fortfahren auf OK klicken</translation>
+    </message>
+    <message>
+        <source>%1 was not deleted: %2</source>
+        <translation>%1 wurde nicht gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Deleting %1 stopped: %2. The files rewritten before it hold the change; delete %1 again to finish.</source>
+        <translation>Das Löschen von %1 wurde abgebrochen: %2. Die bis dahin neu geschriebenen Dateien enthalten die Änderung; %1 erneut löschen, um es abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Front nine metres</source>
+        <translation>Vordere Neun Meter</translation>
+    </message>
+    <message>
+        <source>Front nine yards</source>
+        <translation>Vordere Neun Yards</translation>
+    </message>
+    <message>
+        <source>Front nine par</source>
+        <translation>Vordere Neun Par</translation>
+    </message>
+    <message>
+        <source>Back nine metres</source>
+        <translation>Hintere Neun Meter</translation>
+    </message>
+    <message>
+        <source>Back nine yards</source>
+        <translation>Hintere Neun Yards</translation>
+    </message>
+    <message>
+        <source>Back nine par</source>
+        <translation>Hintere Neun Par</translation>
+    </message>
+    <message>
+        <source>Metres %1</source>
+        <translation>Meter %1</translation>
+    </message>
+    <message>
+        <source>Yards %1</source>
+        <translation>Yards %1</translation>
+    </message>
+    <message>
+        <source>Par %1</source>
+        <translation>Par %1</translation>
+    </message>
+    <message>
+        <source>Course Secondary Rating between 100 and 140 required</source>
+        <translation>Rating 2 zwischen 100 und 140 erforderlich</translation>
+    </message>
+    <message>
+        <source>%1 tees not found for this course</source>
+        <translation>Abschlag %1 für diesen Platz nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1; check %2 and %3</source>
+        <translation>%1; %2 und %3 prüfen</translation>
+    </message>
+    <message>
+        <source>%1, and %2 already holds the changed contact details</source>
+        <translation>%1, und %2 enthält bereits die geänderten Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>No match for Course/Tee Combination .... RE-select name &amp; tees or cancel &amp; goto NEW Course to set </source>
+        <translation>Kein Abschlag für diese Kombination aus Platz und Abschlag .... Platz und Abschlag neu wählen oder abbrechen und unter Platz &gt; Neu anlegen</translation>
+    </message>
+    <message>
+        <source>This date is not month/day/year: the round will count in no season. Store it anyway?</source>
+        <translation>Dieses Datum ist nicht Monat/Tag/Jahr: die Runde zählt in keiner Saison. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>This day is not on the calendar: the month has no such day. Store it anyway?</source>
+        <translation>Diesen Tag gibt es nicht im Kalender: der Monat hat keinen solchen Tag. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Hole %1</source>
+        <translation>Loch %1</translation>
+    </message>
+    <message>
+        <source>Fairway %1</source>
+        <translation>Fairway %1</translation>
+    </message>
+    <message>
+        <source>Sand %1</source>
+        <translation>Sand %1</translation>
+    </message>
+    <message>
+        <source>Putts %1</source>
+        <translation>Putts %1</translation>
+    </message>
+    <message>
+        <source>Strokes %1</source>
+        <translation>Schläge %1</translation>
+    </message>
+    <message>
+        <source>OUT putts</source>
+        <translation>OUT Putts</translation>
+    </message>
+    <message>
+        <source>OUT strokes</source>
+        <translation>OUT Schläge</translation>
+    </message>
+    <message>
+        <source>IN putts</source>
+        <translation>IN Putts</translation>
+    </message>
+    <message>
+        <source>IN strokes</source>
+        <translation>IN Schläge</translation>
+    </message>
+    <message>
+        <source>ALL putts</source>
+        <translation>Putts gesamt</translation>
+    </message>
+    <message>
+        <source>ALL strokes</source>
+        <translation>Schläge gesamt</translation>
+    </message>
+    <message>
+        <source>PAR total</source>
+        <translation>Par gesamt</translation>
+    </message>
+    <message>
+        <source>SCORE to par</source>
+        <translation>Score zu Par</translation>
+    </message>
+    <message>
+        <source>A restore of the season in %1 was cut short and could not be finished: check that the folder can be written to</source>
+        <translation>Das Wiederherstellen der Saison in %1 wurde unterbrochen und konnte nicht abgeschlossen werden: prüfen Sie, ob der Ordner beschreibbar ist</translation>
+    </message>
 </context>
 </TS>

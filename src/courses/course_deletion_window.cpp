@@ -62,7 +62,8 @@ void CourseDeletionWindow::delete_picked_course() {
 }
 
 void CourseDeletionWindow::show_status(std::string_view text) {
-    const QString shown = qt_text(text);
+    // The steps are marked texts, said in the window's language.
+    const QString shown = qt_tr(text);
     if (status_line_->text() == shown && !status_line_->isHidden()) {
         return;
     }

@@ -434,7 +434,8 @@ bool RoundEntry::saveround() {
         back_to_date_ = true;
         return false;
     }
-    if (const auto problem = first_change_snapshot_problem(dir_)) {
+    if (const auto problem = first_change_snapshot_problem(
+            dir_, [this](std::string_view marked) { return prompter_.wording(marked); })) {
         prompter_.notice(*problem);
         prompter_.stop_notice(texts::kNotStored);
         return false;

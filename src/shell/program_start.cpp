@@ -27,7 +27,9 @@ std::optional<DataDirHold> take_hold_or_hand_over(const DataDir& dir,
         }
         std::this_thread::sleep_for(kRetryInterval);
     }
-    prompter.notice(already_open_message(canonical_data_dir(dir).string()));
+    prompter.notice(
+        already_open_message(canonical_data_dir(dir).string(),
+                             [&prompter](std::string_view marked) { return prompter.wording(marked); }));
     return std::nullopt;
 }
 
