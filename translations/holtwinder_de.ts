@@ -1148,10 +1148,6 @@
         <translation>SCORE</translation>
     </message>
     <message>
-        <source> is starting</source>
-        <translation> startet</translation>
-    </message>
-    <message>
         <source>Driving Accuracy</source>
         <translation>Fairways getroffen</translation>
     </message>
@@ -1802,6 +1798,10 @@
     <message>
         <source>A restore of the season in %1 was cut short and could not be finished: check that the folder can be written to</source>
         <translation>Das Wiederherstellen der Saison in %1 wurde unterbrochen und konnte nicht abgeschlossen werden: prüfen Sie, ob der Ordner beschreibbar ist</translation>
+    </message>
+    <message>
+        <source>%1 is starting</source>
+        <translation>%1 startet</translation>
     </message>
 </context>
 </TS>

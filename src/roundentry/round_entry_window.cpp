@@ -391,18 +391,21 @@ void RoundEntryWindow::build_card() {
     const auto total_rect = [&](int x, int row) {
         return QRect(x + 1, row_y(row), kTotalWidth - 3, kCellHeight);
     };
-    caption(qt_tr(HW_TR("Holtwinder", "OUT")), card, total_rect(out_x, 4), Qt::AlignHCenter);
+    // A total's heading is centred over its box and may reach past it ("SCORE" in a larger font):
+    // the captions beside it are short, and the label has no background of its own.
+    const auto heading_rect = [&](int x, int row) { return total_rect(x, row).adjusted(-6, 0, 6, 0); };
+    caption(qt_tr(HW_TR("Holtwinder", "OUT")), card, heading_rect(out_x, 4), Qt::AlignHCenter);
     out_putts_ = card_cell(card, total_rect(out_x, 5), HW_TR("Holtwinder", "OUT putts"));
     out_strokes_ = card_cell(card, total_rect(out_x, 6), HW_TR("Holtwinder", "OUT strokes"));
-    caption(qt_tr(HW_TR("Holtwinder", "IN")), card, total_rect(in_x, 4), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "IN")), card, heading_rect(in_x, 4), Qt::AlignHCenter);
     in_putts_ = card_cell(card, total_rect(in_x, 5), HW_TR("Holtwinder", "IN putts"));
     in_strokes_ = card_cell(card, total_rect(in_x, 6), HW_TR("Holtwinder", "IN strokes"));
-    caption(qt_tr(HW_TR("Holtwinder", "ALL")), card, total_rect(all_x, 4), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "ALL")), card, heading_rect(all_x, 4), Qt::AlignHCenter);
     all_putts_ = card_cell(card, total_rect(all_x, 5), HW_TR("Holtwinder", "ALL putts"));
     all_strokes_ = card_cell(card, total_rect(all_x, 6), HW_TR("Holtwinder", "ALL strokes"));
-    caption(qt_tr(HW_TR("Holtwinder", "PAR")), card, total_rect(in_x, 1), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "PAR")), card, heading_rect(in_x, 1), Qt::AlignHCenter);
     par_total_ = card_cell(card, total_rect(in_x, 2), HW_TR("Holtwinder", "PAR total"));
-    caption(qt_tr(HW_TR("Holtwinder", "SCORE")), card, total_rect(all_x, 1), Qt::AlignHCenter);
+    caption(qt_tr(HW_TR("Holtwinder", "SCORE")), card, heading_rect(all_x, 1), Qt::AlignHCenter);
     score_to_par_ = card_cell(card, total_rect(all_x, 2), HW_TR("Holtwinder", "SCORE to par"));
 }
 

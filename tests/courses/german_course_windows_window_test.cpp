@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <memory>
 
@@ -54,6 +55,10 @@ TEST_F(GermanCourses, TheDeletionWarnsAsksAndReportsInGerman) {
                                   "werden ebenfalls gelöscht. Zum Fortfahren auf OK klicken",
                                   "Pine Hills wirklich entfernen?"}));
     EXPECT_EQ(window.status_line()->text(), QStringLiteral("Entfernen abgeschlossen"));
+    // The line has room for its longest step in German, which is no longer than the course list.
+    const QFontMetrics metrics = window.status_line()->fontMetrics();
+    EXPECT_GT(window.status_line()->width(),
+              metrics.horizontalAdvance(QStringLiteral("Abschlagsdaten der Plätze werden angepasst")));
     EXPECT_EQ(course_names(data.dir()), (std::vector<std::string>{"Lakeside"}));
 }
 
