@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Holtwinder is already open on %1</source>
-        <translation>Holtwinder ist bereits mit %1 geöffnet</translation>
+        <translation>Holtwinder ist bereits mit dem Ordner %1 geöffnet</translation>
     </message>
     <message>
         <source>No rounds for %1 found</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>%1 Close Holtwinder and start it again.</source>
-        <translation>%1 Holtwinder schließen und neu starten.</translation>
+        <translation>%1 Bitte Holtwinder schließen und neu starten.</translation>
     </message>
     <message>
         <source>All data is back as %1 holds it: %2. The data as it was is in the snapshot &quot;%3&quot;.</source>
@@ -1461,7 +1461,7 @@
     </message>
     <message>
         <source>it holds %1, which is no season file</source>
-        <translation>die Datei enthält %1, keine Datei der Saison</translation>
+        <translation>die Datei enthält %1, das keine Datei der Saison ist</translation>
     </message>
     <message>
         <source>its manifest lists %1 twice</source>
@@ -1529,7 +1529,7 @@
     </message>
     <message>
         <source>%1 could not be moved into place</source>
-        <translation>%1 konnte nicht an seinen Platz verschoben werden</translation>
+        <translation>%1 konnte nicht an seine Stelle verschoben werden</translation>
     </message>
     <message>
         <source>%1 could not be removed</source>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>the unpacked files could not be written to the disk</source>
-        <translation>die entpackten Dateien konnten nicht auf die Festplatte geschrieben werden</translation>
+        <translation>die entpackten Dateien konnten nicht auf den Datenträger geschrieben werden</translation>
     </message>
     <message>
         <source>%1 cannot be restored: %2. Nothing was changed.</source>
@@ -1717,7 +1717,7 @@
     </message>
     <message>
         <source>%1 tees not found for this course</source>
-        <translation>Abschlag %1 für diesen Platz nicht gefunden</translation>
+        <translation>Abschläge %1 für diesen Platz nicht gefunden</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
         <source>No match for Course/Tee Combination .... RE-select name &amp; tees or cancel &amp; goto NEW Course to set </source>
-        <translation>Kein Abschlag für diese Kombination aus Platz und Abschlag .... Platz und Abschlag neu wählen oder abbrechen und unter Platz &gt; Neu anlegen</translation>
+        <translation>Keine Übereinstimmung für Platz und Abschlag .... Platz und Abschlag neu wählen oder abbrechen und unter Platz &gt; Neu anlegen</translation>
     </message>
     <message>
         <source>This date is not month/day/year: the round will count in no season. Store it anyway?</source>

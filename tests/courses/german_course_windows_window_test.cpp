@@ -86,7 +86,7 @@ TEST_F(GermanCourses, TeesNotOnFileAreToldInGerman) {
     CourseEditorWindow window(context());
     window.show();
     ASSERT_TRUE(test::pick(named<QComboBox>(&window, qt_tr("Tees")), "Gold"));
-    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"Abschlag Gold für diesen Platz nicht gefunden"}));
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"Abschläge Gold für diesen Platz nicht gefunden"}));
 }
 
 }  // namespace
