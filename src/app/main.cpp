@@ -17,6 +17,7 @@
 #include "shell/main_window.hpp"
 #include "shell/preferences_window.hpp"
 #include "shell/program_start.hpp"
+#include "shell/prompter_wording.hpp"
 #include "shell/qt_running_program.hpp"
 #include "shell/qt_translations.hpp"
 #include "shell/splash_window.hpp"
@@ -76,8 +77,7 @@ std::optional<hw::DataDir> data_dir_from_command_line(const QApplication& app, h
         return hw::program_data_dir();
     }
     const std::filesystem::path directory(QFile::encodeName(parser.value(data_option())).toStdString());
-    if (const auto problem = hw::data_dir_problem(
-            directory, [&prompter](std::string_view marked) { return prompter.wording(marked); })) {
+    if (const auto problem = hw::data_dir_problem(directory, hw::wording_of(prompter))) {
         prompter.stop_notice(*problem);
         return std::nullopt;
     }

@@ -1,15 +1,12 @@
 #include "backup/backup_prompts.hpp"
 
 #include "backup/season_restore.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {
 
 namespace {
-
-TextWording words_of(const Prompter& prompter) {
-    return [&prompter](std::string_view marked) { return prompter.wording(marked); };
-}
 
 // "3 players, 41 rounds", each count with its own singular or plural.
 std::string season_text(const SeasonCounts& counts, const TextWording& wording) {
@@ -42,7 +39,7 @@ std::string backup_file_description(const std::filesystem::path& file, const Tex
 }
 
 bool back_up_season(const DataDir& dir, Prompter& prompter, const std::filesystem::path& file) {
-    const TextWording wording = words_of(prompter);
+    const TextWording wording = wording_of(prompter);
     if (const auto problem =
             write_season_backup(dir, file, kSeasonBackupReason, backup_time_now(), wording)) {
         prompter.stop_notice(*problem, kBackUpTitle);
@@ -59,7 +56,7 @@ bool back_up_season(const DataDir& dir, Prompter& prompter, const std::filesyste
 
 bool restore_from(const DataDir& dir, Prompter& prompter, const std::filesystem::path& backup,
                   std::string_view description, const std::function<bool()>& close_task_windows) {
-    const TextWording wording = words_of(prompter);
+    const TextWording wording = wording_of(prompter);
     const RestoreOutcome check = check_restore(dir, backup, wording);
     if (check.state == RestoreOutcome::State::Refused) {
         prompter.stop_notice(check.message, kRestoreTitle);

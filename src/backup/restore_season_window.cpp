@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "backup/backup_prompts.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/ui_text.hpp"
 
@@ -116,11 +117,6 @@ void RestoreSeasonWindow::list_snapshots() {
     restore_button_->setEnabled(table_->rowCount() > 0);
 }
 
-// What the Prompter says is worded in its language, the description of the backup with it.
-TextWording RestoreSeasonWindow::prompter_wording() const {
-    return [prompter = context_.prompter](std::string_view marked) { return prompter->wording(marked); };
-}
-
 bool RestoreSeasonWindow::restore_row(int row) {
     if (row < 0 || row >= static_cast<int>(snapshots_.size())) {
         return false;
@@ -128,7 +124,7 @@ bool RestoreSeasonWindow::restore_row(int row) {
     const SnapshotEntry snapshot = snapshots_[static_cast<std::size_t>(row)];
     const bool restored =
         restore_from(context_.data, *context_.prompter, snapshot.file,
-                     snapshot_description(snapshot, prompter_wording()), close_task_windows_);
+                     snapshot_description(snapshot, wording_of(*context_.prompter)), close_task_windows_);
     list_snapshots();
     return restored;
 }
@@ -137,7 +133,7 @@ bool RestoreSeasonWindow::restore_file(const QString& file) {
     const auto path = file_path(file);
     const bool restored =
         restore_from(context_.data, *context_.prompter, path,
-                     backup_file_description(path, prompter_wording()), close_task_windows_);
+                     backup_file_description(path, wording_of(*context_.prompter)), close_task_windows_);
     list_snapshots();
     return restored;
 }

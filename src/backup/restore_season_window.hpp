@@ -30,7 +30,6 @@ class RestoreSeasonWindow : public QDialog {
   private:
     void list_snapshots();
     void choose_file();
-    TextWording prompter_wording() const;
 
     WindowContext context_;
     std::function<bool()> close_task_windows_;

@@ -8,6 +8,7 @@
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/round_record.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {
@@ -216,7 +217,7 @@ bool delete_course(const DataDir& dir, Prompter& prompter, std::string_view name
         return false;
     }
     const std::string course(name);
-    const TextWording wording = [&prompter](std::string_view marked) { return prompter.wording(marked); };
+    const TextWording wording = wording_of(prompter);
     prompter.stop_notice(fill_in(wording(HW_TR("Holtwinder",
                                                "%1 will be permanently deleted, player rounds at %1 "
                                                "will also be deleted, click OK to continue")),

@@ -5,6 +5,7 @@
 #include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/value_text.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 #include "ui/ui_text.hpp"
 
@@ -39,10 +40,6 @@ bool put_back(const DataDir& dir, std::string_view name, std::string_view tempor
     return replace_file(dir.file(name), dir.file(temporary), before);
 }
 
-TextWording words_of(const Prompter& prompter) {
-    return [&prompter](std::string_view marked) { return prompter.wording(marked); };
-}
-
 // "Course changes were not saved: courses.txt could not be written", `what` a marked text.
 std::string not_stored(const Prompter& prompter, std::string_view what, std::string_view pattern,
                        std::string_view file) {
@@ -75,7 +72,7 @@ NewTeeSetSave save_new_tee_set(const DataDir& dir, Prompter& prompter, const Cou
         }
     }
     // The day's first change is kept as it was before, once nothing can stop the change.
-    if (const auto problem = first_change_snapshot_problem(dir, words_of(prompter))) {
+    if (const auto problem = first_change_snapshot_problem(dir, wording_of(prompter))) {
         prompter.notice(fill_in(prompter.wording(HW_TR("Holtwinder", "%1: %2")),
                                 {prompter.wording(kNotArchived), *problem}));
         return NewTeeSetSave::NotStored;
@@ -119,7 +116,7 @@ std::optional<int> save_course_changes(const DataDir& dir, Prompter& prompter, c
         }
     }
     // The day's first change is kept as it was before, once nothing can stop the change.
-    if (const auto problem = first_change_snapshot_problem(dir, words_of(prompter))) {
+    if (const auto problem = first_change_snapshot_problem(dir, wording_of(prompter))) {
         prompter.notice(fill_in(prompter.wording(HW_TR("Holtwinder", "%1: %2")),
                                 {prompter.wording(kNotSaved), *problem}));
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/value_text.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {
@@ -25,10 +26,6 @@ PlayerRecord trimmed_entries(const PlayerRecord& boxes) {
 }
 
 namespace {
-
-TextWording words_of(const Prompter& prompter) {
-    return [&prompter](std::string_view marked) { return prompter.wording(marked); };
-}
 
 std::string not_added(const Prompter& prompter, const PlayerRecord& player, std::string_view file) {
     return fill_in(prompter.wording(HW_TR("Holtwinder", "Player %1 was not added: %2 could not be written")),
@@ -62,7 +59,7 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
                     {player.display_name(), kPlayersFile}));
         return false;
     }
-    if (const auto problem = first_change_snapshot_problem(dir, words_of(prompter))) {
+    if (const auto problem = first_change_snapshot_problem(dir, wording_of(prompter))) {
         prompter.notice(*problem);
         return false;
     }
@@ -127,7 +124,7 @@ bool change_player(const DataDir& dir, Prompter& prompter, const PlayerRecord& p
     if (!changed) {
         return true;
     }
-    if (const auto problem = first_change_snapshot_problem(dir, words_of(prompter))) {
+    if (const auto problem = first_change_snapshot_problem(dir, wording_of(prompter))) {
         prompter.notice(*problem);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {
@@ -51,7 +52,7 @@ bool remove_player(const DataDir& dir, Prompter& prompter, std::string_view name
         return false;
     }
     const std::string player(name);
-    const TextWording wording = [&prompter](std::string_view marked) { return prompter.wording(marked); };
+    const TextWording wording = wording_of(prompter);
     const std::string deleted = fill_in(wording(HW_TR("Holtwinder", "%1 deleted")), {player});
     if (!prompter.ask(fill_in(wording(HW_TR("Holtwinder", "Really remove %1?")), {player}),
                       kRemovePlayerTitle)) {

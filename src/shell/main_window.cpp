@@ -235,7 +235,7 @@ void MainWindow::open_task(TaskWindow window, std::optional<WindowMode> mode, bo
         context_.prompter->stop_notice(fill_in(
             context_.prompter->wording(
                 HW_TR("Holtwinder", "%1 cannot be written in the data directory %2 ... check installation")),
-            {"io.tmp", context_.data.root.string()}));
+            {kWindowModeFile, context_.data.root.string()}));
         return;
     }
     if (hides_tip) {
