@@ -1369,7 +1369,7 @@
     </message>
     <message>
         <source>No data directory at %1</source>
-        <translation>Kein Datenverzeichnis unter %1</translation>
+        <translation>Kein Datenordner unter %1</translation>
     </message>
     <message>
         <source>Holtwinder is already open on %1</source>
@@ -1385,7 +1385,7 @@
     </message>
     <message>
         <source>%1 cannot be written in the data directory %2 ... check installation</source>
-        <translation>%1 kann im Datenverzeichnis %2 nicht geschrieben werden ... Installation prüfen</translation>
+        <translation>%1 kann im Datenordner %2 nicht geschrieben werden ... Installation prüfen</translation>
     </message>
     <message>
         <source>Workspace</source>
