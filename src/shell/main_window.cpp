@@ -51,6 +51,10 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     // Every task window has a size and place of its own; one opened maximised must not make
     // the next one maximised too.
     workspace_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A task window larger than the workspace (the course editor in a large font) is scrolled
+    // into view rather than cut off.
+    workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     name_control(workspace_, HW_TR("Holtwinder", "Workspace"));
 
     tip_timer_.setInterval(kTipInterval);
