@@ -17,6 +17,7 @@
 #include "shell/main_window.hpp"
 #include "shell/preferences_window.hpp"
 #include "shell/program_start.hpp"
+#include "shell/prompter_wording.hpp"
 #include "shell/qt_running_program.hpp"
 #include "shell/qt_translations.hpp"
 #include "shell/splash_window.hpp"
@@ -76,7 +77,7 @@ std::optional<hw::DataDir> data_dir_from_command_line(const QApplication& app, h
         return hw::program_data_dir();
     }
     const std::filesystem::path directory(QFile::encodeName(parser.value(data_option())).toStdString());
-    if (const auto problem = hw::data_dir_problem(directory)) {
+    if (const auto problem = hw::data_dir_problem(directory, hw::wording_of(prompter))) {
         prompter.stop_notice(*problem);
         return std::nullopt;
     }
@@ -111,8 +112,11 @@ int main(int argc, char** argv) {
     // reads the season; a round stored just before a crash is on file before any window shows it.
     if (!hw::finish_pending_restore(*data_dir)) {
         prompter.stop_notice(
-            "A restore of the season in " + data_dir->root.string() +
-            " was cut short and could not be finished: check that the folder can be written to");
+            hw::fill_in(prompter.wording(HW_TR("Holtwinder",
+                                               "A restore of the season in %1 was cut short and "
+                                               "could not be finished: check that the folder can "
+                                               "be written to")),
+                        {data_dir->root.string()}));
         return 1;
     }
     hw::finish_round_trims(*data_dir);

@@ -21,8 +21,12 @@ inline constexpr std::string_view kRestoreTitle = HW_TR("Holtwinder", "Restore A
 
 // A snapshot's time as the list shows it: "2026-12-16 17:40:05".
 std::string shown_time(std::string_view manifest_time);
-// "the snapshot of 2026-12-16 17:40:05 (before deleting course Oak Valley)"
-std::string snapshot_description(const SnapshotEntry& snapshot);
+// "the snapshot of 2026-12-16 17:40:05 (before deleting course Oak Valley)", with its reason
+// worded as the restore list shows it.
+std::string snapshot_description(const SnapshotEntry& snapshot, const TextWording& wording = as_written);
+// "the backup Holtwinder backup 2026-12-16.zip": a backup file the golfer picked.
+std::string backup_file_description(const std::filesystem::path& file,
+                                    const TextWording& wording = as_written);
 
 // Writes the backup and tells the golfer where it went and what it holds. True when written.
 bool back_up_season(const DataDir& dir, Prompter& prompter, const std::filesystem::path& file);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "backup/backup_prompts.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/ui_text.hpp"
 
@@ -21,7 +22,9 @@ namespace hw {
 
 namespace {
 
-const QString kBackupFilter = QStringLiteral("Holtwinder backups (*.zip)");
+QString backup_filter() {
+    return qt_tr(HW_TR("Holtwinder", "Holtwinder backups (*.zip)"));
+}
 
 std::filesystem::path file_path(const QString& file) {
     return std::filesystem::path(QFile::encodeName(file).toStdString());
@@ -103,7 +106,7 @@ void RestoreSeasonWindow::list_snapshots() {
         const SnapshotEntry& snapshot = snapshots_[static_cast<std::size_t>(row)];
         const auto right = Qt::AlignRight | Qt::AlignVCenter;
         table_->setItem(row, 0, cell(qt_text(shown_time(snapshot.time))));
-        table_->setItem(row, 1, cell(qt_text(snapshot.reason)));
+        table_->setItem(row, 1, cell(qt_text(shown_reason(snapshot.reason, qt_wording))));
         table_->setItem(row, 2, cell(number(snapshot.counts, &SeasonCounts::players), right));
         table_->setItem(row, 3, cell(number(snapshot.counts, &SeasonCounts::rounds), right));
     }
@@ -119,23 +122,25 @@ bool RestoreSeasonWindow::restore_row(int row) {
         return false;
     }
     const SnapshotEntry snapshot = snapshots_[static_cast<std::size_t>(row)];
-    const bool restored = restore_from(context_.data, *context_.prompter, snapshot.file,
-                                       snapshot_description(snapshot), close_task_windows_);
+    const bool restored =
+        restore_from(context_.data, *context_.prompter, snapshot.file,
+                     snapshot_description(snapshot, wording_of(*context_.prompter)), close_task_windows_);
     list_snapshots();
     return restored;
 }
 
 bool RestoreSeasonWindow::restore_file(const QString& file) {
     const auto path = file_path(file);
-    const bool restored = restore_from(context_.data, *context_.prompter, path,
-                                       "the backup " + path.filename().string(), close_task_windows_);
+    const bool restored =
+        restore_from(context_.data, *context_.prompter, path,
+                     backup_file_description(path, wording_of(*context_.prompter)), close_task_windows_);
     list_snapshots();
     return restored;
 }
 
 void RestoreSeasonWindow::choose_file() {
     const QString file = QFileDialog::getOpenFileName(
-        this, qt_tr(HW_TR("Holtwinder", "Restore All Data From a File")), backup_folder(), kBackupFilter);
+        this, qt_tr(HW_TR("Holtwinder", "Restore All Data From a File")), backup_folder(), backup_filter());
     if (!file.isEmpty()) {
         restore_file(file);
     }
@@ -158,7 +163,7 @@ bool back_up_to_file(const WindowContext& context, const QString& file) {
 void back_up_season_to_chosen_file(const WindowContext& context, QWidget* parent) {
     const QString suggested = backup_folder() + QStringLiteral("/Holtwinder backup ") +
                               QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".zip");
-    QString file = QFileDialog::getSaveFileName(parent, qt_text(kBackUpTitle), suggested, kBackupFilter);
+    QString file = QFileDialog::getSaveFileName(parent, qt_tr(kBackUpTitle), suggested, backup_filter());
     if (file.isEmpty()) {
         return;
     }

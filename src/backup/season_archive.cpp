@@ -9,6 +9,7 @@
 #include <set>
 
 #include "datafiles/file_io.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 
@@ -70,6 +71,8 @@ bool add_entry(zip_t* archive, const std::string& name, const std::string& conte
            zip_file_set_mtime(archive, at, now, 0) == 0;
 }
 
+constexpr std::string_view kDamaged = HW_TR("Holtwinder", "it is damaged (cut short or corrupt)");
+
 // What a name from outside looks like in a message: control characters would garble it.
 std::string shown(std::string_view name) {
     std::string text;
@@ -79,23 +82,30 @@ std::string shown(std::string_view name) {
     return text;
 }
 
-OpenedBackup refused(std::string reason) {
+// Why a backup cannot be restored: a marked reason, with the name of the entry it is about (%1).
+struct Refusal {
+    std::string_view reason;
+    std::string name;
+};
+
+OpenedBackup refused(const Refusal& refusal, const TextWording& wording) {
     OpenedBackup opened;
-    opened.refusal = std::move(reason);
+    opened.refusal = fill_in(wording(refusal.reason), {refusal.name});
     return opened;
 }
 
 // Why an entry's name cannot be a season file, or nothing when it can.
-std::optional<std::string> name_problem(std::string_view name) {
+std::optional<Refusal> name_problem(std::string_view name) {
     if (name.starts_with('/') || name.starts_with('\\') || (name.size() > 1 && name[1] == ':')) {
-        return "it holds an entry with an absolute path (" + shown(name) + ")";
+        return Refusal{HW_TR("Holtwinder", "it holds an entry with an absolute path (%1)"), shown(name)};
     }
     if (name == ".." || name.starts_with("../") || name.find("/../") != std::string_view::npos ||
         name.ends_with("/..") || name.find("..\\") != std::string_view::npos) {
-        return "it holds an entry that leads out of its folder (" + shown(name) + ")";
+        return Refusal{HW_TR("Holtwinder", "it holds an entry that leads out of its folder (%1)"),
+                       shown(name)};
     }
     if (name != kManifestName && !is_season_file_name(name)) {
-        return "it holds " + shown(name) + ", which is no season file";
+        return Refusal{HW_TR("Holtwinder", "it holds %1, which is no season file"), shown(name)};
     }
     return std::nullopt;
 }
@@ -175,33 +185,34 @@ std::optional<BackupManifest> parse_manifest(std::string_view text) {
 }
 
 // Every file held is in the manifest with its size and digest, and the manifest names nothing else.
-std::optional<std::string> manifest_problem(const BackupManifest& manifest, const SeasonFiles& files) {
+std::optional<Refusal> manifest_problem(const BackupManifest& manifest, const SeasonFiles& files) {
     std::set<std::string> listed;
     for (const auto& entry : manifest.files) {
         if (!listed.insert(entry.name).second) {
-            return "its manifest lists " + shown(entry.name) + " twice";
+            return Refusal{HW_TR("Holtwinder", "its manifest lists %1 twice"), shown(entry.name)};
         }
         const auto file = files.find(entry.name);
         if (file == files.end()) {
-            return "its manifest lists " + shown(entry.name) + ", which it does not hold";
+            return Refusal{HW_TR("Holtwinder", "its manifest lists %1, which it does not hold"),
+                           shown(entry.name)};
         }
         if (file->second.size() != entry.size || sha256_hex(file->second) != entry.sha256) {
-            return shown(entry.name) + " does not match its manifest";
+            return Refusal{HW_TR("Holtwinder", "%1 does not match its manifest"), shown(entry.name)};
         }
     }
     for (const auto& [name, content] : files) {
         if (!listed.contains(name)) {
-            return "it holds " + shown(name) + ", which its manifest does not list";
+            return Refusal{HW_TR("Holtwinder", "it holds %1, which its manifest does not list"), shown(name)};
         }
     }
     return std::nullopt;
 }
 
-ZipArchive open_zip(std::string_view archive, ZipSource& keeper, std::string& problem,
+ZipArchive open_zip(std::string_view archive, ZipSource& keeper, std::string_view& problem,
                     int flags = ZIP_RDONLY | ZIP_CHECKCONS) {
     // Every zip starts with a signature (libzip takes an empty file for an empty archive).
     if (!archive.starts_with("PK")) {
-        problem = "it is not a zip file";
+        problem = HW_TR("Holtwinder", "it is not a zip file");
         return nullptr;
     }
     zip_error_t error;
@@ -209,7 +220,7 @@ ZipArchive open_zip(std::string_view archive, ZipSource& keeper, std::string& pr
     keeper.reset(zip_source_buffer_create(archive.data(), archive.size(), 0, &error));
     if (!keeper) {
         zip_error_fini(&error);
-        problem = "it could not be read";
+        problem = HW_TR("Holtwinder", "it could not be read");
         return nullptr;
     }
     ZipArchive zip(zip_open_from_source(keeper.get(), flags, &error));
@@ -217,7 +228,7 @@ ZipArchive open_zip(std::string_view archive, ZipSource& keeper, std::string& pr
         // The archive took the source's reference; this one keeps it until the archive is gone.
         zip_source_keep(keeper.get());
     } else {
-        problem = "it is damaged (cut short or corrupt)";
+        problem = kDamaged;
     }
     zip_error_fini(&error);
     return zip;
@@ -226,7 +237,7 @@ ZipArchive open_zip(std::string_view archive, ZipSource& keeper, std::string& pr
 // The library takes a name held twice for a damaged archive; the golfer is told which name.
 std::optional<std::string> name_held_twice(std::string_view archive) {
     ZipSource keeper;
-    std::string problem;
+    std::string_view problem;
     const ZipArchive zip = open_zip(archive, keeper, problem, ZIP_RDONLY);
     if (!zip) {
         return std::nullopt;
@@ -289,19 +300,23 @@ std::optional<std::string> season_archive(const SeasonFiles& files, std::string_
     return bytes;
 }
 
-OpenedBackup open_backup(std::string_view archive) {
+OpenedBackup open_backup(std::string_view archive, const TextWording& wording) {
+    const auto refuse = [&wording](std::string_view reason, std::string_view name = {}) {
+        return refused(Refusal{reason, std::string(name)}, wording);
+    };
+    constexpr std::string_view kHeldTwice = HW_TR("Holtwinder", "it holds %1 twice");
     ZipSource keeper;
-    std::string problem;
+    std::string_view problem;
     const ZipArchive zip = open_zip(archive, keeper, problem);
     if (!zip) {
         if (const auto twice = name_held_twice(archive)) {
-            return refused("it holds " + shown(*twice) + " twice");
+            return refuse(kHeldTwice, shown(*twice));
         }
-        return refused(problem);
+        return refuse(problem);
     }
     const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
     if (entries < 0 || static_cast<std::uint64_t>(entries) > kMaxEntries) {
-        return refused("it holds too many entries");
+        return refuse(HW_TR("Holtwinder", "it holds too many entries"));
     }
 
     // Every name, kind, size and encryption first: nothing is unpacked from a file that fails.
@@ -311,35 +326,35 @@ OpenedBackup open_backup(std::string_view archive) {
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(entries); ++index) {
         const char* raw_name = zip_get_name(zip.get(), index, ZIP_FL_ENC_RAW);
         if (raw_name == nullptr) {
-            return refused("it is damaged (cut short or corrupt)");
+            return refuse(kDamaged);
         }
         const std::string name(raw_name);
         if (const auto problem_of_name = name_problem(name)) {
-            return refused(*problem_of_name);
+            return refused(*problem_of_name, wording);
         }
         if (is_link_or_special(zip.get(), index)) {
-            return refused("it holds " + shown(name) + " as a link or special file");
+            return refuse(HW_TR("Holtwinder", "it holds %1 as a link or special file"), shown(name));
         }
         if (!names.insert(name).second) {
-            return refused("it holds " + shown(name) + " twice");
+            return refuse(kHeldTwice, shown(name));
         }
         zip_stat_t status;
         zip_stat_init(&status);
         if (zip_stat_index(zip.get(), index, 0, &status) != 0 || (status.valid & ZIP_STAT_SIZE) == 0) {
-            return refused("it is damaged (cut short or corrupt)");
+            return refuse(kDamaged);
         }
         if ((status.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && status.encryption_method != ZIP_EM_NONE) {
-            return refused("it holds " + shown(name) + " encrypted");
+            return refuse(HW_TR("Holtwinder", "it holds %1 encrypted"), shown(name));
         }
         total += status.size;
         if (total > kMaxUnpackedBytes ||
             total > kMaxPackingRatio * std::max<std::uint64_t>(archive.size(), 1 << 14)) {
-            return refused("it would unpack to far more than any season holds");
+            return refuse(HW_TR("Holtwinder", "it would unpack to far more than any season holds"));
         }
         sizes.emplace_back(name, status.size);
     }
     if (!names.contains(std::string(kManifestName))) {
-        return refused("it has no manifest");
+        return refuse(HW_TR("Holtwinder", "it has no manifest"));
     }
 
     OpenedBackup opened;
@@ -348,7 +363,7 @@ OpenedBackup open_backup(std::string_view archive) {
         const auto& [name, size] = sizes[index];
         auto content = entry_bytes(zip.get(), index, size);
         if (!content) {
-            return refused("it is damaged: " + shown(name) + " cannot be unpacked");
+            return refuse(HW_TR("Holtwinder", "it is damaged: %1 cannot be unpacked"), shown(name));
         }
         if (name == kManifestName) {
             manifest_text = std::move(*content);
@@ -358,26 +373,26 @@ OpenedBackup open_backup(std::string_view archive) {
     }
     auto manifest = parse_manifest(manifest_text);
     if (!manifest) {
-        return refused("its manifest cannot be read");
+        return refuse(HW_TR("Holtwinder", "its manifest cannot be read"));
     }
     if (const auto mismatch = manifest_problem(*manifest, opened.files)) {
-        return refused(*mismatch);
+        return refused(*mismatch, wording);
     }
     opened.manifest = std::move(*manifest);
     return opened;
 }
 
-OpenedBackup open_backup_file(const std::filesystem::path& path) {
+OpenedBackup open_backup_file(const std::filesystem::path& path, const TextWording& wording) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > kMaxUnpackedBytes) {
-        return refused("it is larger than any season's backup");
+        return refused(Refusal{HW_TR("Holtwinder", "it is larger than any season's backup"), {}}, wording);
     }
     const auto content = read_file(path);
     if (!content) {
-        return refused("it cannot be read");
+        return refused(Refusal{HW_TR("Holtwinder", "it cannot be read"), {}}, wording);
     }
-    return open_backup(*content);
+    return open_backup(*content, wording);
 }
 
 std::optional<BackupManifest> read_backup_manifest(const std::filesystem::path& path) {
@@ -386,7 +401,7 @@ std::optional<BackupManifest> read_backup_manifest(const std::filesystem::path& 
         return std::nullopt;
     }
     ZipSource keeper;
-    std::string problem;
+    std::string_view problem;
     const ZipArchive zip = open_zip(*content, keeper, problem);
     if (!zip) {
         return std::nullopt;

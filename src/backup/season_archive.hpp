@@ -9,6 +9,7 @@
 
 #include "backup/season_files.hpp"
 #include "datafiles/version.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -50,9 +51,10 @@ struct OpenedBackup {
     BackupManifest manifest;
     SeasonFiles files;
 };
-OpenedBackup open_backup(std::string_view archive);
+// The refusal is worded by `wording` (a window's language; the CLI keeps the English).
+OpenedBackup open_backup(std::string_view archive, const TextWording& wording = as_written);
 // The same from a file; a file larger than any season's backup is refused before it is read.
-OpenedBackup open_backup_file(const std::filesystem::path& path);
+OpenedBackup open_backup_file(const std::filesystem::path& path, const TextWording& wording = as_written);
 
 // The manifest alone, for a list of backups: nothing when the file is no backup of ours.
 std::optional<BackupManifest> read_backup_manifest(const std::filesystem::path& path);

@@ -6,6 +6,7 @@
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/round_record.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -61,7 +62,8 @@ std::optional<RestoreNote> parse_note(std::string_view text) {
 
 // Moves the unpacked files in and removes the others. Every step can run again: a file already
 // moved is no longer in restore.new/. The note goes last, once every move is on the disk.
-std::optional<std::string> carry_out(const DataDir& dir, const RestoreNote& note) {
+std::optional<std::string> carry_out(const DataDir& dir, const RestoreNote& note,
+                                     const TextWording& wording = as_written) {
     const auto folder = restore_folder(dir);
     for (const auto& name : note.put) {
         const auto unpacked = folder / name;
@@ -70,17 +72,17 @@ std::optional<std::string> carry_out(const DataDir& dir, const RestoreNote& note
             continue;
         }
         if (!move_file(unpacked, dir.file(name))) {
-            return name + " could not be moved into place";
+            return fill_in(wording(HW_TR("Holtwinder", "%1 could not be moved into place")), {name});
         }
     }
     for (const auto& name : note.remove) {
         if (!remove_file(dir.file(name))) {
-            return name + " could not be removed";
+            return fill_in(wording(HW_TR("Holtwinder", "%1 could not be removed")), {name});
         }
     }
     sync_folder(dir.root);
     if (!remove_file(dir.file(kRestoreNote))) {
-        return std::string(kRestoreNote) + " could not be removed";
+        return fill_in(wording(HW_TR("Holtwinder", "%1 could not be removed")), {kRestoreNote});
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -95,11 +97,15 @@ void clear_unpacked(const DataDir& dir) {
 
 // Each file once more from the disk: its bytes as the manifest says, and readable by the readers
 // the program uses on the season.
-std::optional<std::string> unpacked_problem(const DataDir& unpacked, const BackupManifest& manifest) {
+std::optional<std::string> unpacked_problem(const DataDir& unpacked, const BackupManifest& manifest,
+                                            const TextWording& wording) {
+    const auto cannot_be_read = [&wording](std::string_view name) {
+        return fill_in(wording(HW_TR("Holtwinder", "%1 cannot be read")), {name});
+    };
     for (const auto& entry : manifest.files) {
         const auto content = read_file(unpacked.file(entry.name));
         if (!content || content->size() != entry.size || sha256_hex(*content) != entry.sha256) {
-            return entry.name + " was not unpacked whole";
+            return fill_in(wording(HW_TR("Holtwinder", "%1 was not unpacked whole")), {entry.name});
         }
     }
     const auto holds = [&manifest](std::string_view name) {
@@ -107,13 +113,13 @@ std::optional<std::string> unpacked_problem(const DataDir& unpacked, const Backu
                            [name](const ManifestEntry& entry) { return entry.name == name; });
     };
     if (holds(kPlayersFile) && !read_players(unpacked).found) {
-        return std::string(kPlayersFile) + " cannot be read";
+        return cannot_be_read(kPlayersFile);
     }
     if (holds(kContactsFile) && !read_contacts(unpacked).found) {
-        return std::string(kContactsFile) + " cannot be read";
+        return cannot_be_read(kContactsFile);
     }
     if (holds(kTeeSetsFile) && !read_tee_sets(unpacked).found) {
-        return std::string(kTeeSetsFile) + " cannot be read";
+        return cannot_be_read(kTeeSetsFile);
     }
     for (const auto& entry : manifest.files) {
         const std::string_view name = entry.name;
@@ -124,44 +130,47 @@ std::optional<std::string> unpacked_problem(const DataDir& unpacked, const Backu
         const std::string_view suffix = name.substr(2 + number.size());
         if ((suffix == kRoundFileSuffix && !read_round_file(unpacked, number).found) ||
             (suffix == kArchiveSuffix && !read_archive_file(unpacked, number).found)) {
-            return entry.name + " cannot be read";
+            return cannot_be_read(entry.name);
         }
     }
     return std::nullopt;
 }
 
 // Writes every file of the backup into restore.new/, synced together at the end.
-std::optional<std::string> unpack(const DataDir& dir, const SeasonFiles& files) {
+std::optional<std::string> unpack(const DataDir& dir, const SeasonFiles& files, const TextWording& wording) {
     const auto folder = restore_folder(dir);
     std::error_code error;
     std::filesystem::create_directory(folder, error);
     if (error) {
-        return "the folder " + folder.string() + " could not be made";
+        return fill_in(wording(HW_TR("Holtwinder", "the folder %1 could not be made")), {folder.string()});
     }
     DeferredSync sync;
     for (const auto& [name, content] : files) {
         if (!append_to_file(folder / name, content, &sync)) {
             (void)sync.finish();
-            return name + " could not be unpacked";
+            return fill_in(wording(HW_TR("Holtwinder", "%1 could not be unpacked")), {name});
         }
     }
     if (!sync.finish()) {
-        return "the unpacked files could not be written to the disk";
+        return wording(HW_TR("Holtwinder", "the unpacked files could not be written to the disk"));
     }
     return std::nullopt;
 }
 
-RestoreOutcome refusal(const std::filesystem::path& backup, const std::string& reason) {
+// `reason` is worded already.
+RestoreOutcome refusal(const std::filesystem::path& backup, const std::string& reason,
+                       const TextWording& wording) {
     RestoreOutcome outcome;
-    outcome.message =
-        backup.filename().string() + " cannot be restored: " + reason + ". Nothing was changed.";
+    outcome.message = fill_in(wording(HW_TR("Holtwinder", "%1 cannot be restored: %2. Nothing was changed.")),
+                              {backup.filename().string(), reason});
     return outcome;
 }
 
 // The outcome of restoring an opened backup, before anything is written.
-RestoreOutcome planned(const DataDir& dir, const std::filesystem::path& backup, const OpenedBackup& opened) {
+RestoreOutcome planned(const DataDir& dir, const std::filesystem::path& backup, const OpenedBackup& opened,
+                       const TextWording& wording) {
     if (opened.refusal) {
-        return refusal(backup, *opened.refusal);
+        return refusal(backup, *opened.refusal, wording);
     }
     RestoreOutcome outcome;
     outcome.state = RestoreOutcome::State::Restored;
@@ -176,29 +185,30 @@ RestoreOutcome planned(const DataDir& dir, const std::filesystem::path& backup, 
 
 }  // namespace
 
-RestoreOutcome check_restore(const DataDir& dir, const std::filesystem::path& backup) {
-    return planned(dir, backup, open_backup_file(backup));
+RestoreOutcome check_restore(const DataDir& dir, const std::filesystem::path& backup,
+                             const TextWording& wording) {
+    return planned(dir, backup, open_backup_file(backup, wording), wording);
 }
 
-RestoreOutcome restore_season(const DataDir& dir, const std::filesystem::path& backup,
-                              const BackupTime& now) {
+RestoreOutcome restore_season(const DataDir& dir, const std::filesystem::path& backup, const BackupTime& now,
+                              const TextWording& wording) {
     // The backup is read whole before anything is written: a snapshot restored from backups/ may
     // be rotated away by the "before restore" snapshot.
-    const OpenedBackup opened = open_backup_file(backup);
-    RestoreOutcome outcome = planned(dir, backup, opened);
+    const OpenedBackup opened = open_backup_file(backup, wording);
+    RestoreOutcome outcome = planned(dir, backup, opened, wording);
     if (outcome.state == RestoreOutcome::State::Refused) {
         return outcome;
     }
     clear_unpacked(dir);
-    if (const auto problem = unpack(dir, opened.files)) {
+    if (const auto problem = unpack(dir, opened.files, wording)) {
         clear_unpacked(dir);
-        return refusal(backup, *problem);
+        return refusal(backup, *problem, wording);
     }
-    if (const auto problem = unpacked_problem(DataDir{restore_folder(dir)}, opened.manifest)) {
+    if (const auto problem = unpacked_problem(DataDir{restore_folder(dir)}, opened.manifest, wording)) {
         clear_unpacked(dir);
-        return refusal(backup, *problem);
+        return refusal(backup, *problem, wording);
     }
-    const Snapshot snapshot = take_snapshot(dir, kRestoreReason, now);
+    const Snapshot snapshot = take_snapshot(dir, kRestoreReason, now, wording);
     if (!snapshot.written()) {
         clear_unpacked(dir);
         outcome.state = RestoreOutcome::State::Refused;
@@ -215,19 +225,23 @@ RestoreOutcome restore_season(const DataDir& dir, const std::filesystem::path& b
     if (!replace_file(dir.file(kRestoreNote), dir.file(std::string(kRestoreNote) + ".tmp"),
                       note_text(note))) {
         clear_unpacked(dir);
-        outcome = refusal(backup, std::string(kRestoreNote) + " could not be written");
+        outcome =
+            refusal(backup, fill_in(wording(HW_TR("Holtwinder", "%1 could not be written")), {kRestoreNote}),
+                    wording);
         outcome.snapshot = snapshot.file;
         return outcome;
     }
     // From here on the restore is decided. A step that fails is tried once more at once.
-    auto problem = carry_out(dir, note);
+    auto problem = carry_out(dir, note, wording);
     if (problem) {
-        problem = carry_out(dir, note);
+        problem = carry_out(dir, note, wording);
     }
     if (problem) {
         outcome.state = RestoreOutcome::State::Pending;
-        outcome.message = "The restore stopped part-way (" + *problem +
-                          "). It is finished the next time Holtwinder starts on this folder.";
+        outcome.message = fill_in(wording(HW_TR("Holtwinder",
+                                                "The restore stopped part-way (%1). It is finished "
+                                                "the next time Holtwinder starts on this folder.")),
+                                  {*problem});
     }
     return outcome;
 }

@@ -34,11 +34,14 @@ struct RestoreOutcome {
     std::filesystem::path snapshot;    // the "before restore" snapshot
 };
 
-// What a restore of this backup would do, changing nothing (`restore --dry-run`).
-RestoreOutcome check_restore(const DataDir& dir, const std::filesystem::path& backup);
+// What a restore of this backup would do, changing nothing (`restore --dry-run`). The message is
+// worded by `wording` (a window's language; the CLI keeps the English), as for restore_season.
+RestoreOutcome check_restore(const DataDir& dir, const std::filesystem::path& backup,
+                             const TextWording& wording = as_written);
 
 // Restores the season from a backup file. The caller holds the data directory.
-RestoreOutcome restore_season(const DataDir& dir, const std::filesystem::path& backup, const BackupTime& now);
+RestoreOutcome restore_season(const DataDir& dir, const std::filesystem::path& backup, const BackupTime& now,
+                              const TextWording& wording = as_written);
 
 // What the program does once it holds the data directory: finishes a restore decided before a
 // crash, or clears the unpacked files of one that never got so far. False when a restore note is

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "datafiles/file_io.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 
@@ -160,23 +161,43 @@ void rotate_snapshots(const DataDir& dir, const BackupTime& now) {
     }
 }
 
-std::optional<std::string> write_archive(const DataDir& dir, const std::filesystem::path& file,
-                                         std::string_view reason, const BackupTime& now) {
+// Why the archive was not written, as a marked fragment of the golfer's message.
+std::optional<std::string_view> write_archive(const DataDir& dir, const std::filesystem::path& file,
+                                              std::string_view reason, const BackupTime& now) {
     SeasonFiles files;
     if (!read_season_files(dir, files)) {
-        return "the data files could not be read";
+        return HW_TR("Holtwinder", "the data files could not be read");
     }
     const auto archive = season_archive(files, backup_time_text(now), reason);
     if (!archive) {
-        return "the backup could not be put together";
+        return HW_TR("Holtwinder", "the backup could not be put together");
     }
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     if (!replace_file(file, temporary, *archive)) {
-        return std::string("it could not be written");
+        return HW_TR("Holtwinder", "it could not be written");
     }
     return std::nullopt;
 }
+
+// The reasons the program writes, each a fixed start and the name it was taken for.
+struct ReasonPattern {
+    std::string_view start;
+    std::string_view pattern;
+};
+constexpr ReasonPattern kNamedReasons[] = {
+    {"before removing player ", HW_TR("Holtwinder", "before removing player %1")},
+    {"before deleting course ", HW_TR("Holtwinder", "before deleting course %1")},
+    {"before importing ", HW_TR("Holtwinder", "before importing %1")},
+};
+// The reasons without a name, marked for the restore list.
+constexpr std::string_view kFixedReasons[] = {
+    HW_TR("Holtwinder", "before restore"),
+    HW_TR("Holtwinder", "before the first change of the day"),
+    HW_TR("Holtwinder", "season backup"),
+};
+static_assert(kFixedReasons[0] == kRestoreReason && kFixedReasons[1] == kFirstChangeReason &&
+              kFixedReasons[2] == kSeasonBackupReason);
 
 std::optional<BackupTime> fixed_time;
 
@@ -206,51 +227,68 @@ std::filesystem::path backups_folder(const DataDir& dir) {
 }
 
 std::string removing_player_reason(std::string_view name) {
-    return "before removing player " + std::string(name);
+    return fill_in(kNamedReasons[0].pattern, {name});
 }
 
 std::string deleting_course_reason(std::string_view name) {
-    return "before deleting course " + std::string(name);
+    return fill_in(kNamedReasons[1].pattern, {name});
 }
 
 std::string importing_reason(std::string_view file_name) {
-    return "before importing " + std::string(file_name);
+    return fill_in(kNamedReasons[2].pattern, {file_name});
 }
 
-Snapshot take_snapshot(const DataDir& dir, std::string_view reason, const BackupTime& now) {
+std::string shown_reason(std::string_view stored, const TextWording& wording) {
+    for (const auto& [start, pattern] : kNamedReasons) {
+        if (stored.starts_with(start)) {
+            return fill_in(wording(pattern), {stored.substr(start.size())});
+        }
+    }
+    for (const std::string_view fixed : kFixedReasons) {
+        if (stored == fixed) {
+            return wording(fixed);
+        }
+    }
+    return std::string(stored);
+}
+
+Snapshot take_snapshot(const DataDir& dir, std::string_view reason, const BackupTime& now,
+                       const TextWording& wording) {
     Snapshot snapshot;
     const std::filesystem::path folder = backups_folder(dir);
     std::error_code error;
     std::filesystem::create_directory(folder, error);
-    std::optional<std::string> problem;
+    std::optional<std::string_view> problem;
     if (error || !std::filesystem::is_directory(folder, error)) {
-        problem = "the folder could not be made";
+        problem = HW_TR("Holtwinder", "the folder could not be made");
     } else {
         snapshot.file = free_snapshot_path(dir, now, reason);
         problem = write_archive(dir, snapshot.file, reason, now);
     }
     if (problem) {
         snapshot.file.clear();
-        snapshot.problem = "A snapshot of all data could not be written to " + folder.string() + " (" +
-                           *problem + "), so nothing was changed";
+        snapshot.problem = fill_in(wording(HW_TR("Holtwinder",
+                                                 "A snapshot of all data could not be written to "
+                                                 "%1 (%2), so nothing was changed")),
+                                   {folder.string(), wording(*problem)});
         return snapshot;
     }
     rotate_snapshots(dir, now);
     return snapshot;
 }
 
-Snapshot snapshot_before_first_change(const DataDir& dir, const BackupTime& now) {
+Snapshot snapshot_before_first_change(const DataDir& dir, const BackupTime& now, const TextWording& wording) {
     const std::string today = date_text(now);
     for (const auto& name : snapshot_names(dir)) {
         if (name.starts_with(today)) {
             return {};
         }
     }
-    return take_snapshot(dir, kFirstChangeReason, now);
+    return take_snapshot(dir, kFirstChangeReason, now, wording);
 }
 
-std::optional<std::string> first_change_snapshot_problem(const DataDir& dir) {
-    Snapshot snapshot = snapshot_before_first_change(dir, backup_time_now());
+std::optional<std::string> first_change_snapshot_problem(const DataDir& dir, const TextWording& wording) {
+    Snapshot snapshot = snapshot_before_first_change(dir, backup_time_now(), wording);
     if (snapshot.written()) {
         return std::nullopt;
     }
@@ -258,9 +296,11 @@ std::optional<std::string> first_change_snapshot_problem(const DataDir& dir) {
 }
 
 std::optional<std::string> write_season_backup(const DataDir& dir, const std::filesystem::path& file,
-                                               std::string_view reason, const BackupTime& now) {
+                                               std::string_view reason, const BackupTime& now,
+                                               const TextWording& wording) {
     if (const auto problem = write_archive(dir, file, reason, now)) {
-        return "All data could not be backed up to " + file.string() + ": " + *problem;
+        return fill_in(wording(HW_TR("Holtwinder", "All data could not be backed up to %1: %2")),
+                       {file.string(), wording(*problem)});
     }
     return std::nullopt;
 }

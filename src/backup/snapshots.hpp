@@ -8,6 +8,7 @@
 
 #include "backup/season_archive.hpp"
 #include "datafiles/data_dir.hpp"
+#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -49,18 +50,28 @@ struct Snapshot {
     std::string problem;         // the golfer's message when it could not be written
     bool written() const { return problem.empty(); }
 };
-Snapshot take_snapshot(const DataDir& dir, std::string_view reason, const BackupTime& now);
+// The problem is worded by `wording` (a window's language; the CLI keeps the English).
+Snapshot take_snapshot(const DataDir& dir, std::string_view reason, const BackupTime& now,
+                       const TextWording& wording = as_written);
 
 // A snapshot before the first change of the day; nothing is written (and no problem given) when
 // the day has one already.
-Snapshot snapshot_before_first_change(const DataDir& dir, const BackupTime& now);
+Snapshot snapshot_before_first_change(const DataDir& dir, const BackupTime& now,
+                                      const TextWording& wording = as_written);
 // The same, with the problem as the golfer sees it; nothing when the change may go ahead.
-std::optional<std::string> first_change_snapshot_problem(const DataDir& dir);
+std::optional<std::string> first_change_snapshot_problem(const DataDir& dir,
+                                                         const TextWording& wording = as_written);
 
 // The whole season into a file the golfer picked (File > Back Up All Data..., `backup --out`).
 // Nothing when it is written; otherwise the golfer's message.
 std::optional<std::string> write_season_backup(const DataDir& dir, const std::filesystem::path& file,
-                                               std::string_view reason, const BackupTime& now);
+                                               std::string_view reason, const BackupTime& now,
+                                               const TextWording& wording = as_written);
+
+// A reason as the manifest stores it (always English, as the snapshot's file name has it) in the
+// words of `wording`: "before removing player Ann Lee" is worded from its pattern with the name
+// kept; a reason the program does not know (a file from elsewhere) stays as it is.
+std::string shown_reason(std::string_view stored, const TextWording& wording = as_written);
 
 // A snapshot as the restore list shows it, newest first. A snapshot whose manifest cannot be
 // read is listed by its name alone.

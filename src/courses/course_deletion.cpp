@@ -8,6 +8,7 @@
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/round_record.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {
@@ -149,7 +150,8 @@ bool failed(Step step, std::string file, CourseDeletion& deletion) {
     if (step == Step::Done) {
         return false;
     }
-    deletion.failure = file + (step == Step::Unreadable ? " could not be read" : " could not be written");
+    deletion.failed_file = std::move(file);
+    deletion.unreadable = step == Step::Unreadable;
     return true;
 }
 
@@ -215,27 +217,38 @@ bool delete_course(const DataDir& dir, Prompter& prompter, std::string_view name
         return false;
     }
     const std::string course(name);
-    prompter.stop_notice(course + " will be permanently deleted, player rounds at " + course +
-                             " will also be deleted, click OK to continue",
+    const TextWording wording = wording_of(prompter);
+    prompter.stop_notice(fill_in(wording(HW_TR("Holtwinder",
+                                               "%1 will be permanently deleted, player rounds at %1 "
+                                               "will also be deleted, click OK to continue")),
+                                 {course}),
                          kDeletionWarningTitle);
-    if (!prompter.ask("Really remove " + course + "?", kDeleteCourseTitle)) {
+    if (!prompter.ask(fill_in(wording(HW_TR("Holtwinder", "Really remove %1?")), {course}),
+                      kDeleteCourseTitle)) {
         return false;
     }
     // No round goes before the season is in a snapshot the golfer can restore. A course picked
     // again from a list kept open changes no record: no snapshot then claims to be the data
     // before a deletion.
     if (deletion_changes_records(dir, name)) {
-        if (const Snapshot snapshot = take_snapshot(dir, deleting_course_reason(course), backup_time_now());
+        if (const Snapshot snapshot =
+                take_snapshot(dir, deleting_course_reason(course), backup_time_now(), wording);
             !snapshot.written()) {
-            prompter.notice(course + " was not deleted: " + snapshot.problem);
+            prompter.notice(
+                fill_in(wording(HW_TR("Holtwinder", "%1 was not deleted: %2")), {course, snapshot.problem}));
             return false;
         }
     }
     const CourseDeletion deletion = delcourse(dir, name, status);
     if (!deletion.complete) {
-        prompter.notice("Deleting " + course + " stopped: " + deletion.failure +
-                        ". The files rewritten before it hold the change; delete " + course +
-                        " again to finish.");
+        const std::string failure =
+            fill_in(wording(deletion.unreadable ? HW_TR("Holtwinder", "%1 could not be read")
+                                                : HW_TR("Holtwinder", "%1 could not be written")),
+                    {deletion.failed_file});
+        prompter.notice(fill_in(wording(HW_TR("Holtwinder",
+                                              "Deleting %1 stopped: %2. The files rewritten before it "
+                                              "hold the change; delete %1 again to finish.")),
+                                {course, failure}));
     }
     return deletion.complete;
 }

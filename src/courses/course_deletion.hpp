@@ -37,7 +37,8 @@ std::vector<std::string> deletion_list(const DataDir& dir);
 // deleting the same course once more finishes the work.
 struct CourseDeletion {
     bool complete = false;
-    std::string failure;  // which file could not be read or written
+    std::string failed_file;  // which file could not be read or written
+    bool unreadable = false;  // read, rather than written
 };
 CourseDeletion delcourse(const DataDir& dir, std::string_view name, const StatusLine& status);
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "courses/course_deletion.hpp"
 #include "shell/resolution.hpp"
@@ -32,6 +33,13 @@ CourseDeletionWindow::CourseDeletionWindow(const WindowContext& context, QWidget
     status_line_->setReadOnly(true);
     status_line_->setFocusPolicy(Qt::NoFocus);
     name_control(status_line_, HW_TR("Holtwinder", "Status"));
+    // The line is as wide as its longest step in the window's language, so that none is cut.
+    int widest = 0;
+    for (const std::string_view step :
+         {kDeletingCourse, kAdjustingContacts, kAdjustingTeeSets, kRemovingRounds, kRemovalComplete}) {
+        widest = std::max(widest, status_line_->fontMetrics().horizontalAdvance(qt_tr(step)));
+    }
+    status_line_->setMinimumWidth(widest + 4 * status_line_->fontMetrics().averageCharWidth());
     // The line keeps its room while hidden, so the window does not change size when it appears.
     QSizePolicy keep_room = status_line_->sizePolicy();
     keep_room.setRetainSizeWhenHidden(true);
@@ -62,7 +70,8 @@ void CourseDeletionWindow::delete_picked_course() {
 }
 
 void CourseDeletionWindow::show_status(std::string_view text) {
-    const QString shown = qt_text(text);
+    // The steps are marked texts, said in the window's language.
+    const QString shown = qt_tr(text);
     if (status_line_->text() == shown && !status_line_->isHidden()) {
         return;
     }

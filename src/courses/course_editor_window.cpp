@@ -46,7 +46,7 @@ QLineEdit* text_box(int longest, int width_in_characters, QWidget* parent) {
     return box;
 }
 
-QLineEdit* total_box(const std::string& name, QWidget* parent) {
+QLineEdit* total_box(std::string_view name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
     guard_box_text(box);
@@ -94,10 +94,16 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
       tees_list_(new QComboBox(this)),
       rating1_box_(text_box(kRatingLength, 5, this)),
       rating2_box_(text_box(kRatingLength, 5, this)),
-      front_yards_box_(total_box("Front nine " + std::string(distance_words(context.distances).lower), this)),
-      front_par_box_(total_box("Front nine par", this)),
-      back_yards_box_(total_box("Back nine " + std::string(distance_words(context.distances).lower), this)),
-      back_par_box_(total_box("Back nine par", this)),
+      front_yards_box_(total_box(context.distances == DistanceUnit::Metres
+                                     ? HW_TR("Holtwinder", "Front nine metres")
+                                     : HW_TR("Holtwinder", "Front nine yards"),
+                                 this)),
+      front_par_box_(total_box(HW_TR("Holtwinder", "Front nine par"), this)),
+      back_yards_box_(total_box(context.distances == DistanceUnit::Metres
+                                    ? HW_TR("Holtwinder", "Back nine metres")
+                                    : HW_TR("Holtwinder", "Back nine yards"),
+                                this)),
+      back_par_box_(total_box(HW_TR("Holtwinder", "Back nine par"), this)),
       previous_arrow_(browse_arrow(Qt::LeftArrow, HW_TR("Holtwinder", "Previous"), this)),
       next_arrow_(browse_arrow(Qt::RightArrow, HW_TR("Holtwinder", "Next"), this)),
       save_button_(new QPushButton(qt_tr(HW_TR("Holtwinder", "SAVE COURSE")), this)) {
@@ -172,7 +178,8 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
     auto* halves = new QHBoxLayout(details);
     for (int half = 0; half < 2; ++half) {
         auto* grid = new QGridLayout;
-        const std::string_view heads[] = {HW_TR("Holtwinder", "HOLE"), distance_words(context_.distances).capitals,
+        const std::string_view heads[] = {HW_TR("Holtwinder", "HOLE"),
+                                          distance_words(context_.distances).capitals,
                                           HW_TR("Holtwinder", "PAR")};
         for (int column = 0; column < 3; ++column) {
             grid->addWidget(new QLabel(qt_tr(heads[column]), details), 0, column, Qt::AlignHCenter);
@@ -182,9 +189,12 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
             const auto at = static_cast<std::size_t>(hole - 1);
             QLineEdit* yards = text_box(kYardageLength, 4, details);
             QLineEdit* par = text_box(kParLength, 2, details);
-            name_control(
-                yards, std::string(distance_words(context_.distances).heading) + " " + std::to_string(hole));
-            name_control(par, "Par " + std::to_string(hole));
+            const std::string number = std::to_string(hole);
+            name_control(yards, fill_in(qt_wording(context_.distances == DistanceUnit::Metres
+                                                       ? HW_TR("Holtwinder", "Metres %1")
+                                                       : HW_TR("Holtwinder", "Yards %1")),
+                                        {number}));
+            name_control(par, fill_in(qt_wording(HW_TR("Holtwinder", "Par %1")), {number}));
             yards_boxes_[at] = yards;
             par_boxes_[at] = par;
             grid->addWidget(new QLabel(QString::number(hole), details), row, 0, Qt::AlignHCenter);
@@ -356,7 +366,7 @@ void CourseEditorWindow::pick_tees() {
     const std::string tees = std_text(tees_list_->currentText());
     const auto tee_set = find_tee_set(context_.data, std_text(name_box_->text()), tees, Match::First);
     if (!tee_set) {
-        context_.prompter->notice(tees + std::string(kTeesNotFound));
+        context_.prompter->notice(fill_in(context_.prompter->wording(kTeesNotFound), {tees}));
         return;
     }
     save_button_->setEnabled(true);

@@ -17,10 +17,10 @@ inline constexpr std::string_view kRatingRange =
     HW_TR("Holtwinder", "Course Rating between 60 and 80 required");
 // The message names 100 and 140 although 55 to 155 is accepted: golfers know the usual range.
 inline constexpr std::string_view kSecondaryRatingRange =
-    "Course Secondary Rating between 100 and 140 required";
+    HW_TR("Holtwinder", "Course Secondary Rating between 100 and 140 required");
 inline constexpr std::string_view kYardageRange = HW_TR("Holtwinder", "Yardage Value out of range");
 inline constexpr std::string_view kParRange = HW_TR("Holtwinder", "Par Value out of range (3-6)");
-inline constexpr std::string_view kTeesNotFound = " tees not found for this course";
+inline constexpr std::string_view kTeesNotFound = HW_TR("Holtwinder", "%1 tees not found for this course");
 
 // The longest text each box of the course editor takes.
 inline constexpr int kCourseTextLength = 30;

@@ -5,6 +5,7 @@
 #include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/value_text.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 #include "ui/ui_text.hpp"
 
@@ -39,8 +40,17 @@ bool put_back(const DataDir& dir, std::string_view name, std::string_view tempor
     return replace_file(dir.file(name), dir.file(temporary), before);
 }
 
-std::string not_written(std::string_view what, std::string_view file) {
-    return std::string(what) + ": " + std::string(file) + " could not be written";
+// "Course changes were not saved: courses.txt could not be written", `what` a marked text.
+std::string not_stored(const Prompter& prompter, std::string_view what, std::string_view pattern,
+                       std::string_view file) {
+    return fill_in(prompter.wording(HW_TR("Holtwinder", "%1: %2")),
+                   {prompter.wording(what), fill_in(prompter.wording(pattern), {file})});
+}
+constexpr std::string_view kCouldNotBeRead = HW_TR("Holtwinder", "%1 could not be read");
+constexpr std::string_view kCouldNotBeWritten = HW_TR("Holtwinder", "%1 could not be written");
+
+std::string not_written(const Prompter& prompter, std::string_view what, std::string_view file) {
+    return not_stored(prompter, what, kCouldNotBeWritten, file);
 }
 
 }  // namespace
@@ -57,29 +67,31 @@ NewTeeSetSave save_new_tee_set(const DataDir& dir, Prompter& prompter, const Cou
     for (const auto& [name, content] :
          {std::pair{kContactsFile, &contacts_before}, std::pair{kTeeSetsFile, &tee_sets_before}}) {
         if (!*content) {
-            prompter.notice(std::string(kNotArchived) + ": " + std::string(name) + " could not be read");
+            prompter.notice(not_stored(prompter, kNotArchived, kCouldNotBeRead, name));
             return NewTeeSetSave::NotStored;
         }
     }
     // The day's first change is kept as it was before, once nothing can stop the change.
-    if (const auto problem = first_change_snapshot_problem(dir)) {
-        prompter.notice(std::string(kNotArchived) + ": " + *problem);
+    if (const auto problem = first_change_snapshot_problem(dir, wording_of(prompter))) {
+        prompter.notice(fill_in(prompter.wording(HW_TR("Holtwinder", "%1: %2")),
+                                {prompter.wording(kNotArchived), *problem}));
         return NewTeeSetSave::NotStored;
     }
     // An append that fails part-way is undone, so that a refused save leaves both files as they
     // were and the user can simply save again.
     if (!contact_written && !append_contact(dir, contact_of(form, number))) {
         (void)put_back(dir, kContactsFile, "bc.tmp", *contacts_before);
-        prompter.notice(not_written(kNotArchived, kContactsFile));
+        prompter.notice(not_written(prompter, kNotArchived, kContactsFile));
         return NewTeeSetSave::NotStored;
     }
     if (!append_tee_set(dir, tee_set_of(form, number))) {
-        std::string message = not_written(kNotArchived, kTeeSetsFile);
+        std::string message = not_written(prompter, kNotArchived, kTeeSetsFile);
         const bool tee_sets_back = put_back(dir, kTeeSetsFile, "c.tmp", *tee_sets_before);
         const bool contacts_back =
             contact_written || put_back(dir, kContactsFile, "bc.tmp", *contacts_before);
         if (!tee_sets_back || !contacts_back) {
-            message += "; check " + std::string(kContactsFile) + " and " + std::string(kTeeSetsFile);
+            message = fill_in(prompter.wording(HW_TR("Holtwinder", "%1; check %2 and %3")),
+                              {message, kContactsFile, kTeeSetsFile});
         }
         prompter.notice(message);
         return NewTeeSetSave::NotStored;
@@ -99,13 +111,14 @@ std::optional<int> save_course_changes(const DataDir& dir, Prompter& prompter, c
     for (const auto& [name, content] :
          {std::pair{kContactsFile, &contacts_before}, std::pair{kTeeSetsFile, &tee_sets_before}}) {
         if (!*content) {
-            prompter.notice(std::string(kNotSaved) + ": " + std::string(name) + " could not be read");
+            prompter.notice(not_stored(prompter, kNotSaved, kCouldNotBeRead, name));
             return std::nullopt;
         }
     }
     // The day's first change is kept as it was before, once nothing can stop the change.
-    if (const auto problem = first_change_snapshot_problem(dir)) {
-        prompter.notice(std::string(kNotSaved) + ": " + *problem);
+    if (const auto problem = first_change_snapshot_problem(dir, wording_of(prompter))) {
+        prompter.notice(fill_in(prompter.wording(HW_TR("Holtwinder", "%1: %2")),
+                                {prompter.wording(kNotSaved), *problem}));
         return std::nullopt;
     }
     const auto contacts = parse_contacts(*contacts_before);
@@ -133,13 +146,15 @@ std::optional<int> save_course_changes(const DataDir& dir, Prompter& prompter, c
     new_tee_sets.push_back(tee_set_of(form, tee_set_number));
 
     if (!rewrite_contacts(dir, new_contacts, "bc.tmp")) {
-        prompter.notice(not_written(kNotSaved, kContactsFile));
+        prompter.notice(not_written(prompter, kNotSaved, kContactsFile));
         return std::nullopt;
     }
     if (!rewrite_tee_sets(dir, new_tee_sets, "c.tmp")) {
-        std::string message = not_written(kNotSaved, kTeeSetsFile);
+        std::string message = not_written(prompter, kNotSaved, kTeeSetsFile);
         if (!put_back(dir, kContactsFile, "bc.tmp", *contacts_before)) {
-            message += ", and " + std::string(kContactsFile) + " already holds the changed contact details";
+            message = fill_in(
+                prompter.wording(HW_TR("Holtwinder", "%1, and %2 already holds the changed contact details")),
+                {message, kContactsFile});
         }
         prompter.notice(message);
         return std::nullopt;

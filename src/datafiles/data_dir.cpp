@@ -2,12 +2,13 @@
 
 namespace hw {
 
-std::optional<std::string> data_dir_problem(const std::filesystem::path& directory) {
+std::optional<std::string> data_dir_problem(const std::filesystem::path& directory,
+                                            const MarkedWording& wording) {
     std::error_code error;
     if (std::filesystem::is_directory(directory, error)) {
         return std::nullopt;
     }
-    return "No data directory at " + directory.string();
+    return worded_with_name(HW_TR("Holtwinder", "No data directory at %1"), directory.string(), wording);
 }
 
 std::filesystem::path canonical_data_dir(const DataDir& dir) {

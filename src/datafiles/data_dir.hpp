@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "datafiles/marked_text.hpp"
+
 namespace hw {
 
 // The directory that holds every data file. Passed explicitly to every file operation so that
@@ -17,7 +19,9 @@ struct DataDir {
 
 // "No data directory at DIR" when a directory named by the golfer (`--data DIR`) does not exist
 // or is no directory; an empty directory is a valid, empty season.
-std::optional<std::string> data_dir_problem(const std::filesystem::path& directory);
+// Worded by `wording` where a window says it.
+std::optional<std::string> data_dir_problem(const std::filesystem::path& directory,
+                                            const MarkedWording& wording = {});
 
 // The data directory as the golfer knows it: the absolute path without "." or ".." or links.
 // Messages name the folder so, and a second program finds the first one by it.

@@ -68,8 +68,8 @@ void DataDirHold::release() {
     }
 }
 
-std::string already_open_message(std::string_view directory) {
-    return "Holtwinder is already open on " + std::string(directory);
+std::string already_open_message(std::string_view directory, const MarkedWording& wording) {
+    return worded_with_name(HW_TR("Holtwinder", "Holtwinder is already open on %1"), directory, wording);
 }
 
 std::string held_elsewhere_message(std::string_view directory) {

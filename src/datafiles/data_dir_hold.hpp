@@ -44,8 +44,9 @@ class DataDirHold {
     HoldState state_ = HoldState::Failed;
 };
 
-// What the desktop program says when another program holds its data directory.
-std::string already_open_message(std::string_view directory);
+// What the desktop program says when another program holds its data directory, worded by
+// `wording` where a window says it.
+std::string already_open_message(std::string_view directory, const MarkedWording& wording = {});
 // What a writing command says when a program holds its data directory.
 std::string held_elsewhere_message(std::string_view directory);
 

@@ -21,7 +21,11 @@ double HoleEntry::strokes_value() const {
 }
 
 std::string no_rounds_message(std::string_view display_name) {
-    return "No rounds for " + std::string(display_name) + " found";
+    return worded_with_name(kNoRoundsFound, display_name, {});
+}
+
+std::string no_rounds_message(std::string_view display_name, const MarkedWording& wording) {
+    return worded_with_name(kNoRoundsFound, display_name, wording);
 }
 
 HolesPlayed holes_played(const RoundRecord& round) {

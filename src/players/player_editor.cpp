@@ -7,6 +7,7 @@
 #include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/value_text.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {
@@ -26,9 +27,9 @@ PlayerRecord trimmed_entries(const PlayerRecord& boxes) {
 
 namespace {
 
-std::string not_added(const PlayerRecord& player, std::string_view file) {
-    return "Player " + player.display_name() + " was not added: " + std::string(file) +
-           " could not be written";
+std::string not_added(const Prompter& prompter, const PlayerRecord& player, std::string_view file) {
+    return fill_in(prompter.wording(HW_TR("Holtwinder", "Player %1 was not added: %2 could not be written")),
+                   {player.display_name(), file});
 }
 
 // A file this operation created or changed goes back to what it was, so that a player whose
@@ -47,17 +48,18 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
     const auto index_line = player_file(dir, player.number, "hc.txt");
     const auto index_temporary = player_file(dir, player.number, "hc.tmp");
     if (!rounds || !index_line || !index_temporary) {
-        prompter.notice(not_added(player, kPlayersFile));
+        prompter.notice(not_added(prompter, player, kPlayersFile));
         return false;
     }
     const auto players_path = dir.file(kPlayersFile);
     const auto players_before = read_file(players_path);
     if (!players_before && std::filesystem::exists(players_path)) {
-        prompter.notice("Player " + player.display_name() + " was not added: " + std::string(kPlayersFile) +
-                        " could not be read");
+        prompter.notice(
+            fill_in(prompter.wording(HW_TR("Holtwinder", "Player %1 was not added: %2 could not be read")),
+                    {player.display_name(), kPlayersFile}));
         return false;
     }
-    if (const auto problem = first_change_snapshot_problem(dir)) {
+    if (const auto problem = first_change_snapshot_problem(dir, wording_of(prompter))) {
         prompter.notice(*problem);
         return false;
     }
@@ -69,7 +71,7 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
     });
     if (!number_in_use) {
         if (const auto left = delete_player_files(dir, player.number); !left.empty()) {
-            prompter.notice(not_added(player, left.front()));
+            prompter.notice(not_added(prompter, player, left.front()));
             return false;
         }
     }
@@ -79,12 +81,12 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
     // The player's files come first and the record last: a player on file always has them.
     if (!append_to_file(*index_line, starting_index_line(clock.short_date(), player.sex))) {
         restore(*index_line, *index_temporary, index_before);
-        prompter.notice(not_added(player, index_line->filename().string()));
+        prompter.notice(not_added(prompter, player, index_line->filename().string()));
         return false;
     }
     if (!create_file_if_absent(*rounds)) {
         restore(*index_line, *index_temporary, index_before);
-        prompter.notice(not_added(player, rounds->filename().string()));
+        prompter.notice(not_added(prompter, player, rounds->filename().string()));
         return false;
     }
     if (!append_player(dir, player)) {
@@ -93,18 +95,21 @@ bool add_player(const DataDir& dir, Prompter& prompter, const Clock& clock, cons
         if (!rounds_before) {
             (void)remove_file(*rounds);
         }
-        prompter.notice(not_added(player, kPlayersFile));
+        prompter.notice(not_added(prompter, player, kPlayersFile));
         return false;
     }
-    prompter.notice("Player " + player.first_name + " " + player.last_name + " added to files");
+    prompter.notice(fill_in(prompter.wording(HW_TR("Holtwinder", "Player %1 %2 added to files")),
+                            {player.first_name, player.last_name}));
     return true;
 }
 
 bool change_player(const DataDir& dir, Prompter& prompter, const PlayerRecord& player) {
     auto read = read_players(dir);
     if (!read.found && std::filesystem::exists(dir.file(kPlayersFile))) {
-        prompter.notice("Changes to player " + player.display_name() +
-                        " were not saved: " + std::string(kPlayersFile) + " could not be read");
+        prompter.notice(
+            fill_in(prompter.wording(
+                        HW_TR("Holtwinder", "Changes to player %1 were not saved: %2 could not be read")),
+                    {player.display_name(), kPlayersFile}));
         return false;
     }
     auto& players = read.records;
@@ -119,13 +124,15 @@ bool change_player(const DataDir& dir, Prompter& prompter, const PlayerRecord& p
     if (!changed) {
         return true;
     }
-    if (const auto problem = first_change_snapshot_problem(dir)) {
+    if (const auto problem = first_change_snapshot_problem(dir, wording_of(prompter))) {
         prompter.notice(*problem);
         return false;
     }
     if (!rewrite_players(dir, players, "plrs.tmp")) {
-        prompter.notice("Changes to player " + player.display_name() +
-                        " were not saved: " + std::string(kPlayersFile) + " could not be written");
+        prompter.notice(
+            fill_in(prompter.wording(
+                        HW_TR("Holtwinder", "Changes to player %1 were not saved: %2 could not be written")),
+                    {player.display_name(), kPlayersFile}));
         return false;
     }
     return true;
@@ -137,7 +144,7 @@ int last_player_number(const std::vector<PlayerRecord>& players) {
     return players.empty() ? 0 : static_cast<int>(numeric_value(players.back().number));
 }
 
-PlayerView getinfo(const std::vector<PlayerRecord>& players, int n) {
+PlayerView getinfo(const std::vector<PlayerRecord>& players, int n, const TextWording& wording) {
     for (const auto& player : players) {
         if (numeric_value(player.number) == n) {
             PlayerView view{true, player};
@@ -151,9 +158,9 @@ PlayerView getinfo(const std::vector<PlayerRecord>& players, int n) {
     gap.boxes.number = number_text(n);
     for (std::string* box : {&gap.boxes.first_name, &gap.boxes.last_name, &gap.boxes.nickname,
                              &gap.boxes.home_course, &gap.boxes.phone}) {
-        *box = kPlayerDeleted;
+        *box = wording(kPlayerDeleted);
     }
-    gap.boxes.strengths = kCreateUnderNew;
+    gap.boxes.strengths = wording(kCreateUnderNew);
     return gap;
 }
 

@@ -37,13 +37,13 @@ enum class PlayerEditorMode { NewPlayer = 1, EditPlayers = 2 };
 int last_player_number(const std::vector<PlayerRecord>& players);
 
 // What the editor shows for player number n: the player's texts, or the "Player Deleted" texts
-// for a number with no record. `sex` stays empty when the record holds neither "m" nor "f", so
-// that the window leaves its options as they were.
+// for a number with no record, worded by `wording` (the window's language). `sex` stays empty when the record
+// holds neither "m" nor "f", so that the window leaves its options as they were.
 struct PlayerView {
     bool found = false;
     PlayerRecord boxes;
 };
-PlayerView getinfo(const std::vector<PlayerRecord>& players, int n);
+PlayerView getinfo(const std::vector<PlayerRecord>& players, int n, const TextWording& wording = as_written);
 
 // The arrows browse 1 .. last number, stepping through the gaps removed players left.
 int browse_player(int shown, int step, int last);

@@ -183,7 +183,7 @@ void PlayerEditorWindow::show_last_number() {
 }
 
 void PlayerEditorWindow::show_player(int n) {
-    const PlayerView view = hw::getinfo(read_players(context_.data).records, n);
+    const PlayerView view = hw::getinfo(read_players(context_.data).records, n, qt_wording);
     show_boxes(view.boxes);
     save_button_->setEnabled(view.found);
 }

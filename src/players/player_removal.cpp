@@ -5,6 +5,7 @@
 #include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {
@@ -51,7 +52,10 @@ bool remove_player(const DataDir& dir, Prompter& prompter, std::string_view name
         return false;
     }
     const std::string player(name);
-    if (!prompter.ask("Really remove " + player + "?", kRemovePlayerTitle)) {
+    const TextWording wording = wording_of(prompter);
+    const std::string deleted = fill_in(wording(HW_TR("Holtwinder", "%1 deleted")), {player});
+    if (!prompter.ask(fill_in(wording(HW_TR("Holtwinder", "Really remove %1?")), {player}),
+                      kRemovePlayerTitle)) {
         return false;
     }
     const auto players = read_players(dir);
@@ -63,13 +67,15 @@ bool remove_player(const DataDir& dir, Prompter& prompter, std::string_view name
     // is: nothing is rewritten, and no snapshot claims to be the data before a removal.
     if (std::none_of(players.records.begin(), players.records.end(),
                      [&](const PlayerRecord& record) { return record.display_name() == name; })) {
-        prompter.notice(player + " deleted");
+        prompter.notice(deleted);
         return true;
     }
     // Nothing of the player goes before the season is in a snapshot the golfer can restore.
-    if (const Snapshot snapshot = take_snapshot(dir, removing_player_reason(player), backup_time_now());
+    if (const Snapshot snapshot =
+            take_snapshot(dir, removing_player_reason(player), backup_time_now(), wording);
         !snapshot.written()) {
-        prompter.notice(player + " was not removed: " + snapshot.problem);
+        prompter.notice(
+            fill_in(wording(HW_TR("Holtwinder", "%1 was not removed: %2")), {player, snapshot.problem}));
         return false;
     }
     const PlayerRemoval removal = slideplayers(dir, name);
@@ -78,8 +84,8 @@ bool remove_player(const DataDir& dir, Prompter& prompter, std::string_view name
         return false;
     }
     if (!removal.players_rewritten) {
-        prompter.notice(player + " was not removed: " + std::string(kPlayersFile) +
-                        " could not be rewritten");
+        prompter.notice(fill_in(wording(HW_TR("Holtwinder", "%1 was not removed: %2 could not be rewritten")),
+                                {player, kPlayersFile}));
         return false;
     }
     if (!removal.files_left.empty()) {
@@ -87,10 +93,12 @@ bool remove_player(const DataDir& dir, Prompter& prompter, std::string_view name
         for (const auto& file : removal.files_left) {
             files += (files.empty() ? "" : ", ") + file;
         }
-        prompter.notice(player + " deleted, but these files could not be deleted: " + files);
+        prompter.notice(
+            fill_in(wording(HW_TR("Holtwinder", "%1 deleted, but these files could not be deleted: %2")),
+                    {player, files}));
         return true;
     }
-    prompter.notice(player + " deleted");
+    prompter.notice(deleted);
     return true;
 }
 

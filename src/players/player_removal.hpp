@@ -12,7 +12,7 @@ namespace hw {
 class Prompter;
 
 inline constexpr std::string_view kPlayersFileUnreadable =
-    "Error reading players.txt file ... check installation";
+    HW_TR("Holtwinder", "Error reading players.txt file ... check installation");
 inline constexpr std::string_view kRemovePlayerTitle = HW_TR("Holtwinder", "OK to delete?");
 
 // The removal window's list: the display name of every player, in file order. Tells the user

@@ -7,6 +7,7 @@
 #include "datafiles/player_record.hpp"
 #include "datafiles/season.hpp"
 #include "datafiles/value_text.hpp"
+#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {
@@ -434,7 +435,7 @@ bool RoundEntry::saveround() {
         back_to_date_ = true;
         return false;
     }
-    if (const auto problem = first_change_snapshot_problem(dir_)) {
+    if (const auto problem = first_change_snapshot_problem(dir_, wording_of(prompter_))) {
         prompter_.notice(*problem);
         prompter_.stop_notice(texts::kNotStored);
         return false;

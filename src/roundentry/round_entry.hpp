@@ -17,8 +17,9 @@ class Prompter;
 
 namespace round_entry_texts {
 inline constexpr std::string_view kSelectPlayer = HW_TR("Holtwinder", "Select Player from List");
-inline constexpr std::string_view kNoTeeSet =
-    "No match for Course/Tee Combination .... RE-select name & tees or cancel & goto NEW Course to set ";
+inline constexpr std::string_view kNoTeeSet = HW_TR(
+    "Holtwinder",
+    "No match for Course/Tee Combination .... RE-select name & tees or cancel & goto NEW Course to set ");
 inline constexpr std::string_view kMaxScore = HW_TR("Holtwinder", "Max. score exceeded");
 inline constexpr std::string_view kScoreBelowPutts = HW_TR("Holtwinder", "Score cannot be less than putts");
 inline constexpr std::string_view kChipIn = HW_TR("Holtwinder", "Chip in or hole it out from the fairway ?");
@@ -34,13 +35,13 @@ inline constexpr std::string_view kReview =
     HW_TR("Holtwinder", "Review entries ... rounds are NOT removable, check totals");
 inline constexpr std::string_view kEntriesOk = HW_TR("Holtwinder", "Entries OK ?");
 inline constexpr std::string_view kEntriesOkTitle = HW_TR("Holtwinder", "Check Entries");
-inline constexpr std::string_view kNoSeason =
-    "This date is not month/day/year: the round will count in no season. Store it anyway?";
+inline constexpr std::string_view kNoSeason = HW_TR(
+    "Holtwinder", "This date is not month/day/year: the round will count in no season. Store it anyway?");
 inline constexpr std::string_view kNoSeasonTitle = HW_TR("Holtwinder", "Check Date");
 // Asked, with the same title and answers, of a month/day/year date that is on no calendar: the
 // round still counts in the season of its year.
 inline constexpr std::string_view kNotOnCalendar =
-    "This day is not on the calendar: the month has no such day. Store it anyway?";
+    HW_TR("Holtwinder", "This day is not on the calendar: the month has no such day. Store it anyway?");
 inline constexpr std::string_view kStored = HW_TR("Holtwinder", "Round Stored");
 inline constexpr std::string_view kNotStored =
     HW_TR("Holtwinder", "Error writing round file ... round NOT stored");

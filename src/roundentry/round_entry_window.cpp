@@ -222,7 +222,7 @@ void RoundEntryWindow::build_choices() {
     if (entry_.course_list().empty()) {
         // A first round in a new folder: the window says where a course comes from, and a
         // screen reader says it with the course list.
-        const QString hint = qt_text(round_entry_texts::kNoCourseOnFile);
+        const QString hint = qt_tr(round_entry_texts::kNoCourseOnFile);
         auto* no_course = caption(hint, this, {120, 48, 380, 16}, Qt::AlignRight);
         no_course->setObjectName(QStringLiteral("no_course_hint"));
         course_->setAccessibleDescription(hint);
@@ -359,10 +359,11 @@ void RoundEntryWindow::build_card() {
     const int in_x = kLeft + kCaptionWidth + 18 * kHoleWidth + kTotalWidth;
     const int all_x = in_x + kTotalWidth;
 
-    const std::string_view rows[] = {HW_TR("Holtwinder", "Hole"),    distance_words(context_.distances).heading,
-                                     HW_TR("Holtwinder", "Par"),     HW_TR("Holtwinder", "Fairway"),
-                                     HW_TR("Holtwinder", "Sand"),    HW_TR("Holtwinder", "Putts"),
-                                     HW_TR("Holtwinder", "Strokes")};
+    const std::string_view rows[] = {
+        HW_TR("Holtwinder", "Hole"),   distance_words(context_.distances).heading,
+        HW_TR("Holtwinder", "Par"),    HW_TR("Holtwinder", "Fairway"),
+        HW_TR("Holtwinder", "Sand"),   HW_TR("Holtwinder", "Putts"),
+        HW_TR("Holtwinder", "Strokes")};
     for (int row = 0; row < 7; ++row) {
         caption(qt_tr(rows[row]), card, {kLeft, row_y(row), kCaptionWidth - 2, kCellHeight});
     }
@@ -371,31 +372,41 @@ void RoundEntryWindow::build_card() {
         const int x = hole_x(hole);
         const auto cell_rect = [&](int row) { return QRect(x, row_y(row), kHoleWidth - 1, kCellHeight); };
         CardCells& cells = cells_[static_cast<std::size_t>(hole - 1)];
-        cells.hole = card_cell(card, cell_rect(0), "Hole " + number);
-        cells.yards = card_cell(card, cell_rect(1),
-                                std::string(distance_words(context_.distances).heading) + " " + number);
-        cells.par = card_cell(card, cell_rect(2), "Par " + number);
-        cells.fairway = card_mark(card, cell_rect(3).adjusted(4, 2, 0, 0), "Fairway " + number);
-        cells.sand = card_mark(card, cell_rect(4).adjusted(4, 2, 0, 0), "Sand " + number);
-        cells.putts = card_cell(card, cell_rect(5), "Putts " + number);
-        cells.strokes = card_cell(card, cell_rect(6), "Strokes " + number);
+        const auto named = [&number](std::string_view pattern) {
+            return fill_in(qt_wording(pattern), {number});
+        };
+        cells.hole = card_cell(card, cell_rect(0), named(HW_TR("Holtwinder", "Hole %1")));
+        cells.yards =
+            card_cell(card, cell_rect(1),
+                      named(context_.distances == DistanceUnit::Metres ? HW_TR("Holtwinder", "Metres %1")
+                                                                       : HW_TR("Holtwinder", "Yards %1")));
+        cells.par = card_cell(card, cell_rect(2), named(HW_TR("Holtwinder", "Par %1")));
+        cells.fairway =
+            card_mark(card, cell_rect(3).adjusted(4, 2, 0, 0), named(HW_TR("Holtwinder", "Fairway %1")));
+        cells.sand =
+            card_mark(card, cell_rect(4).adjusted(4, 2, 0, 0), named(HW_TR("Holtwinder", "Sand %1")));
+        cells.putts = card_cell(card, cell_rect(5), named(HW_TR("Holtwinder", "Putts %1")));
+        cells.strokes = card_cell(card, cell_rect(6), named(HW_TR("Holtwinder", "Strokes %1")));
     }
     const auto total_rect = [&](int x, int row) {
         return QRect(x + 1, row_y(row), kTotalWidth - 3, kCellHeight);
     };
-    caption(qt_tr(HW_TR("Holtwinder", "OUT")), card, total_rect(out_x, 4), Qt::AlignHCenter);
-    out_putts_ = card_cell(card, total_rect(out_x, 5), "OUT putts");
-    out_strokes_ = card_cell(card, total_rect(out_x, 6), "OUT strokes");
-    caption(qt_tr(HW_TR("Holtwinder", "IN")), card, total_rect(in_x, 4), Qt::AlignHCenter);
-    in_putts_ = card_cell(card, total_rect(in_x, 5), "IN putts");
-    in_strokes_ = card_cell(card, total_rect(in_x, 6), "IN strokes");
-    caption(qt_tr(HW_TR("Holtwinder", "ALL")), card, total_rect(all_x, 4), Qt::AlignHCenter);
-    all_putts_ = card_cell(card, total_rect(all_x, 5), "ALL putts");
-    all_strokes_ = card_cell(card, total_rect(all_x, 6), "ALL strokes");
-    caption(qt_tr(HW_TR("Holtwinder", "PAR")), card, total_rect(in_x, 1), Qt::AlignHCenter);
-    par_total_ = card_cell(card, total_rect(in_x, 2), "PAR total");
-    caption(qt_tr(HW_TR("Holtwinder", "SCORE")), card, total_rect(all_x, 1), Qt::AlignHCenter);
-    score_to_par_ = card_cell(card, total_rect(all_x, 2), "SCORE to par");
+    // A total's heading is centred over its box and may reach past it ("SCORE" in a larger font):
+    // the captions beside it are short, and the label has no background of its own.
+    const auto heading_rect = [&](int x, int row) { return total_rect(x, row).adjusted(-6, 0, 6, 0); };
+    caption(qt_tr(HW_TR("Holtwinder", "OUT")), card, heading_rect(out_x, 4), Qt::AlignHCenter);
+    out_putts_ = card_cell(card, total_rect(out_x, 5), HW_TR("Holtwinder", "OUT putts"));
+    out_strokes_ = card_cell(card, total_rect(out_x, 6), HW_TR("Holtwinder", "OUT strokes"));
+    caption(qt_tr(HW_TR("Holtwinder", "IN")), card, heading_rect(in_x, 4), Qt::AlignHCenter);
+    in_putts_ = card_cell(card, total_rect(in_x, 5), HW_TR("Holtwinder", "IN putts"));
+    in_strokes_ = card_cell(card, total_rect(in_x, 6), HW_TR("Holtwinder", "IN strokes"));
+    caption(qt_tr(HW_TR("Holtwinder", "ALL")), card, heading_rect(all_x, 4), Qt::AlignHCenter);
+    all_putts_ = card_cell(card, total_rect(all_x, 5), HW_TR("Holtwinder", "ALL putts"));
+    all_strokes_ = card_cell(card, total_rect(all_x, 6), HW_TR("Holtwinder", "ALL strokes"));
+    caption(qt_tr(HW_TR("Holtwinder", "PAR")), card, heading_rect(in_x, 1), Qt::AlignHCenter);
+    par_total_ = card_cell(card, total_rect(in_x, 2), HW_TR("Holtwinder", "PAR total"));
+    caption(qt_tr(HW_TR("Holtwinder", "SCORE")), card, heading_rect(all_x, 1), Qt::AlignHCenter);
+    score_to_par_ = card_cell(card, total_rect(all_x, 2), HW_TR("Holtwinder", "SCORE to par"));
 }
 
 void RoundEntryWindow::connect_events() {

@@ -12,9 +12,10 @@ std::optional<std::string> current_player(const DataDir& dir) {
     return name;
 }
 
-std::string current_player_status(const DataDir& dir) {
+std::string current_player_status(const DataDir& dir, const TextWording& wording) {
     const auto name = current_player(dir);
-    return name ? "Current player: " + *name : std::string(kNoCurrentPlayer);
+    return name ? fill_in(wording(HW_TR("Holtwinder", "Current player: %1")), {*name})
+                : wording(kNoCurrentPlayer);
 }
 
 }  // namespace hw

@@ -18,6 +18,7 @@ std::optional<std::string> current_player(const DataDir& dir);
 // What the main window's status bar says of who is playing: "Current player: NAME" or "No current
 // player". The name is the one in current.plr as it stands: a player removed or renamed since
 // stays current until another is picked, and the status bar says so rather than guess.
-std::string current_player_status(const DataDir& dir);
+// Worded by `wording` (the window's language; as written elsewhere).
+std::string current_player_status(const DataDir& dir, const TextWording& wording = as_written);
 
 }  // namespace hw

@@ -65,19 +65,21 @@ void CurrentPlayerWindow::getplayers() {
     const auto players = read_players(context_.data);
     fill_name_list(player_list_, display_names(players.records));
     if (!players.found) {
-        context_.prompter->notice("Players file not found .... create players first");
+        context_.prompter->notice(HW_TR("Holtwinder", "Players file not found .... create players first"));
     }
 }
 
 void CurrentPlayerWindow::storefile() {
     const QString name = player_list_->currentText();
     if (name.size() <= 1) {
-        context_.prompter->notice("Select Player");
+        context_.prompter->notice(HW_TR("Holtwinder", "Select Player"));
         return;
     }
     if (!write_current_player(context_.data, std_text(name))) {
-        context_.prompter->stop_notice("current.plr cannot be written in the data directory " +
-                                       context_.data.root.string() + " ... check installation");
+        context_.prompter->stop_notice(fill_in(
+            context_.prompter->wording(
+                HW_TR("Holtwinder", "%1 cannot be written in the data directory %2 ... check installation")),
+            {kCurrentPlayerFile, context_.data.root.string()}));
     }
 }
 

@@ -51,7 +51,11 @@ MainWindow::MainWindow(const WindowContext& context, const WindowRegistry& regis
     // Every task window has a size and place of its own; one opened maximised must not make
     // the next one maximised too.
     workspace_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    name_control(workspace_, "Workspace");
+    // A task window larger than the workspace (the course editor in a large font) is scrolled
+    // into view rather than cut off.
+    workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    name_control(workspace_, HW_TR("Holtwinder", "Workspace"));
 
     tip_timer_.setInterval(kTipInterval);
     connect(&tip_timer_, &QTimer::timeout, this, &MainWindow::show_tip);
@@ -232,8 +236,10 @@ void MainWindow::open_task(TaskWindow window, std::optional<WindowMode> mode, bo
         return;
     }
     if (mode && !write_window_mode(context_.data, *mode)) {
-        context_.prompter->stop_notice("io.tmp cannot be written in the data directory " +
-                                       context_.data.root.string() + " ... check installation");
+        context_.prompter->stop_notice(fill_in(
+            context_.prompter->wording(
+                HW_TR("Holtwinder", "%1 cannot be written in the data directory %2 ... check installation")),
+            {kWindowModeFile, context_.data.root.string()}));
         return;
     }
     if (hides_tip) {
@@ -280,10 +286,7 @@ void MainWindow::open_task(TaskWindow window, std::optional<WindowMode> mode, bo
 
 void MainWindow::show_current_player() {
     // A label tells a listening screen reader of its new text.
-    const auto name = current_player(context_.data);
-    current_player_line_->setText(
-        name ? QCoreApplication::translate("Holtwinder", "Current player: %1").arg(qt_text(*name))
-             : qt_tr(kNoCurrentPlayer));
+    current_player_line_->setText(qt_text(current_player_status(context_.data, qt_wording)));
     const QString file = QString::fromStdString(context_.data.file(kCurrentPlayerFile).string());
     if (!current_player_watch_.files().contains(file) && QFileInfo::exists(file)) {
         current_player_watch_.addPath(file);

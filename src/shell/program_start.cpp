@@ -1,4 +1,5 @@
 #include "shell/program_start.hpp"
+#include "shell/prompter_wording.hpp"
 
 #include <thread>
 
@@ -27,7 +28,7 @@ std::optional<DataDirHold> take_hold_or_hand_over(const DataDir& dir,
         }
         std::this_thread::sleep_for(kRetryInterval);
     }
-    prompter.notice(already_open_message(canonical_data_dir(dir).string()));
+    prompter.notice(already_open_message(canonical_data_dir(dir).string(), wording_of(prompter)));
     return std::nullopt;
 }
 

@@ -35,7 +35,7 @@ SplashWindow::SplashWindow(ScreenSize screen, QWidget* parent)
     }
     setObjectName(QStringLiteral("Splash"));
     setWindowTitle(QString::fromLatin1(kProgramTitle));
-    setAccessibleName(QString::fromLatin1(kProgramTitle) + qt_tr(HW_TR("Holtwinder", " is starting")));
+    setAccessibleName(qt_tr(HW_TR("Holtwinder", "%1 is starting")).arg(QString::fromLatin1(kProgramTitle)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QSize size = picture_.isValid() ? picture_.defaultSize() : kFallbackSize;
     const Rect place = centred(screen, size.width(), size.height());
