@@ -968,14 +968,6 @@
         <translation>Rang gegen Gegner  (in Holtwinder erfasste Spieler)</translation>
     </message>
     <message>
-        <source>Rank in</source>
-        <translation>Rang in</translation>
-    </message>
-    <message>
-        <source>Reference %1</source>
-        <translation>Vergleich %1</translation>
-    </message>
-    <message>
         <source>Reference %1 picture</source>
         <translation>Bild zu Vergleich %1</translation>
     </message>
@@ -1148,12 +1140,8 @@
         <translation>SCORE</translation>
     </message>
     <message>
-        <source> is starting</source>
-        <translation> startet</translation>
-    </message>
-    <message>
         <source>Driving Accuracy</source>
-        <translation>Fairways getroffen</translation>
+        <translation>Fairway-Treffer</translation>
     </message>
     <message>
         <source>Greens</source>
@@ -1578,6 +1566,994 @@
     <message>
         <source>%1, %2 season, %3</source>
         <translation>%1, Saison %2, %3</translation>
+    </message>
+    <message>
+        <source>No data directory at %1</source>
+        <translation>Kein Datenordner unter %1</translation>
+    </message>
+    <message>
+        <source>Holtwinder is already open on %1</source>
+        <translation>Holtwinder ist bereits mit dem Ordner %1 geöffnet</translation>
+    </message>
+    <message>
+        <source>No rounds for %1 found</source>
+        <translation>Keine Runden für %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Players file not found .... create players first</source>
+        <translation>Spielerdatei nicht gefunden .... zuerst Spieler anlegen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in the data directory %2 ... check installation</source>
+        <translation>%1 kann im Datenordner %2 nicht geschrieben werden ... Installation prüfen</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>%1 is starting</source>
+        <translation>%1 startet</translation>
+    </message>
+    <message>
+        <source>%1 player</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>the snapshot of %1 (%2)</source>
+        <translation>der Schnappschuss vom %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the backup %1</source>
+        <translation>die Sicherung %1</translation>
+    </message>
+    <message>
+        <source>All data is backed up to %1: %2</source>
+        <translation>Alle Daten sind in %1 gesichert: %2</translation>
+    </message>
+    <message>
+        <source>All data is backed up to %1</source>
+        <translation>Alle Daten sind in %1 gesichert</translation>
+    </message>
+    <message>
+        <source>Put all data back as %1 holds it (%2)? All data as it is now is kept as a snapshot first, so this can be undone.</source>
+        <translation>Alle Daten so wiederherstellen, wie %1 sie enthält (%2)? Die Daten, wie sie jetzt sind, werden zuerst als Schnappschuss aufbewahrt; das lässt sich also rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Put all data back as %1 holds it (%2)? Files it does not hold go: %3. All data as it is now is kept as a snapshot first, so this can be undone.</source>
+        <translation>Alle Daten so wiederherstellen, wie %1 sie enthält (%2)? Dateien, die darin fehlen, werden entfernt: %3. Die Daten, wie sie jetzt sind, werden zuerst als Schnappschuss aufbewahrt; das lässt sich also rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Close the open windows first, then restore.</source>
+        <translation>Bitte zuerst die offenen Fenster schließen, dann wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>%1 Close Holtwinder and start it again.</source>
+        <translation>%1 Bitte Holtwinder schließen und neu starten.</translation>
+    </message>
+    <message>
+        <source>All data is back as %1 holds it: %2. The data as it was is in the snapshot &quot;%3&quot;.</source>
+        <translation>Alle Daten sind wiederhergestellt, wie %1 sie enthält: %2. Die Daten, wie sie vorher waren, liegen im Schnappschuss „%3“.</translation>
+    </message>
+    <message>
+        <source>Holtwinder backups (*.zip)</source>
+        <translation>Holtwinder-Sicherungen (*.zip)</translation>
+    </message>
+    <message>
+        <source>it is damaged (cut short or corrupt)</source>
+        <translation>die Datei ist beschädigt (unvollständig oder fehlerhaft)</translation>
+    </message>
+    <message>
+        <source>it holds an entry with an absolute path (%1)</source>
+        <translation>die Datei enthält einen Eintrag mit absolutem Pfad (%1)</translation>
+    </message>
+    <message>
+        <source>it holds an entry that leads out of its folder (%1)</source>
+        <translation>die Datei enthält einen Eintrag, der aus ihrem Ordner hinausführt (%1)</translation>
+    </message>
+    <message>
+        <source>it holds %1, which is no season file</source>
+        <translation>die Datei enthält %1, das keine Datei der Saison ist</translation>
+    </message>
+    <message>
+        <source>its manifest lists %1 twice</source>
+        <translation>ihr Manifest führt %1 zweimal auf</translation>
+    </message>
+    <message>
+        <source>its manifest lists %1, which it does not hold</source>
+        <translation>ihr Manifest führt %1 auf, das sie nicht enthält</translation>
+    </message>
+    <message>
+        <source>%1 does not match its manifest</source>
+        <translation>%1 stimmt nicht mit ihrem Manifest überein</translation>
+    </message>
+    <message>
+        <source>it holds %1, which its manifest does not list</source>
+        <translation>die Datei enthält %1, das ihr Manifest nicht aufführt</translation>
+    </message>
+    <message>
+        <source>it is not a zip file</source>
+        <translation>die Datei ist keine ZIP-Datei</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it holds %1 twice</source>
+        <translation>die Datei enthält %1 zweimal</translation>
+    </message>
+    <message>
+        <source>it holds too many entries</source>
+        <translation>die Datei enthält zu viele Einträge</translation>
+    </message>
+    <message>
+        <source>it holds %1 as a link or special file</source>
+        <translation>die Datei enthält %1 als Verknüpfung oder Sonderdatei</translation>
+    </message>
+    <message>
+        <source>it holds %1 encrypted</source>
+        <translation>die Datei enthält %1 verschlüsselt</translation>
+    </message>
+    <message>
+        <source>it would unpack to far more than any season holds</source>
+        <translation>die Datei würde entpackt weit mehr ergeben, als eine Saison je enthält</translation>
+    </message>
+    <message>
+        <source>it has no manifest</source>
+        <translation>die Datei hat kein Manifest</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 cannot be unpacked</source>
+        <translation>die Datei ist beschädigt: %1 kann nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>its manifest cannot be read</source>
+        <translation>ihr Manifest kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is larger than any season&apos;s backup</source>
+        <translation>die Datei ist größer als jede Sicherung einer Saison</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved into place</source>
+        <translation>%1 konnte nicht an seine Stelle verschoben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>%1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 was not unpacked whole</source>
+        <translation>%1 wurde nicht vollständig entpackt</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be unpacked</source>
+        <translation>%1 konnte nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>the unpacked files could not be written to the disk</source>
+        <translation>die entpackten Dateien konnten nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored: %2. Nothing was changed.</source>
+        <translation>%1 kann nicht wiederhergestellt werden: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The restore stopped part-way (%1). It is finished the next time Holtwinder starts on this folder.</source>
+        <translation>Das Wiederherstellen wurde unterbrochen (%1). Es wird beim nächsten Start von Holtwinder mit diesem Ordner abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>the data files could not be read</source>
+        <translation>die Datendateien konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the backup could not be put together</source>
+        <translation>die Sicherung konnte nicht zusammengestellt werden</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>before removing player %1</source>
+        <translation>vor dem Entfernen des Spielers %1</translation>
+    </message>
+    <message>
+        <source>before deleting course %1</source>
+        <translation>vor dem Löschen des Platzes %1</translation>
+    </message>
+    <message>
+        <source>before importing %1</source>
+        <translation>vor dem Import von %1</translation>
+    </message>
+    <message>
+        <source>before restore</source>
+        <translation>vor dem Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>before the first change of the day</source>
+        <translation>vor der ersten Änderung des Tages</translation>
+    </message>
+    <message>
+        <source>season backup</source>
+        <translation>Sicherung der Saison</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>der Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>A snapshot of all data could not be written to %1 (%2), so nothing was changed</source>
+        <translation>Ein Schnappschuss aller Daten konnte nicht in %1 geschrieben werden (%2), daher wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>All data could not be backed up to %1: %2</source>
+        <translation>Die Daten konnten nicht in %1 gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 was not added: %2 could not be written</source>
+        <translation>Spieler %1 wurde nicht angelegt: %2 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Player %1 was not added: %2 could not be read</source>
+        <translation>Spieler %1 wurde nicht angelegt: %2 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Player %1 %2 added to files</source>
+        <translation>Spieler %1 %2 wurde angelegt</translation>
+    </message>
+    <message>
+        <source>Changes to player %1 were not saved: %2 could not be read</source>
+        <translation>Die Änderungen an Spieler %1 wurden nicht gespeichert: %2 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Changes to player %1 were not saved: %2 could not be written</source>
+        <translation>Die Änderungen an Spieler %1 wurden nicht gespeichert: %2 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Really remove %1?</source>
+        <translation>%1 wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>%1 was not removed: %2</source>
+        <translation>%1 wurde nicht entfernt: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not removed: %2 could not be rewritten</source>
+        <translation>%1 wurde nicht entfernt: %2 konnte nicht neu geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 deleted, but these files could not be deleted: %2</source>
+        <translation>%1 gelöscht, aber diese Dateien konnten nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Error reading players.txt file ... check installation</source>
+        <translation>Fehler beim Lesen der Datei players.txt ... Installation prüfen</translation>
+    </message>
+    <message>
+        <source>%1 will be permanently deleted, player rounds at %1 will also be deleted, click OK to continue</source>
+        <translation>%1 wird endgültig gelöscht, die Runden der Spieler auf %1 werden ebenfalls gelöscht. Zum Fortfahren auf OK klicken</translation>
+    </message>
+    <message>
+        <source>%1 was not deleted: %2</source>
+        <translation>%1 wurde nicht gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Deleting %1 stopped: %2. The files rewritten before it hold the change; delete %1 again to finish.</source>
+        <translation>Das Löschen von %1 wurde abgebrochen: %2. Die bis dahin neu geschriebenen Dateien enthalten die Änderung; %1 erneut löschen, um es abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Front nine metres</source>
+        <translation>Vordere Neun Meter</translation>
+    </message>
+    <message>
+        <source>Front nine yards</source>
+        <translation>Vordere Neun Yards</translation>
+    </message>
+    <message>
+        <source>Front nine par</source>
+        <translation>Vordere Neun Par</translation>
+    </message>
+    <message>
+        <source>Back nine metres</source>
+        <translation>Hintere Neun Meter</translation>
+    </message>
+    <message>
+        <source>Back nine yards</source>
+        <translation>Hintere Neun Yards</translation>
+    </message>
+    <message>
+        <source>Back nine par</source>
+        <translation>Hintere Neun Par</translation>
+    </message>
+    <message>
+        <source>Metres %1</source>
+        <translation>Meter %1</translation>
+    </message>
+    <message>
+        <source>Yards %1</source>
+        <translation>Yards %1</translation>
+    </message>
+    <message>
+        <source>Par %1</source>
+        <translation>Par %1</translation>
+    </message>
+    <message>
+        <source>Course Secondary Rating between 100 and 140 required</source>
+        <translation>Rating 2 zwischen 100 und 140 erforderlich</translation>
+    </message>
+    <message>
+        <source>%1 tees not found for this course</source>
+        <translation>Abschläge %1 für diesen Platz nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1; check %2 and %3</source>
+        <translation>%1; %2 und %3 prüfen</translation>
+    </message>
+    <message>
+        <source>%1, and %2 already holds the changed contact details</source>
+        <translation>%1, und %2 enthält bereits die geänderten Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>No match for Course/Tee Combination .... RE-select name &amp; tees or cancel &amp; goto NEW Course to set </source>
+        <translation>Keine Übereinstimmung für Platz und Abschlag .... Platz und Abschlag neu wählen oder abbrechen und unter Platz &gt; Neu anlegen</translation>
+    </message>
+    <message>
+        <source>This date is not month/day/year: the round will count in no season. Store it anyway?</source>
+        <translation>Dieses Datum ist nicht Monat/Tag/Jahr: die Runde zählt in keiner Saison. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>This day is not on the calendar: the month has no such day. Store it anyway?</source>
+        <translation>Diesen Tag gibt es nicht im Kalender: der Monat hat keinen solchen Tag. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Fairway %1</source>
+        <translation>Fairway %1</translation>
+    </message>
+    <message>
+        <source>Sand %1</source>
+        <translation>Sand %1</translation>
+    </message>
+    <message>
+        <source>Putts %1</source>
+        <translation>Putts %1</translation>
+    </message>
+    <message>
+        <source>Strokes %1</source>
+        <translation>Schläge %1</translation>
+    </message>
+    <message>
+        <source>OUT putts</source>
+        <translation>OUT Putts</translation>
+    </message>
+    <message>
+        <source>OUT strokes</source>
+        <translation>OUT Schläge</translation>
+    </message>
+    <message>
+        <source>IN putts</source>
+        <translation>IN Putts</translation>
+    </message>
+    <message>
+        <source>IN strokes</source>
+        <translation>IN Schläge</translation>
+    </message>
+    <message>
+        <source>ALL putts</source>
+        <translation>Putts gesamt</translation>
+    </message>
+    <message>
+        <source>ALL strokes</source>
+        <translation>Schläge gesamt</translation>
+    </message>
+    <message>
+        <source>PAR total</source>
+        <translation>Par gesamt</translation>
+    </message>
+    <message>
+        <source>SCORE to par</source>
+        <translation>Score zu Par</translation>
+    </message>
+    <message>
+        <source>%1: first %2, last %3, lowest %4, highest %5</source>
+        <translation>%1: erste %2, letzte %3, niedrigste %4, höchste %5</translation>
+    </message>
+    <message>
+        <source>Scoring details for %1, %2 rounds found</source>
+        <translation>Score-Details für %1, %2 Runden gefunden</translation>
+    </message>
+    <message>
+        <source>Rounds from %1 to %2</source>
+        <translation>Runden vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Line graphs</source>
+        <translation>Liniendiagramme</translation>
+    </message>
+    <message>
+        <source>Reading Current Player</source>
+        <translation>Aktueller Spieler wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading All Players</source>
+        <translation>Alle Spieler werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Player Rounds</source>
+        <translation>Runden des Spielers werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Round %1</source>
+        <translation>Runde %1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Wird berechnet</translation>
+    </message>
+    <message>
+        <source>Colours: %1</source>
+        <translation>Farben: %1</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>Par %1 Scoring Average:%2</source>
+        <translation>Par %1 Score-Schnitt:%2</translation>
+    </message>
+    <message>
+        <source>No rounds to graph for %1</source>
+        <translation>Keine Runden für ein Diagramm von %1</translation>
+    </message>
+    <message>
+        <source>Bogies</source>
+        <translation>Bogeys</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Zero Putts</source>
+        <translation>Null Putts</translation>
+    </message>
+    <message>
+        <source>One Putts</source>
+        <translation>Ein Putt</translation>
+    </message>
+    <message>
+        <source>Two Putts</source>
+        <translation>Zwei Putts</translation>
+    </message>
+    <message>
+        <source>Three Putts</source>
+        <translation>Drei-Putts</translation>
+    </message>
+    <message>
+        <source>Four Putts</source>
+        <translation>Vier-Putts</translation>
+    </message>
+    <message>
+        <source>EAGLES </source>
+        <translation>EAGLES </translation>
+    </message>
+    <message>
+        <source>BIRDIES </source>
+        <translation>BIRDIES </translation>
+    </message>
+    <message>
+        <source>PARS </source>
+        <translation>PARS </translation>
+    </message>
+    <message>
+        <source>BOGIES </source>
+        <translation>BOGEYS </translation>
+    </message>
+    <message>
+        <source>DOUBLES </source>
+        <translation>DOPPELBOGEYS </translation>
+    </message>
+    <message>
+        <source>OTHERS </source>
+        <translation>ANDERE </translation>
+    </message>
+    <message>
+        <source>0 PUTTS </source>
+        <translation>0 PUTTS </translation>
+    </message>
+    <message>
+        <source>1 PUTTS </source>
+        <translation>1 PUTT </translation>
+    </message>
+    <message>
+        <source>2 PUTTS </source>
+        <translation>2 PUTTS </translation>
+    </message>
+    <message>
+        <source>3 PUTTS </source>
+        <translation>3 PUTTS </translation>
+    </message>
+    <message>
+        <source>4 PUTTS </source>
+        <translation>4 PUTTS </translation>
+    </message>
+    <message>
+        <source>HIT </source>
+        <translation>GETROFFEN </translation>
+    </message>
+    <message>
+        <source>Missed </source>
+        <translation>Verfehlt </translation>
+    </message>
+    <message>
+        <source>Saves </source>
+        <translation>Saves </translation>
+    </message>
+    <message>
+        <source>Miss </source>
+        <translation>Kein Save </translation>
+    </message>
+    <message>
+        <source>Overall Scoring</source>
+        <translation>Score gesamt</translation>
+    </message>
+    <message>
+        <source>Overall Scoring Graph for %1</source>
+        <translation>Diagramm Score gesamt für %1</translation>
+    </message>
+    <message>
+        <source>Scoring by Par</source>
+        <translation>Score nach Par</translation>
+    </message>
+    <message>
+        <source>Graphs by Par for %1</source>
+        <translation>Diagramme nach Par für %1</translation>
+    </message>
+    <message>
+        <source>Fairway %</source>
+        <translation>Fairway %</translation>
+    </message>
+    <message>
+        <source>Fairways Graph for %1</source>
+        <translation>Diagramm Fairways für %1</translation>
+    </message>
+    <message>
+        <source>Greens in Regulation Graph for %1</source>
+        <translation>Diagramm Grüns in Regulation für %1</translation>
+    </message>
+    <message>
+        <source>Sand Saves %</source>
+        <translation>Sand Saves %</translation>
+    </message>
+    <message>
+        <source>Sand Save % Graph for %1</source>
+        <translation>Diagramm Sand Save % für %1</translation>
+    </message>
+    <message>
+        <source>Putting Graph for %1</source>
+        <translation>Diagramm Putten für %1</translation>
+    </message>
+    <message>
+        <source>No rounds found for %1</source>
+        <translation>Keine Runden für %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Pie graph</source>
+        <translation>Kreisdiagramm</translation>
+    </message>
+    <message>
+        <source>pie.tmp cannot be written in the data directory %1 ... check installation</source>
+        <translation>pie.tmp kann im Datenordner %1 nicht geschrieben werden ... Installation prüfen</translation>
+    </message>
+    <message>
+        <source>better than the average</source>
+        <translation>besser als der Schnitt</translation>
+    </message>
+    <message>
+        <source>worse than the average</source>
+        <translation>schlechter als der Schnitt</translation>
+    </message>
+    <message>
+        <source>the same as the average</source>
+        <translation>gleich wie der Schnitt</translation>
+    </message>
+    <message>
+        <source>FIRST</source>
+        <translation>ERSTE</translation>
+    </message>
+    <message>
+        <source>LAST</source>
+        <translation>LETZTE</translation>
+    </message>
+    <message>
+        <source>BEST</source>
+        <translation>BESTE</translation>
+    </message>
+    <message>
+        <source>WORST</source>
+        <translation>SCHWÄCHSTE</translation>
+    </message>
+    <message>
+        <source>AVERAGE</source>
+        <translation>SCHNITT</translation>
+    </message>
+    <message>
+        <source>LAST 5</source>
+        <translation>LETZTE 5</translation>
+    </message>
+    <message>
+        <source>LAST 10</source>
+        <translation>LETZTE 10</translation>
+    </message>
+    <message>
+        <source>LAST 20</source>
+        <translation>LETZTE 20</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Fairways</source>
+        <translation>Fairways</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Performance Report for %1</source>
+        <translation>Leistungsbericht für %1</translation>
+    </message>
+    <message>
+        <source>Score scale from %1 to %2</source>
+        <translation>Score-Skala von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Scores in round order:%1</source>
+        <translation>Scores in Rundenfolge:%1</translation>
+    </message>
+    <message>
+        <source>In the LAST 5, LAST 10 and LAST 20 columns blue is better than the average, red worse and cyan the same</source>
+        <translation>In den Spalten LETZTE 5, LETZTE 10 und LETZTE 20 steht Blau für besser als der Schnitt, Rot für schlechter und Cyan für gleich</translation>
+    </message>
+    <message>
+        <source>Performance report</source>
+        <translation>Leistungsbericht</translation>
+    </message>
+    <message>
+        <source>Reading Player File</source>
+        <translation>Spielerdatei wird gelesen</translation>
+    </message>
+    <message>
+        <source>Select Current Player from Startup Window</source>
+        <translation>Aktuellen Spieler im Startfenster wählen</translation>
+    </message>
+    <message>
+        <source>Analyzing Round %1</source>
+        <translation>Runde %1 wird analysiert</translation>
+    </message>
+    <message>
+        <source>%1of%2</source>
+        <translation>%1von%2</translation>
+    </message>
+    <message>
+        <source>All Fairways %: %1</source>
+        <translation>Alle Fairways %: %1</translation>
+    </message>
+    <message>
+        <source>Overall GIR %: %1</source>
+        <translation>GIR % gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Sand Save %: %1</source>
+        <translation>Sand Save %: %1</translation>
+    </message>
+    <message>
+        <source>Par 4 Fairway %: %1</source>
+        <translation>Par 4 Fairway %: %1</translation>
+    </message>
+    <message>
+        <source>Par 5 Fairway %: %1</source>
+        <translation>Par 5 Fairway %: %1</translation>
+    </message>
+    <message>
+        <source>Average to Par Hitting Fairways: %1</source>
+        <translation>Schnitt zu Par, Fairway getroffen: %1</translation>
+    </message>
+    <message>
+        <source>Average to Par Missing Fairways: %1</source>
+        <translation>Schnitt zu Par, Fairway verfehlt: %1</translation>
+    </message>
+    <message>
+        <source>Par 3 GIR %: %1</source>
+        <translation>Par 3 GIR %: %1</translation>
+    </message>
+    <message>
+        <source>Par 4 GIR %: %1</source>
+        <translation>Par 4 GIR %: %1</translation>
+    </message>
+    <message>
+        <source>Par 5 GIR %: %1</source>
+        <translation>Par 5 GIR %: %1</translation>
+    </message>
+    <message>
+        <source>Average to Par Hitting Greens: %1</source>
+        <translation>Schnitt zu Par, Grün in Regulation: %1</translation>
+    </message>
+    <message>
+        <source>Average to Par Missing Greens: %1</source>
+        <translation>Schnitt zu Par, Grün verfehlt: %1</translation>
+    </message>
+    <message>
+        <source>Sand Scoring Avg from par: %1</source>
+        <translation>Score-Schnitt aus dem Bunker zu Par: %1</translation>
+    </message>
+    <message>
+        <source>Sand Putting Avg: %1</source>
+        <translation>Putt-Schnitt nach Bunker: %1</translation>
+    </message>
+    <message>
+        <source>Overall Putting Avg: %1</source>
+        <translation>Putt-Schnitt gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Par 3 Putting: %1</source>
+        <translation>Putts auf Par 3: %1</translation>
+    </message>
+    <message>
+        <source>Par 4 Putting: %1</source>
+        <translation>Putts auf Par 4: %1</translation>
+    </message>
+    <message>
+        <source>Par 5 Putting: %1</source>
+        <translation>Putts auf Par 5: %1</translation>
+    </message>
+    <message>
+        <source>Par 3 Scoring Avg: %1</source>
+        <translation>Score-Schnitt Par 3: %1</translation>
+    </message>
+    <message>
+        <source>Par 4 Scoring Avg: %1</source>
+        <translation>Score-Schnitt Par 4: %1</translation>
+    </message>
+    <message>
+        <source>Par 5 Scoring Avg: %1</source>
+        <translation>Score-Schnitt Par 5: %1</translation>
+    </message>
+    <message>
+        <source>Fairway %: %1</source>
+        <translation>Fairway %: %1</translation>
+    </message>
+    <message>
+        <source>Up &amp; Down %: %1</source>
+        <translation>Up &amp; Down %: %1</translation>
+    </message>
+    <message>
+        <source>Detail Fairways</source>
+        <translation>Detail Fairways</translation>
+    </message>
+    <message>
+        <source>Detail Iron Play</source>
+        <translation>Detail Eisenspiel</translation>
+    </message>
+    <message>
+        <source>Detail Sand Play</source>
+        <translation>Detail Bunkerspiel</translation>
+    </message>
+    <message>
+        <source>Detail Putting</source>
+        <translation>Detail Putten</translation>
+    </message>
+    <message>
+        <source>Detail Scoring</source>
+        <translation>Detail Score</translation>
+    </message>
+    <message>
+        <source>Detail Overview</source>
+        <translation>Detail Übersicht</translation>
+    </message>
+    <message>
+        <source>FAIRWAY</source>
+        <translation>FAIRWAY</translation>
+    </message>
+    <message>
+        <source>SAND</source>
+        <translation>SAND</translation>
+    </message>
+    <message>
+        <source>PUTTS</source>
+        <translation>PUTTS</translation>
+    </message>
+    <message>
+        <source>HOLE %1</source>
+        <translation>LOCH %1</translation>
+    </message>
+    <message>
+        <source>PAR %1</source>
+        <translation>PAR %1</translation>
+    </message>
+    <message>
+        <source>FAIRWAY %1</source>
+        <translation>FAIRWAY %1</translation>
+    </message>
+    <message>
+        <source>SAND %1</source>
+        <translation>SAND %1</translation>
+    </message>
+    <message>
+        <source>PUTTS %1</source>
+        <translation>PUTTS %1</translation>
+    </message>
+    <message>
+        <source>SCORE %1</source>
+        <translation>SCORE %1</translation>
+    </message>
+    <message>
+        <source>OUT par</source>
+        <translation>OUT Par</translation>
+    </message>
+    <message>
+        <source>IN par</source>
+        <translation>IN Par</translation>
+    </message>
+    <message>
+        <source>Total par</source>
+        <translation>Par gesamt</translation>
+    </message>
+    <message>
+        <source>Total putts</source>
+        <translation>Putts gesamt</translation>
+    </message>
+    <message>
+        <source>OUT score</source>
+        <translation>OUT Score</translation>
+    </message>
+    <message>
+        <source>IN score</source>
+        <translation>IN Score</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Score gesamt</translation>
+    </message>
+    <message>
+        <source>Select Round</source>
+        <translation>Runde wählen</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>No pars for %1 from the %2 tees ... this round cannot be analyzed</source>
+        <translation>Keine Pars für %1 von den Abschlägen %2 ... diese Runde kann nicht analysiert werden</translation>
+    </message>
+    <message>
+        <source>%1 round number %2 at %3 from the %4 tees on %5</source>
+        <translation>%1 Runde Nummer %2 auf %3 von den Abschlägen %4 am %5</translation>
+    </message>
+    <message>
+        <source>%1 rounds for %2 found</source>
+        <translation>%1 Runden für %2 gefunden</translation>
+    </message>
+    <message>
+        <source>Insufficient rounds to graph for %1 select another player from top menu</source>
+        <translation>Zu wenige Runden für ein Diagramm von %1, wählen Sie oben im Menü einen anderen Spieler</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>%1: the last API on file is unchanged</source>
+        <translation>%1: der letzte gespeicherte API bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>The API could not be stored in %1: the last API on file is unchanged</source>
+        <translation>Der API konnte nicht in %1 gespeichert werden: der letzte gespeicherte API bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Rank in %1</source>
+        <translation>Rang in %1</translation>
+    </message>
+    <message>
+        <source>Reference %2 %1</source>
+        <translation>Vergleich %2 %1</translation>
+    </message>
+    <message>
+        <source>Enter a World Stat ID: it names the file to send</source>
+        <translation>Geben Sie eine Stats-ID ein: sie benennt die zu sendende Datei</translation>
+    </message>
+    <message>
+        <source>A World Stat ID has at most 15 characters</source>
+        <translation>Eine Stats-ID hat höchstens 15 Zeichen</translation>
+    </message>
+    <message>
+        <source>A World Stat ID names a file: it cannot hold / or \, and cannot be . or ..</source>
+        <translation>Eine Stats-ID benennt eine Datei: sie darf weder / noch \ enthalten und nicht . oder .. sein</translation>
+    </message>
+    <message>
+        <source>Enter State &amp; Country of %1 then click prepare files</source>
+        <translation>Geben Sie Land und Region von %1 ein und klicken Sie dann auf DATEIEN ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>Enter COUNTRY &amp; STATE OF %1</source>
+        <translation>LAND UND REGION VON %1 EINGEBEN</translation>
+    </message>
+    <message>
+        <source>Send file named %1 to ZRK (%2) for inclusion in world stats .. updated weekly</source>
+        <translation>Senden Sie die Datei %1 an ZRK (%2) zur Aufnahme in die Worldstats .. wöchentlich aktualisiert</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Error reading players.txt file .... check installation</source>
+        <translation>Fehler beim Lesen der Datei players.txt .... Installation prüfen</translation>
+    </message>
+    <message>
+        <source>A restore of the season in %1 was cut short and could not be finished: check that the folder can be written to</source>
+        <translation>Das Wiederherstellen der Saison in %1 wurde unterbrochen und konnte nicht abgeschlossen werden: prüfen Sie, ob der Ordner beschreibbar ist</translation>
     </message>
 </context>
 </TS>

@@ -95,7 +95,7 @@ void draw_line_graphs(Canvas& canvas, const std::vector<RoundTrend>& trends, con
     const double plot_height = frame.bottom - frame.top;
 
     canvas.clear();
-    const TextWording wording = [&canvas](std::string_view marked) { return canvas.wording(marked); };
+    const TextWording wording = wording_of(canvas);
     const std::string title = fill_in(wording(HW_TR("Holtwinder", "Scoring details for %1, %2 rounds found")),
                                       {display_name, signed_text(static_cast<double>(n))});
     canvas.text((frame.right - frame.left) / 3, 0.025 * sh, title, colors::kBlack);

@@ -6,12 +6,12 @@
 
 #include "analysis/line_graph_drawing.hpp"
 #include "datafiles/flag_files.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/value_text.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -124,9 +124,7 @@ void LineGraphWindow::getrounds() {
     trends_ = read_trends(context_.data, selected_, [this](int n) {
         show_status(fill_in(qt_wording(HW_TR("Holtwinder", "Reading Round %1")), {signed_text(n)}));
     });
-    const auto messages = trend_messages(trends_.size(), selected_, [this](std::string_view marked) {
-        return context_.prompter->wording(marked);
-    });
+    const auto messages = trend_messages(trends_.size(), selected_, wording_of(*context_.prompter));
     const bool enough = trends_.size() > 1;
     for (QCheckBox* box : curve_boxes_) {
         box->setEnabled(enough);

@@ -10,10 +10,6 @@ namespace {
 constexpr double kTwoPartStart = 0.001;
 constexpr double kSixPartStart = 0.0001;
 
-TextWording wording_of(const Canvas& canvas) {
-    return [&canvas](std::string_view marked) { return canvas.wording(marked); };
-}
-
 void draw_six_legend(Canvas& canvas, const std::array<std::string, kPieClasses>& texts,
                      const SixFractions& fractions, double x, double first_y, const PieGeometry& geometry) {
     for (std::size_t i = 0; i < kPieClasses; ++i) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "analysis/pie_summary.hpp"
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 
@@ -81,24 +81,17 @@ enum class PieGraph { Overall, ByPar, Fairways, Greens, Sand, Putting };
 struct PieGraphInfo {
     PieGraph graph;
     std::string_view option;  // the option button's caption
-    // The window caption before the player's name, in English: the command line's pictures still
-    // put their title together from it.
-    std::string_view caption;
-    std::string_view title;  // the window caption as a pattern, %1 the player's name (pie_graph_title)
+    std::string_view title;   // the window caption as a pattern, %1 the player's name (pie_graph_title)
 };
 inline constexpr std::array<PieGraphInfo, 6> kPieGraphs = {{
-    {PieGraph::Overall, HW_TR("Holtwinder", "Overall Scoring"), "Overall Scoring Graph for ",
+    {PieGraph::Overall, HW_TR("Holtwinder", "Overall Scoring"),
      HW_TR("Holtwinder", "Overall Scoring Graph for %1")},
-    {PieGraph::ByPar, HW_TR("Holtwinder", "Scoring by Par"), "Graphs by Par for ",
-     HW_TR("Holtwinder", "Graphs by Par for %1")},
-    {PieGraph::Fairways, HW_TR("Holtwinder", "Fairway %"), "Fairways Graph for ",
-     HW_TR("Holtwinder", "Fairways Graph for %1")},
-    {PieGraph::Greens, HW_TR("Holtwinder", "Greens %"), "Greens in Regulation Graph for ",
+    {PieGraph::ByPar, HW_TR("Holtwinder", "Scoring by Par"), HW_TR("Holtwinder", "Graphs by Par for %1")},
+    {PieGraph::Fairways, HW_TR("Holtwinder", "Fairway %"), HW_TR("Holtwinder", "Fairways Graph for %1")},
+    {PieGraph::Greens, HW_TR("Holtwinder", "Greens %"),
      HW_TR("Holtwinder", "Greens in Regulation Graph for %1")},
-    {PieGraph::Sand, HW_TR("Holtwinder", "Sand Saves %"), "Sand Save % Graph for ",
-     HW_TR("Holtwinder", "Sand Save % Graph for %1")},
-    {PieGraph::Putting, HW_TR("Holtwinder", "Putting"), "Putting Graph for ",
-     HW_TR("Holtwinder", "Putting Graph for %1")},
+    {PieGraph::Sand, HW_TR("Holtwinder", "Sand Saves %"), HW_TR("Holtwinder", "Sand Save % Graph for %1")},
+    {PieGraph::Putting, HW_TR("Holtwinder", "Putting"), HW_TR("Holtwinder", "Putting Graph for %1")},
 }};
 
 // The window caption of a graph of the player named by display name.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datafiles/data_dir.hpp"
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

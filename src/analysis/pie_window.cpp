@@ -7,10 +7,10 @@
 
 #include "analysis/pie_summary.hpp"
 #include "datafiles/flag_files.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -55,10 +55,6 @@ PieWindow::PieWindow(const WindowContext& context, QWidget* parent)
     getplayers();
 }
 
-TextWording PieWindow::message_wording() const {
-    return [prompter = context_.prompter](std::string_view marked) { return prompter->wording(marked); };
-}
-
 PieGeometry PieWindow::geometry() const {
     // The window's outer size: its frame in the workspace, or the window itself on its own.
     const QWidget* outer = qobject_cast<const QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
@@ -91,7 +87,7 @@ void PieWindow::getrounds() {
     const auto summary = pie_summary(context_.data, selected_);
     if (!summary) {
         set_options_enabled(false);
-        context_.prompter->notice(pie_no_rounds_message(selected_, message_wording()));
+        context_.prompter->notice(pie_no_rounds_message(selected_, wording_of(*context_.prompter)));
         return;
     }
     if (!write_pie_file(context_.data, *summary)) {
@@ -112,7 +108,7 @@ void PieWindow::draw_graph(std::size_t i) {
     const auto summary = read_pie_file(context_.data);
     if (!summary) {
         set_options_enabled(false);
-        context_.prompter->notice(pie_no_rounds_message(selected_, message_wording()));
+        context_.prompter->notice(pie_no_rounds_message(selected_, wording_of(*context_.prompter)));
         return;
     }
     const PieFigures figures = pie_figures(*summary);
@@ -125,7 +121,7 @@ void PieWindow::draw_graph(std::size_t i) {
 }
 
 void PieWindow::close_for_no_rounds() {
-    context_.prompter->notice(norounds_message(selected_, message_wording()));
+    context_.prompter->notice(norounds_message(selected_, wording_of(*context_.prompter)));
     close();
 }
 

@@ -40,8 +40,6 @@ class PieWindow : public QWidget {
     // Message and close, for a player with nothing to put in the overall graph.
     void close_for_no_rounds();
     PieGeometry geometry() const;
-    // The words of the Prompter, for the messages put together from a pattern and a name.
-    TextWording message_wording() const;
 
     WindowContext context_;
     std::string selected_;

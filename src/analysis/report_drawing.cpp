@@ -30,8 +30,7 @@ double report_title_x(bool with_score_graph, ScreenSize screen) {
 
 void draw_report_title(Canvas& canvas, std::string_view display_name, bool with_score_graph,
                        ScreenSize screen) {
-    const std::string title =
-        report_title(display_name, [&canvas](std::string_view marked) { return canvas.wording(marked); });
+    const std::string title = report_title(display_name, wording_of(canvas));
     canvas.text(report_title_x(with_score_graph, screen), 0, title, colors::kBlack);
     canvas.describe(title);
 }

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "analysis/report.hpp"
+#include "datafiles/marked_text.hpp"
 #include "ui/canvas.hpp"
 #include "ui/screen_size.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -7,11 +7,11 @@
 
 #include "analysis/report_drawing.hpp"
 #include "datafiles/flag_files.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/value_text.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -105,7 +105,7 @@ void ReportWindow::getrounds() {
     });
     show_status(report_title(player_, qt_wording));
     if (rounds.empty()) {
-        context_.prompter->notice(no_rounds_message(player_));
+        context_.prompter->notice(no_rounds_message(player_, wording_of(*context_.prompter)));
         return;
     }
     report_ = performance_report(rounds);

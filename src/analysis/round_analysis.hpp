@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/round_record.hpp"
 #include "ui/canvas.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

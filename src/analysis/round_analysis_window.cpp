@@ -18,11 +18,11 @@
 #include <cmath>
 
 #include "datafiles/flag_files.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -301,7 +301,7 @@ void RoundAnalysisWindow::getrounds() {
         round_count_ = round_number_;
     }
     if (round_number_ == 0) {
-        context_.prompter->notice(no_rounds_message(player_name_));
+        context_.prompter->notice(no_rounds_message(player_name_, wording_of(*context_.prompter)));
     }
 }
 
@@ -333,12 +333,11 @@ void RoundAnalysisWindow::clear_surface() {
 void RoundAnalysisWindow::analyze(int index) {
     clear_surface();
     if (!shown_) {
-        context_.prompter->notice(no_rounds_message(player_name_));
+        context_.prompter->notice(no_rounds_message(player_name_, wording_of(*context_.prompter)));
         return;
     }
     if (!shown_->pars) {
-        context_.prompter->notice(no_pars_message(
-            shown_->record, [this](std::string_view marked) { return context_.prompter->wording(marked); }));
+        context_.prompter->notice(no_pars_message(shown_->record, wording_of(*context_.prompter)));
         return;
     }
     if (index < 0 || index >= static_cast<int>(kDetailButtons.size())) {
@@ -346,9 +345,7 @@ void RoundAnalysisWindow::analyze(int index) {
     }
     // The SCORE colours are those of the card, which already compares with the same pars.
     show_card(round_card(*shown_, qt_wording));
-    const auto views = detail_views(shown_->record, *shown_->pars, [this](std::string_view marked) {
-        return surface_->canvas().wording(marked);
-    });
+    const auto views = detail_views(shown_->record, *shown_->pars, wording_of(surface_->canvas()));
     drawn_view_ = views[static_cast<std::size_t>(index)];
     draw_detail_view(surface_->canvas(), *drawn_view_, detail_geometry());
     surface_->update();

@@ -8,8 +8,8 @@
 
 #include "analysis/round_statistics.hpp"
 #include "datafiles/data_dir.hpp"
+#include "datafiles/marked_text.hpp"
 #include "ui/canvas.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -17,11 +17,11 @@
 #include "shell/main_window.hpp"
 #include "shell/preferences_window.hpp"
 #include "shell/program_start.hpp"
-#include "shell/prompter_wording.hpp"
 #include "shell/qt_running_program.hpp"
 #include "shell/qt_translations.hpp"
 #include "shell/splash_window.hpp"
 #include "shell/window_registry.hpp"
+#include "ui/prompter.hpp"
 #include "ui/qt_prompter.hpp"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "backup/backup_prompts.hpp"
 
 #include "backup/season_restore.hpp"
-#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {

@@ -7,7 +7,7 @@
 
 #include "backup/snapshots.hpp"
 #include "datafiles/data_dir.hpp"
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

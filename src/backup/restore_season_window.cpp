@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "backup/backup_prompts.hpp"
-#include "shell/prompter_wording.hpp"
+#include "datafiles/marked_text.hpp"
+#include "ui/prompter.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

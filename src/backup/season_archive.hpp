@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "backup/season_files.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/version.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

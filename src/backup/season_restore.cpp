@@ -4,9 +4,9 @@
 
 #include "datafiles/course_records.hpp"
 #include "datafiles/file_io.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/round_record.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

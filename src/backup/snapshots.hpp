@@ -8,7 +8,7 @@
 
 #include "backup/season_archive.hpp"
 #include "datafiles/data_dir.hpp"
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

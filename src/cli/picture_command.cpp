@@ -178,7 +178,7 @@ std::function<void(Canvas&)> pie_recipe(const CliContext& context, const Picture
     const auto chosen = std::find(kPieNames.begin(), kPieNames.end(), options.graph);
     const PieGraphInfo& info = kPieGraphs[static_cast<std::size_t>(chosen - kPieNames.begin())];
     const PieGraph graph = info.graph;
-    const std::string title = std::string(info.caption) + options.name;
+    const std::string title = pie_graph_title(info, options.name);
     if (graph == PieGraph::Overall && !figures.overall) {
         throw CliFailure(norounds_message(options.name));
     }

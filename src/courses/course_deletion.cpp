@@ -8,7 +8,6 @@
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
 #include "datafiles/round_record.hpp"
-#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "courses/course_deletion.hpp"
+#include "datafiles/marked_text.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -16,11 +16,11 @@
 
 #include "courses/course_store.hpp"
 #include "datafiles/flag_files.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/value_text.hpp"
 #include "shell/resolution.hpp"
 #include "ui/prompter.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

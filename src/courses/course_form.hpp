@@ -8,7 +8,7 @@
 
 #include "datafiles/course_records.hpp"
 #include "datafiles/distance_units.hpp"
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

@@ -4,10 +4,9 @@
 
 #include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/value_text.hpp"
-#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -5,7 +5,7 @@
 
 #include "courses/course_form.hpp"
 #include "datafiles/data_dir.hpp"
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

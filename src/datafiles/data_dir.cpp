@@ -3,12 +3,12 @@
 namespace hw {
 
 std::optional<std::string> data_dir_problem(const std::filesystem::path& directory,
-                                            const MarkedWording& wording) {
+                                            const TextWording& wording) {
     std::error_code error;
     if (std::filesystem::is_directory(directory, error)) {
         return std::nullopt;
     }
-    return worded_with_name(HW_TR("Holtwinder", "No data directory at %1"), directory.string(), wording);
+    return fill_in(wording(HW_TR("Holtwinder", "No data directory at %1")), {directory.string()});
 }
 
 std::filesystem::path canonical_data_dir(const DataDir& dir) {

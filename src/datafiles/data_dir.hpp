@@ -21,7 +21,7 @@ struct DataDir {
 // or is no directory; an empty directory is a valid, empty season.
 // Worded by `wording` where a window says it.
 std::optional<std::string> data_dir_problem(const std::filesystem::path& directory,
-                                            const MarkedWording& wording = {});
+                                            const TextWording& wording = as_written);
 
 // The data directory as the golfer knows it: the absolute path without "." or ".." or links.
 // Messages name the folder so, and a second program finds the first one by it.

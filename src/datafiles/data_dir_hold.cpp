@@ -68,8 +68,8 @@ void DataDirHold::release() {
     }
 }
 
-std::string already_open_message(std::string_view directory, const MarkedWording& wording) {
-    return worded_with_name(HW_TR("Holtwinder", "Holtwinder is already open on %1"), directory, wording);
+std::string already_open_message(std::string_view directory, const TextWording& wording) {
+    return fill_in(wording(HW_TR("Holtwinder", "Holtwinder is already open on %1")), {directory});
 }
 
 std::string held_elsewhere_message(std::string_view directory) {

@@ -46,7 +46,7 @@ class DataDirHold {
 
 // What the desktop program says when another program holds its data directory, worded by
 // `wording` where a window says it.
-std::string already_open_message(std::string_view directory, const MarkedWording& wording = {});
+std::string already_open_message(std::string_view directory, const TextWording& wording = as_written);
 // What a writing command says when a program holds its data directory.
 std::string held_elsewhere_message(std::string_view directory);
 

@@ -1,16 +1,20 @@
 #include "datafiles/marked_text.hpp"
 
+#include <vector>
+
 namespace hw {
 
-std::string worded_with_name(std::string_view pattern, std::string_view name, const MarkedWording& wording) {
-    const std::string worded = wording ? wording(pattern) : std::string(pattern);
+std::string fill_in(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    const std::vector<std::string_view> numbered(values);
     std::string text;
-    for (std::size_t i = 0; i < worded.size(); ++i) {
-        if (worded[i] == '%' && i + 1 < worded.size() && worded[i + 1] == '1') {
-            text += name;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < numbered.size()) {
+            text += numbered[static_cast<std::size_t>(next - '1')];
             ++i;
         } else {
-            text += worded[i];
+            text += pattern[i];
         }
     }
     return text;

@@ -1,22 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 // Texts the computations hand to the windows (captions, column heads, drawn texts, messages) are
 // English where they are written and translated by the window that shows them, through qt_tr().
 // HW_TR only marks them for lupdate, all in the context "Holtwinder"; the computations and the CLI
 // keep the English.
 #define HW_TR(context, text) text
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 namespace hw {
 
-// How a window words a marked text (the type of the windows' TextWording, src/ui/ui_text.hpp), for
-// the few messages of the data layer that a window shows.
-using MarkedWording = std::function<std::string(std::string_view)>;
+// How a window puts a marked text into its language; the computations and the CLI keep it as it is.
+using TextWording = std::function<std::string(std::string_view)>;
+inline std::string as_written(std::string_view text) {
+    return std::string(text);
+}
 
-// A marked pattern with one %1 (once or more), worded by `wording` and filled with `name`.
-std::string worded_with_name(std::string_view pattern, std::string_view name, const MarkedWording& wording);
+// `pattern` with %1, %2 ... replaced by `values` in order, as a translated pattern has them.
+std::string fill_in(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace hw

@@ -20,12 +20,8 @@ double HoleEntry::strokes_value() const {
     return numeric_value(strokes);
 }
 
-std::string no_rounds_message(std::string_view display_name) {
-    return worded_with_name(kNoRoundsFound, display_name, {});
-}
-
-std::string no_rounds_message(std::string_view display_name, const MarkedWording& wording) {
-    return worded_with_name(kNoRoundsFound, display_name, wording);
+std::string no_rounds_message(std::string_view display_name, const TextWording& wording) {
+    return fill_in(wording(kNoRoundsFound), {display_name});
 }
 
 HolesPlayed holes_played(const RoundRecord& round) {

@@ -156,8 +156,7 @@ PlayerRounds getrounds(const DataDir& dir, std::string_view display_name,
 // What every analysis says of a player without a round: "No rounds for NAME found", in English
 // (the CLI), or worded by a window's `wording` (qt_wording, or its Prompter's).
 inline constexpr std::string_view kNoRoundsFound = HW_TR("Holtwinder", "No rounds for %1 found");
-std::string no_rounds_message(std::string_view display_name);
-std::string no_rounds_message(std::string_view display_name, const MarkedWording& wording);
+std::string no_rounds_message(std::string_view display_name, const TextWording& wording = as_written);
 
 // What storing rounds did: the number given to the last round stored, and how many of the oldest
 // rounds the 100-round trim moved to the archive to make room (the caller tells the golfer).

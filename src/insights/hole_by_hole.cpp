@@ -4,9 +4,9 @@
 #include <functional>
 #include <tuple>
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/season.hpp"
 #include "roundentry/round_entry.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

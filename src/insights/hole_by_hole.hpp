@@ -9,9 +9,9 @@
 #include "datafiles/course_records.hpp"
 #include "datafiles/data_dir.hpp"
 #include "datafiles/distance_units.hpp"
+#include "datafiles/marked_text.hpp"
 #include "insights/hole_tally.hpp"
 #include "insights/player_history.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

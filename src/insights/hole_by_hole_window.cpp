@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "datafiles/marked_text.hpp"
 #include "insights/hole_chart_drawing.hpp"
 #include "insights/hole_table.hpp"
 #include "insights/qt_history_window.hpp"
@@ -23,7 +24,6 @@
 #include "ui/qt_picture_export.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -196,7 +196,7 @@ void HoleByHoleWindow::show_player(const std::optional<TeeSetChoice>& keep) {
     if (tee_set_choices_.empty()) {
         const QSignalBlocker quiet(period_list_);
         period_list_->clear();
-        show_nothing(no_rounds_message(name));
+        show_nothing(no_rounds_message(name, qt_wording));
         return;
     }
     show_tee_set();

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

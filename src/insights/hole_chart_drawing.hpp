@@ -1,9 +1,9 @@
 #pragma once
 
+#include "datafiles/marked_text.hpp"
 #include "insights/hole_by_hole.hpp"
 #include "ui/canvas.hpp"
 #include "ui/screen_size.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -1,8 +1,8 @@
 #include "insights/hole_table.hpp"
 
 #include "datafiles/csv_line.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/value_text.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

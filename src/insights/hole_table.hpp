@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/marked_text.hpp"
 #include "insights/hole_by_hole.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

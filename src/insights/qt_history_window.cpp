@@ -13,10 +13,10 @@
 #include "analysis/round_card.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/flag_files.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -6,8 +6,8 @@
 #include <QStyleOptionHeader>
 #include <algorithm>
 
+#include "datafiles/marked_text.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "analysis/round_statistics.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/season.hpp"
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "datafiles/marked_text.hpp"
 #include "insights/qt_history_window.hpp"
 #include "insights/qt_seasons_table_model.hpp"
 #include "insights/seasons_drawing.hpp"
@@ -19,7 +20,6 @@
 #include "ui/qt_picture_export.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -143,7 +143,7 @@ void SeasonsAndCoursesWindow::show_player() {
     history_ = PlayerHistory::read(context_.data, name);
     tee_sets_ = TeeSetIndex::load(context_.data);
     if (!history_ || history_->rounds().empty()) {
-        show_nothing(no_rounds_message(name));
+        show_nothing(no_rounds_message(name, qt_wording));
         return;
     }
     seasons_ =

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "datafiles/course_records.hpp"
+#include "datafiles/marked_text.hpp"
 #include "insights/player_history.hpp"
 #include "insights/seasons_and_courses.hpp"
 #include "shell/data_follower.hpp"
 #include "shell/window_context.hpp"
 #include "ui/qt_picture_export.hpp"
-#include "ui/ui_text.hpp"
 
 class QComboBox;
 class QLabel;

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "datafiles/marked_text.hpp"
 #include "insights/seasons_and_courses.hpp"
 #include "ui/canvas.hpp"
 #include "ui/screen_size.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

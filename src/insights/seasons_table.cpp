@@ -1,7 +1,7 @@
 #include "insights/seasons_table.hpp"
 
 #include "datafiles/csv_line.hpp"
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

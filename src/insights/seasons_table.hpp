@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/marked_text.hpp"
 #include "insights/seasons_and_courses.hpp"
 #include "ui/canvas.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

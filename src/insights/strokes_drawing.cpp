@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
 #include "insights/strokes_table.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

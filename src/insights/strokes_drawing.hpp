@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "datafiles/marked_text.hpp"
 #include "insights/strokes_go.hpp"
 #include "ui/canvas.hpp"
 #include "ui/screen_size.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

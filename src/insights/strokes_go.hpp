@@ -9,9 +9,9 @@
 
 #include "analysis/round_statistics.hpp"
 #include "datafiles/course_records.hpp"
+#include "datafiles/marked_text.hpp"
 #include "insights/hole_by_hole.hpp"
 #include "insights/player_history.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "datafiles/marked_text.hpp"
 #include "insights/qt_history_window.hpp"
 #include "insights/qt_strokes_table_model.hpp"
 #include "insights/strokes_drawing.hpp"
@@ -18,7 +19,6 @@
 #include "ui/qt_picture_export.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -149,7 +149,7 @@ void StrokesGoWindow::show_player() {
         const QSignalBlocker quiet(period_list_);
         period_list_->clear();
         periods_.clear();
-        show_nothing(no_rounds_message(name));
+        show_nothing(no_rounds_message(name, qt_wording));
         return;
     }
     // The period chosen before stays chosen where the new player has it; otherwise all rounds.

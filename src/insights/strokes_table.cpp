@@ -1,9 +1,9 @@
 #include "insights/strokes_table.hpp"
 
 #include "datafiles/csv_line.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/value_text.hpp"
 #include "insights/hole_table.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/marked_text.hpp"
 #include "insights/strokes_go.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -7,7 +7,6 @@
 #include "datafiles/file_io.hpp"
 #include "datafiles/record_codec.hpp"
 #include "datafiles/value_text.hpp"
-#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {

@@ -7,8 +7,8 @@
 
 #include "datafiles/clock.hpp"
 #include "datafiles/data_dir.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

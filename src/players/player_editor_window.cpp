@@ -15,10 +15,10 @@
 #include <algorithm>
 
 #include "datafiles/flag_files.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/value_text.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -5,7 +5,6 @@
 #include "backup/snapshots.hpp"
 #include "datafiles/file_io.hpp"
 #include "datafiles/player_record.hpp"
-#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "datafiles/marked_text.hpp"
 #include "players/player_removal.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -234,7 +234,7 @@ ApiPick pick_api_player(const DataDir& dir, std::string_view list_text, ApiHisto
     pick.differentials = computed.differentials;
     if (!computed.api) {
         pick.outcome = ApiPick::Outcome::NoRounds;
-        pick.message = no_rounds_message(list_text);
+        pick.message = no_rounds_message(list_text, wording);
         return pick;
     }
     pick.outcome = ApiPick::Outcome::Computed;
@@ -246,7 +246,7 @@ ApiPick pick_api_player(const DataDir& dir, std::string_view list_text, ApiHisto
         return pick;
     }
     if (history == ApiHistory::Record) {
-        if (const auto problem = first_change_snapshot_problem(dir)) {
+        if (const auto problem = first_change_snapshot_problem(dir, wording)) {
             pick.message =
                 fill_in(wording(HW_TR("Holtwinder", "%1: the last API on file is unchanged")), {*problem});
             return pick;

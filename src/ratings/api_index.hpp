@@ -8,9 +8,9 @@
 
 #include "datafiles/course_records.hpp"
 #include "datafiles/data_dir.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/round_record.hpp"
 #include "ui/canvas.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

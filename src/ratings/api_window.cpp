@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "ratings/api_index.hpp"
 #include "ratings/qt_rating_controls.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -109,9 +109,8 @@ void ApiWindow::centre_on_screen() {
 }
 
 void ApiWindow::show_api() {
-    const ApiPick pick =
-        pick_api_player(context_.data, std_text(player_list_->currentText()), ApiHistory::Record,
-                        [this](std::string_view marked) { return context_.prompter->wording(marked); });
+    const ApiPick pick = pick_api_player(context_.data, std_text(player_list_->currentText()),
+                                         ApiHistory::Record, wording_of(*context_.prompter));
     if (pick.outcome == ApiPick::Outcome::NoPlayerPicked) {
         context_.prompter->notice(pick.message);
         return;

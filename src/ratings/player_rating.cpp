@@ -91,14 +91,15 @@ PickedCareer nobody_picked() {
     return picked;
 }
 
-PickedCareer picked_career_of(std::string_view list_text, const CareerTotals& totals) {
+PickedCareer picked_career_of(std::string_view list_text, const CareerTotals& totals,
+                              const TextWording& wording = as_written) {
     PickedCareer picked;
     picked.noname = false;
     if (totals.rounds > 0) {
         picked.career = career_averages(totals);
         picked.texts = average_texts(picked.career);
     } else {
-        picked.message = no_rounds_message(list_text);
+        picked.message = no_rounds_message(list_text, wording);
     }
     return picked;
 }
@@ -123,11 +124,12 @@ std::vector<CareerAverages> category_values_of(const DataDir& dir, const std::ve
     return category_values_of(round_file_totals(dir, players, tee_sets, threads));
 }
 
-PickedCareer picked_career(const DataDir& dir, std::string_view list_text, const TeeSetIndex& tee_sets) {
+PickedCareer picked_career(const DataDir& dir, std::string_view list_text, const TeeSetIndex& tee_sets,
+                           const TextWording& wording) {
     if (character_count(list_text) <= 2) {
         return nobody_picked();
     }
-    return picked_career_of(list_text, player_career(dir, list_text, tee_sets).totals);
+    return picked_career_of(list_text, player_career(dir, list_text, tee_sets).totals, wording);
 }
 
 Standing standing_of(const DataDir& dir, const CareerAverages& picked, const TeeSetIndex& tee_sets) {

@@ -7,6 +7,7 @@
 
 #include "datafiles/course_records.hpp"
 #include "datafiles/data_dir.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "ratings/career_totals.hpp"
 
@@ -47,7 +48,8 @@ struct PickedCareer {
     CareerAverages career;
     AverageTexts texts;
 };
-PickedCareer picked_career(const DataDir& dir, std::string_view list_text, const TeeSetIndex& tee_sets);
+PickedCareer picked_career(const DataDir& dir, std::string_view list_text, const TeeSetIndex& tee_sets,
+                           const TextWording& wording = as_written);
 
 // `getrank`: the picked player's standing among every record of players.txt.
 struct Standing {

@@ -8,13 +8,13 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "ratings/api_index.hpp"
 #include "ratings/player_rating.hpp"
 #include "ratings/qt_rating_controls.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -176,7 +176,8 @@ void PlayerRatingsWindow::rate_picked_player() {
 }
 
 void PlayerRatingsWindow::getrounds(const TeeSetIndex& tee_sets) {
-    const PickedCareer picked = picked_career(context_.data, std_text(player_list_->currentText()), tee_sets);
+    const PickedCareer picked = picked_career(context_.data, std_text(player_list_->currentText()), tee_sets,
+                                              wording_of(*context_.prompter));
     noname_ = picked.noname;
     averages_ = picked.career;
     set_texts(average_boxes_, picked.texts);

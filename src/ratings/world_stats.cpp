@@ -176,7 +176,7 @@ WorldStatsPreparation prepare_world_stats(const DataDir& dir, std::string_view l
     const TeeSetIndex tee_sets = TeeSetIndex::load(dir);
     const PlayerApi api = player_api(dir, list_text, tee_sets);
     if (!api.api) {
-        result.messages.push_back(no_rounds_message(list_text));
+        result.messages.push_back(no_rounds_message(list_text, wording));
         return result;
     }
     boxes.api = *api.api;

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/player_record.hpp"
 #include "ratings/qt_rating_controls.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 
@@ -173,11 +173,7 @@ void WorldStatsWindow::show_picked_player() {
         show_text(id_box_, qt_text(*id));
     }
     show_text(boxes_[kName], qt_text(name));
-    context_.prompter->notice(picked_message(name, message_wording()));
-}
-
-TextWording WorldStatsWindow::message_wording() const {
-    return [prompter = context_.prompter](std::string_view marked) { return prompter->wording(marked); };
+    context_.prompter->notice(picked_message(name, wording_of(*context_.prompter)));
 }
 
 WorldStatsBoxes WorldStatsWindow::box_texts() const {
@@ -201,7 +197,7 @@ void WorldStatsWindow::show_boxes(const WorldStatsBoxes& boxes) {
 void WorldStatsWindow::prepare() {
     const WorldStatsPreparation done =
         prepare_world_stats(context_.data, std_text(player_list_->currentText()), box_texts(),
-                            submission_address(), message_wording());
+                            submission_address(), wording_of(*context_.prompter));
     show_boxes(done.boxes);
     // Progress boxes are only ever ticked: a second preparation starts with them ticked.
     if (done.computing_api) {

@@ -41,8 +41,6 @@ class WorldStatsWindow : public QWidget {
   private:
     void show_picked_player();
     WorldStatsBoxes box_texts() const;
-    // The words of the Prompter, for the messages put together from a pattern and names.
-    TextWording message_wording() const;
     void show_boxes(const WorldStatsBoxes& boxes);
 
     WindowContext context_;

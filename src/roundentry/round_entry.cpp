@@ -7,7 +7,6 @@
 #include "datafiles/player_record.hpp"
 #include "datafiles/season.hpp"
 #include "datafiles/value_text.hpp"
-#include "shell/prompter_wording.hpp"
 #include "ui/prompter.hpp"
 
 namespace hw {

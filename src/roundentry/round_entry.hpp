@@ -7,9 +7,9 @@
 
 #include "datafiles/data_dir.hpp"
 #include "datafiles/distance_units.hpp"
+#include "datafiles/marked_text.hpp"
 #include "datafiles/round_record.hpp"
 #include "roundentry/score_card.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -15,11 +15,11 @@
 #include <QStyle>
 #include <cstdlib>
 
+#include "datafiles/marked_text.hpp"
 #include "shell/resolution.hpp"
 #include "ui/canvas.hpp"
 #include "ui/qt_value_label.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

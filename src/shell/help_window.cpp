@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "datafiles/marked_text.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

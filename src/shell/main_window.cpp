@@ -13,13 +13,13 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/version.hpp"
 #include "shell/current_player_status.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/preferences_window.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

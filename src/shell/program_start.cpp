@@ -1,5 +1,5 @@
 #include "shell/program_start.hpp"
-#include "shell/prompter_wording.hpp"
+#include "ui/prompter.hpp"
 
 #include <thread>
 

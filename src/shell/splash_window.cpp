@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QStandardPaths>
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/version.hpp"
 #include "shell/data_location.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_text.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

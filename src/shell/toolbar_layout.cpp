@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

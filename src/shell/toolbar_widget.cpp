@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include "datafiles/marked_text.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_widgets.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

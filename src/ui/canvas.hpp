@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "datafiles/marked_text.hpp"
 #include "ui/canvas_description.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -1,7 +1,7 @@
 #include "ui/canvas_description.hpp"
 
+#include "datafiles/marked_text.hpp"
 #include "datafiles/value_text.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 

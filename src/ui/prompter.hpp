@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/ui_text.hpp"
+#include "datafiles/marked_text.hpp"
 
 namespace hw {
 
@@ -28,5 +28,11 @@ class Prompter {
     // command line and the tests keep the English.
     virtual std::string wording(std::string_view marked) const { return as_written(marked); }
 };
+
+// The language of a Prompter's messages as a TextWording, for a computation that puts a message
+// together from marked patterns before the Prompter says it. The Prompter must outlive it.
+inline TextWording wording_of(const Prompter& prompter) {
+    return [&prompter](std::string_view marked) { return prompter.wording(marked); };
+}
 
 }  // namespace hw

@@ -8,11 +8,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "datafiles/marked_text.hpp"
 #include "ui/qt_canvas_accessibility.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/qt_widgets.hpp"
 #include "ui/qt_window_picture.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

@@ -10,9 +10,9 @@
 #include <QStandardPaths>
 #include <array>
 
+#include "datafiles/marked_text.hpp"
 #include "ui/qt_canvas.hpp"
 #include "ui/qt_text.hpp"
-#include "ui/ui_text.hpp"
 
 namespace hw {
 

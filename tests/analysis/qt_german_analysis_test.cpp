@@ -119,7 +119,7 @@ TEST_F(GermanAnalysis, ComputedTextsComeOutInTheWordsTheyAreGiven) {
     }
     // The command line's English stays as it always was.
     EXPECT_EQ(detail_views(round, kOakValleyPars)[0][0].caption, "All Fairways %:  92.8  13 of 14 ");
-    EXPECT_EQ(pie_graph_title(kPieGraphs[2], "Pat Doe"), std::string(kPieGraphs[2].caption) + "Pat Doe");
+    EXPECT_EQ(pie_graph_title(kPieGraphs[2], "Pat Doe"), "Fairways Graph for Pat Doe");
 }
 
 TEST_F(GermanAnalysis, DrawingsShowAndSayTheirTextsInGerman) {

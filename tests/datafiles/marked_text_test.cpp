@@ -1,5 +1,6 @@
-// The data layer's few messages that a window shows come from marked patterns: English as they
-// always were where no wording is given (the CLI), the window's language where one is.
+// Patterns of a translated text filled in with the figures they speak of, and the data layer's few
+// messages that a window shows: English as they always were where no wording is given (the CLI),
+// the window's language where one is.
 #include "datafiles/marked_text.hpp"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,32 @@
 
 namespace hw {
 namespace {
+
+TEST(FillIn, PutsEachValueInPlaceOfItsNumberInAnyOrder) {
+    struct Case {
+        std::string_view pattern;
+        std::initializer_list<std::string_view> values;
+        std::string_view filled;
+    };
+    const Case cases[] = {
+        {"Practise first: %1.", {"Putting (1.10)"}, "Practise first: Putting (1.10)."},
+        {"%1 (%2 strokes per 18)", {"From bunkers", "2.40"}, "From bunkers (2.40 strokes per 18)"},
+        // A language may put the figures the other way round.
+        {"%2 Schläge je 18: %1", {"Putten", "1.10"}, "1.10 Schläge je 18: Putten"},
+        // A value is not read again: a percent sign or a number in it stays as it is.
+        {"%1, then %2", {"Sand save % (%2)", "x"}, "Sand save % (%2), then x"},
+        // A number without a value, a lone percent sign and one at the end stay.
+        {"%1 and %3 of 100%", {"a", "b"}, "a and %3 of 100%"},
+        {"", {"a"}, ""},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(fill_in(test.pattern, test.values), test.filled) << test.pattern;
+    }
+}
+
+TEST(FillIn, TheWrittenWordingKeepsTheText) {
+    EXPECT_EQ(as_written(HW_TR("Holtwinder", "Hole by Hole")), "Hole by Hole");
+}
 
 // A language of two words, as a translation file would give them.
 std::string in_test_german(std::string_view marked) {
@@ -47,8 +74,8 @@ TEST(DataLayerMessages, AreEnglishByDefaultAndWordedWhereAWindowSaysThem) {
 
 // A name is put in as it is, also where it holds a % of its own, and at every %1 of the pattern.
 TEST(DataLayerMessages, TheNameGoesInAtEveryPlaceholderAndAsItIs) {
-    EXPECT_EQ(worded_with_name("%1 and %1", "A %1 B", {}), "A %1 B and A %1 B");
-    EXPECT_EQ(worded_with_name("100% of %1", "Pat", {}), "100% of Pat");
+    EXPECT_EQ(fill_in("%1 and %1", {"A %1 B"}), "A %1 B and A %1 B");
+    EXPECT_EQ(fill_in("100% of %1", {"Pat"}), "100% of Pat");
     EXPECT_EQ(no_rounds_message("50% Club"), "No rounds for 50% Club found");
 }
 
