@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datafiles/value_text.hpp"
+#include "insights/hole_by_hole.hpp"
 #include "insights/seasons_table.hpp"
 
 namespace hw {

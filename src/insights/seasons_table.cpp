@@ -2,6 +2,7 @@
 
 #include "datafiles/csv_line.hpp"
 #include "datafiles/marked_text.hpp"
+#include "insights/hole_by_hole.hpp"
 
 namespace hw {
 
