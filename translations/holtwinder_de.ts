@@ -2196,10 +2196,6 @@
         <translation>Kreisdiagramm</translation>
     </message>
     <message>
-        <source>pie.tmp cannot be written in the data directory %1 ... check installation</source>
-        <translation>pie.tmp kann im Datenordner %1 nicht geschrieben werden ... Installation prüfen</translation>
-    </message>
-    <message>
         <source>better than the average</source>
         <translation>besser als der Schnitt</translation>
     </message>

@@ -93,10 +93,8 @@ void PieWindow::getrounds() {
     if (!write_pie_file(context_.data, *summary)) {
         // The graphs read their totals back from the file; stale totals would be another player's.
         set_options_enabled(false);
-        context_.prompter->notice(fill_in(
-            context_.prompter->wording(HW_TR(
-                "Holtwinder", "pie.tmp cannot be written in the data directory %1 ... check installation")),
-            {context_.data.root.string()}));
+        context_.prompter->notice(
+            not_written_in_data_dir_message(context_.data, kPieFile, wording_of(*context_.prompter)));
         return;
     }
     set_options_enabled(true);

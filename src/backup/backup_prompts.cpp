@@ -9,13 +9,11 @@ namespace {
 
 // "3 players, 41 rounds", each count with its own singular or plural.
 std::string season_text(const SeasonCounts& counts, const TextWording& wording) {
-    const std::string players = fill_in(
-        wording(counts.players == 1 ? HW_TR("Holtwinder", "%1 player") : HW_TR("Holtwinder", "%1 players")),
-        {std::to_string(counts.players)});
-    const std::string rounds = fill_in(
-        wording(counts.rounds == 1 ? HW_TR("Holtwinder", "%1 round") : HW_TR("Holtwinder", "%1 rounds")),
-        {std::to_string(counts.rounds)});
-    return players + ", " + rounds;
+    return count_text(counts.players, HW_TR("Holtwinder", "%1 player"), HW_TR("Holtwinder", "%1 players"),
+                      wording) +
+           ", " +
+           count_text(counts.rounds, HW_TR("Holtwinder", "%1 round"), HW_TR("Holtwinder", "%1 rounds"),
+                      wording);
 }
 
 }  // namespace

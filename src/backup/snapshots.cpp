@@ -190,14 +190,8 @@ constexpr ReasonPattern kNamedReasons[] = {
     {"before deleting course ", HW_TR("Holtwinder", "before deleting course %1")},
     {"before importing ", HW_TR("Holtwinder", "before importing %1")},
 };
-// The reasons without a name, marked for the restore list.
-constexpr std::string_view kFixedReasons[] = {
-    HW_TR("Holtwinder", "before restore"),
-    HW_TR("Holtwinder", "before the first change of the day"),
-    HW_TR("Holtwinder", "season backup"),
-};
-static_assert(kFixedReasons[0] == kRestoreReason && kFixedReasons[1] == kFirstChangeReason &&
-              kFixedReasons[2] == kSeasonBackupReason);
+// The reasons without a name.
+constexpr std::string_view kFixedReasons[] = {kRestoreReason, kFirstChangeReason, kSeasonBackupReason};
 
 std::optional<BackupTime> fixed_time;
 

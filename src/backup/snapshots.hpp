@@ -40,9 +40,10 @@ std::filesystem::path backups_folder(const DataDir& dir);
 std::string removing_player_reason(std::string_view name);
 std::string deleting_course_reason(std::string_view name);
 std::string importing_reason(std::string_view file_name);
-inline constexpr std::string_view kRestoreReason = "before restore";
-inline constexpr std::string_view kFirstChangeReason = "before the first change of the day";
-inline constexpr std::string_view kSeasonBackupReason = "season backup";
+inline constexpr std::string_view kRestoreReason = HW_TR("Holtwinder", "before restore");
+inline constexpr std::string_view kFirstChangeReason =
+    HW_TR("Holtwinder", "before the first change of the day");
+inline constexpr std::string_view kSeasonBackupReason = HW_TR("Holtwinder", "season backup");
 
 // A snapshot written, or why it was not: then the step it was taken for must not run.
 struct Snapshot {

@@ -190,10 +190,7 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
             QLineEdit* yards = text_box(kYardageLength, 4, details);
             QLineEdit* par = text_box(kParLength, 2, details);
             const std::string number = std::to_string(hole);
-            name_control(yards, fill_in(qt_wording(context_.distances == DistanceUnit::Metres
-                                                       ? HW_TR("Holtwinder", "Metres %1")
-                                                       : HW_TR("Holtwinder", "Yards %1")),
-                                        {number}));
+            name_control(yards, fill_in(qt_wording(distance_words(context_.distances).hole_box), {number}));
             name_control(par, fill_in(qt_wording(HW_TR("Holtwinder", "Par %1")), {number}));
             yards_boxes_[at] = yards;
             par_boxes_[at] = par;

@@ -17,4 +17,11 @@ std::filesystem::path canonical_data_dir(const DataDir& dir) {
     return error ? std::filesystem::absolute(dir.root, error) : canonical;
 }
 
+std::string not_written_in_data_dir_message(const DataDir& dir, std::string_view file,
+                                            const TextWording& wording) {
+    return fill_in(
+        wording(HW_TR("Holtwinder", "%1 cannot be written in the data directory %2 ... check installation")),
+        {file, dir.root.string()});
+}
+
 }  // namespace hw

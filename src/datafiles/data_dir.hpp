@@ -23,6 +23,11 @@ struct DataDir {
 std::optional<std::string> data_dir_problem(const std::filesystem::path& directory,
                                             const TextWording& wording = as_written);
 
+// "io.tmp cannot be written in the data directory DIR ... check installation", for a file of the
+// program's own beside the data; worded by `wording` where a window says it.
+std::string not_written_in_data_dir_message(const DataDir& dir, std::string_view file,
+                                            const TextWording& wording = as_written);
+
 // The data directory as the golfer knows it: the absolute path without "." or ".." or links.
 // Messages name the folder so, and a second program finds the first one by it.
 std::filesystem::path canonical_data_dir(const DataDir& dir);

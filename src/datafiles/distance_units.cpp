@@ -24,10 +24,11 @@ double stored_yards(double shown, DistanceUnit unit) {
 
 DistanceWords distance_words(DistanceUnit unit) {
     if (unit == DistanceUnit::Metres) {
-        return {HW_TR("Holtwinder", "Metres"), HW_TR("Holtwinder", "METRES"), "metres",
-                HW_TR("Holtwinder", "Metres:")};
+        return {HW_TR("Holtwinder", "Metres"), HW_TR("Holtwinder", "METRES"),
+                HW_TR("Holtwinder", "Metres %1"), HW_TR("Holtwinder", "Metres:")};
     }
-    return {HW_TR("Holtwinder", "Yards"), HW_TR("Holtwinder", "YARDS"), "yards", HW_TR("Holtwinder", "Yardage:")};
+    return {HW_TR("Holtwinder", "Yards"), HW_TR("Holtwinder", "YARDS"), HW_TR("Holtwinder", "Yards %1"),
+            HW_TR("Holtwinder", "Yardage:")};
 }
 
 DistanceUnit default_distance_unit(bool metric_measurement) {

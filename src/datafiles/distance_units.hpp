@@ -27,7 +27,7 @@ double stored_yards(double shown, DistanceUnit unit);
 struct DistanceWords {
     std::string_view heading;   // "Yards" / "Metres": a column, a card row, a hole box's name
     std::string_view capitals;  // "YARDS" / "METRES": the course editor's column head
-    std::string_view lower;     // "yards" / "metres": "Front nine yards"
+    std::string_view hole_box;  // "Yards %1" / "Metres %1": the name of hole %1's length box
     std::string_view caption;   // "Yardage:" / "Metres:": the round entry's current hole
 };
 DistanceWords distance_words(DistanceUnit unit);

@@ -20,4 +20,8 @@ std::string fill_in(std::string_view pattern, std::initializer_list<std::string_
     return text;
 }
 
+std::string count_text(int count, std::string_view one, std::string_view many, const TextWording& wording) {
+    return fill_in(wording(count == 1 ? one : many), {std::to_string(count)});
+}
+
 }  // namespace hw

@@ -22,4 +22,8 @@ inline std::string as_written(std::string_view text) {
 // `pattern` with %1, %2 ... replaced by `values` in order, as a translated pattern has them.
 std::string fill_in(std::string_view pattern, std::initializer_list<std::string_view> values);
 
+// A count in the words of `wording`: the pattern `one` ("%1 round") for 1, `many` ("%1 rounds")
+// for any other count.
+std::string count_text(int count, std::string_view one, std::string_view many, const TextWording& wording);
+
 }  // namespace hw

@@ -100,9 +100,7 @@ std::string period_choice_text(const Period& period, const TextWording& wording)
 }
 
 std::string rounds_text(int rounds, const TextWording& wording) {
-    return fill_in(
-        rounds == 1 ? wording(HW_TR("Holtwinder", "%1 round")) : wording(HW_TR("Holtwinder", "%1 rounds")),
-        {std::to_string(rounds)});
+    return count_text(rounds, HW_TR("Holtwinder", "%1 round"), HW_TR("Holtwinder", "%1 rounds"), wording);
 }
 
 std::string with_rounds_left_out(const std::string& title, int left_out, const TextWording& wording) {

@@ -13,9 +13,7 @@ constexpr std::string_view kNoFigure = "-";
 constexpr std::size_t kPrioritiesSaid = 3;
 
 std::string holes_text(int holes, const TextWording& wording) {
-    return fill_in(
-        holes == 1 ? wording(HW_TR("Holtwinder", "%1 hole")) : wording(HW_TR("Holtwinder", "%1 holes")),
-        {std::to_string(holes)});
+    return count_text(holes, HW_TR("Holtwinder", "%1 hole"), HW_TR("Holtwinder", "%1 holes"), wording);
 }
 
 // What a part's figure of a group is taken over: its holes and its strokes per hole.

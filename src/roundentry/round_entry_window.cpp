@@ -376,10 +376,7 @@ void RoundEntryWindow::build_card() {
             return fill_in(qt_wording(pattern), {number});
         };
         cells.hole = card_cell(card, cell_rect(0), named(HW_TR("Holtwinder", "Hole %1")));
-        cells.yards =
-            card_cell(card, cell_rect(1),
-                      named(context_.distances == DistanceUnit::Metres ? HW_TR("Holtwinder", "Metres %1")
-                                                                       : HW_TR("Holtwinder", "Yards %1")));
+        cells.yards = card_cell(card, cell_rect(1), named(distance_words(context_.distances).hole_box));
         cells.par = card_cell(card, cell_rect(2), named(HW_TR("Holtwinder", "Par %1")));
         cells.fairway =
             card_mark(card, cell_rect(3).adjusted(4, 2, 0, 0), named(HW_TR("Holtwinder", "Fairway %1")));

@@ -76,10 +76,8 @@ void CurrentPlayerWindow::storefile() {
         return;
     }
     if (!write_current_player(context_.data, std_text(name))) {
-        context_.prompter->stop_notice(fill_in(
-            context_.prompter->wording(
-                HW_TR("Holtwinder", "%1 cannot be written in the data directory %2 ... check installation")),
-            {kCurrentPlayerFile, context_.data.root.string()}));
+        context_.prompter->stop_notice(not_written_in_data_dir_message(context_.data, kCurrentPlayerFile,
+                                                                       wording_of(*context_.prompter)));
     }
 }
 

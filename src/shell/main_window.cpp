@@ -236,10 +236,8 @@ void MainWindow::open_task(TaskWindow window, std::optional<WindowMode> mode, bo
         return;
     }
     if (mode && !write_window_mode(context_.data, *mode)) {
-        context_.prompter->stop_notice(fill_in(
-            context_.prompter->wording(
-                HW_TR("Holtwinder", "%1 cannot be written in the data directory %2 ... check installation")),
-            {kWindowModeFile, context_.data.root.string()}));
+        context_.prompter->stop_notice(
+            not_written_in_data_dir_message(context_.data, kWindowModeFile, wording_of(*context_.prompter)));
         return;
     }
     if (hides_tip) {

@@ -48,7 +48,7 @@ TEST(DistanceUnits, WordsDefaultAndSettingsKeys) {
     EXPECT_EQ(distance_words(DistanceUnit::Yards).capitals, "YARDS");
     EXPECT_EQ(distance_words(DistanceUnit::Yards).caption, "Yardage:");
     EXPECT_EQ(distance_words(DistanceUnit::Metres).heading, "Metres");
-    EXPECT_EQ(distance_words(DistanceUnit::Metres).lower, "metres");
+    EXPECT_EQ(distance_words(DistanceUnit::Metres).hole_box, "Metres %1");
     EXPECT_EQ(distance_words(DistanceUnit::Metres).caption, "Metres:");
     EXPECT_EQ(default_distance_unit(true), DistanceUnit::Metres);
     EXPECT_EQ(default_distance_unit(false), DistanceUnit::Yards);

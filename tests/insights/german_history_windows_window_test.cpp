@@ -44,7 +44,8 @@ struct HeardWindow {
     std::vector<std::string> chart;
 };
 
-HeardWindow heard_window(QWidget& window, QLabel* title, std::initializer_list<QComboBox*> lists, QTableView* table) {
+HeardWindow heard_window(QWidget& window, QLabel* title, std::initializer_list<QComboBox*> lists,
+                         QTableView* table) {
     HeardWindow said;
     said.title = std_text(title->text());
     for (const QComboBox* list : lists) {
@@ -72,7 +73,7 @@ class GermanHistoryWindows : public ::testing::Test {
     // The window opened and heard in English, then again on a German desktop.
     template <typename Window>
     std::pair<HeardWindow, HeardWindow> heard_in_both(const std::function<HeardWindow(Window&)>& listen,
-                                          const std::function<void(Window&)>& choose = {}) {
+                                                      const std::function<void(Window&)>& choose = {}) {
         const auto open_and_listen = [&] {
             Window window(context);
             window.show();
@@ -111,7 +112,7 @@ class GermanHistoryWindows : public ::testing::Test {
 TEST_F(GermanHistoryWindows, HoleByHoleSaysItsTitleListsTableAndChartInGerman) {
     const auto [english, german] = heard_in_both<HoleByHoleWindow>([](HoleByHoleWindow& window) {
         return heard_window(window, window.title_line(), {window.tee_set_list(), window.period_list()},
-                     window.table());
+                            window.table());
     });
     EXPECT_NE(german.title, english.title);
     // "Oak Valley, Abschläge White (12 Runden)", a season stays its year.
