@@ -2551,5 +2551,9 @@
         <source>A restore of the season in %1 was cut short and could not be finished: check that the folder can be written to</source>
         <translation>Das Wiederherstellen der Saison in %1 wurde unterbrochen und konnte nicht abgeschlossen werden: prüfen Sie, ob der Ordner beschreibbar ist</translation>
     </message>
+    <message>
+        <source>Holtwinder backup %1.zip</source>
+        <translation>Holtwinder-Sicherung %1.zip</translation>
+    </message>
 </context>
 </TS>

@@ -12,10 +12,12 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <string>
 
 #include "backup/backup_prompts.hpp"
 #include "datafiles/marked_text.hpp"
 #include "ui/prompter.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/qt_widgets.hpp"
 
 namespace hw {
@@ -161,8 +163,9 @@ bool back_up_to_file(const WindowContext& context, const QString& file) {
 }
 
 void back_up_season_to_chosen_file(const WindowContext& context, QWidget* parent) {
-    const QString suggested = backup_folder() + QStringLiteral("/Holtwinder backup ") +
-                              QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".zip");
+    const std::string name = fill_in(qt_wording(HW_TR("Holtwinder", "Holtwinder backup %1.zip")),
+                                     {QDate::currentDate().toString(Qt::ISODate).toStdString()});
+    const QString suggested = backup_folder() + QLatin1Char('/') + QString::fromStdString(name);
     QString file = QFileDialog::getSaveFileName(parent, qt_tr(kBackUpTitle), suggested, backup_filter());
     if (file.isEmpty()) {
         return;
