@@ -1,6 +1,7 @@
 // How long a golfer waits for each analysis window of a whole history to show its figures, on a
 // player with 1,000 rounds (900 of them in the archive): the window made, its history read, its
-// figures computed, its table filled and its chart drawn, then shown and painted. Run offscreen
+// figures computed, its table filled and its chart drawn, then shown and painted, in the desktop's
+// language as the program shows them (LANGUAGE=de times the German windows). Run offscreen
 // (QT_QPA_PLATFORM=offscreen) or on a display.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "insights/hole_by_hole_window.hpp"
 #include "insights/seasons_and_courses_window.hpp"
 #include "insights/strokes_go_window.hpp"
+#include "shell/qt_translations.hpp"
 #include "synthetic_data.hpp"
 #include "ui/recording_prompter.hpp"
 
@@ -64,6 +66,7 @@ BENCHMARK_CAPTURE(open_window, strokes_go,
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const hw::ProgramTranslations translations;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
@@ -670,6 +671,31 @@ TEST_F(MainWindowTest, WindowsPlaceThemselvesInTheWorkspace) {
     EXPECT_EQ(deletion->geometry(), QRect(120, 60, 400, 200));
     EXPECT_FALSE(deletion->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(deletion->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// A window taller than the workspace, as the course editor is in a large font, is scrolled to:
+// its lowest controls (the editor's save button) stay within reach.
+TEST_F(MainWindowTest, AWindowTallerThanTheWorkspaceIsScrolledIntoView) {
+    registry.add(TaskWindow::CourseEditor, [](const WindowContext&) {
+        auto* widget = new QWidget;
+        widget->setGeometry(20, 10, 400, 1600);
+        return widget;
+    });
+    MainWindow& main = window();
+    QTest::mouseClick(icon("Courses"), Qt::LeftButton);
+    QMdiSubWindow* editor = main.open_window(TaskWindow::CourseEditor);
+    ASSERT_NE(editor, nullptr);
+    QApplication::processEvents();
+    QMdiArea* workspace = main.workspace();
+    ASSERT_GT(editor->height(), workspace->viewport()->height());
+
+    QScrollBar* scroll = workspace->verticalScrollBar();
+    ASSERT_TRUE(scroll->isVisible());
+    scroll->setValue(scroll->maximum());
+    QApplication::processEvents();
+    const QRect in_view = workspace->viewport()->rect();
+    EXPECT_LE(editor->geometry().bottom(), in_view.bottom() + 1);
+    EXPECT_GE(editor->geometry().bottom(), in_view.top());
 }
 
 TEST_F(MainWindowTest, AWindowMissingFromTheRegistryOpensNothing) {
