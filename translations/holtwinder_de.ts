@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Average to par per hole</source>
-        <translation>Durchschnitt zu Par je Loch</translation>
+        <translation>Schnitt zu Par je Loch</translation>
     </message>
     <message>
         <source>Hole by hole table</source>
@@ -741,11 +741,11 @@
     </message>
     <message>
         <source>Yardage Value out of range</source>
-        <translation>Yards-Wert außerhalb des Bereichs</translation>
+        <translation>Längenwert außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
         <source>Par Value out of range (3-6)</source>
-        <translation>Par-Wert außerhalb des Bereichs (3-6)</translation>
+        <translation>Par-Wert außerhalb des zulässigen Bereichs (3-6)</translation>
     </message>
     <message>
         <source>Course information was not archived</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>State</source>
-        <translation>Land</translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Phone Number</source>
@@ -1449,15 +1449,15 @@
     </message>
     <message>
         <source>Hole %1, par %2: average %3, level par</source>
-        <translation>Loch %1, Par %2: Durchschnitt %3, genau Par</translation>
+        <translation>Loch %1, Par %2: Schnitt %3, genau Par</translation>
     </message>
     <message>
         <source>Hole %1, par %2: average %3, %4 under par</source>
-        <translation>Loch %1, Par %2: Durchschnitt %3, %4 unter Par</translation>
+        <translation>Loch %1, Par %2: Schnitt %3, %4 unter Par</translation>
     </message>
     <message>
         <source>Hole %1, par %2: average %3, %4 over par</source>
-        <translation>Loch %1, Par %2: Durchschnitt %3, %4 über Par</translation>
+        <translation>Loch %1, Par %2: Schnitt %3, %4 über Par</translation>
     </message>
     <message>
         <source>%1 cannot be written ... check the folder</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>This date is not month/day/year: the round will count in no season. Store it anyway?</source>
-        <translation>Dieses Datum ist nicht Monat/Tag/Jahr: die Runde zählt in keiner Saison. Trotzdem speichern?</translation>
+        <translation>Dieses Datum hat nicht die Form Monat/Tag/Jahr: Die Runde zählt in keiner Saison. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>This day is not on the calendar: the month has no such day. Store it anyway?</source>
@@ -2333,7 +2333,7 @@
     </message>
     <message>
         <source>Average to Par Hitting Greens: %1</source>
-        <translation>Schnitt zu Par, Grün in Regulation: %1</translation>
+        <translation>Schnitt zu Par, Grün getroffen: %1</translation>
     </message>
     <message>
         <source>Average to Par Missing Greens: %1</source>
