@@ -9,13 +9,15 @@
 
 #include "datafiles/marked_text.hpp"
 #include "shell/help_topics.hpp"
+#include "shell/qt_translations.hpp"
 #include "shell/resolution.hpp"
 #include "ui/qt_widgets.hpp"
 
 namespace hw {
 
 HelpLanguage help_language_of(const QLocale& locale) {
-    return locale.language() == QLocale::German ? HelpLanguage::German : HelpLanguage::English;
+    // The help speaks the windows' language where it has pages in it.
+    return windows_language(locale) == QLatin1String("de") ? HelpLanguage::German : HelpLanguage::English;
 }
 
 HelpWindow::HelpWindow(ScreenSize screen, QWidget* parent, HelpLanguage language)

@@ -11,8 +11,9 @@ class QTextBrowser;
 
 namespace hw {
 
-// The language the help is read in: German on a German desktop (the locale Qt finds in LANGUAGE,
-// LC_MESSAGES or LANG, whatever the country), English on every other.
+// The language the help is read in: the windows' language (the first of the desktop's languages, in
+// LANGUAGE, LC_MESSAGES or LANG, that the program speaks, whatever the country) where the help has
+// pages in it, German today, and English on every other desktop.
 HelpLanguage help_language_of(const QLocale& locale);
 
 // The help viewer: the pages of the Hw12 help book, with contents, back and forward. A window

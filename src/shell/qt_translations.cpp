@@ -14,8 +14,9 @@ QString own_translation_file(const QString& language) {
     return QStringLiteral("holtwinder_") + language;
 }
 
-// The first of the locale's languages, in the desktop's order, that the program speaks.
-QString first_translated_language(const QLocale& locale) {
+}  // namespace
+
+QString windows_language(const QLocale& locale) {
     const QStringList translated = translated_languages();
     for (const QString& name : locale.uiLanguages()) {
         const QString language = name.section(QLatin1Char('-'), 0, 0).toLower();
@@ -29,8 +30,6 @@ QString first_translated_language(const QLocale& locale) {
     return {};
 }
 
-}  // namespace
-
 QStringList translated_languages() {
     QStringList languages;
     const QDir directory(kOwnTranslations);
@@ -41,8 +40,7 @@ QStringList translated_languages() {
     return languages;
 }
 
-ProgramTranslations::ProgramTranslations(const QLocale& locale)
-    : language_(first_translated_language(locale)) {
+ProgramTranslations::ProgramTranslations(const QLocale& locale) : language_(windows_language(locale)) {
     if (language_.isEmpty()) {
         return;
     }

@@ -12,6 +12,10 @@ namespace hw {
 // The languages the windows speak besides English, by their two-letter names.
 QStringList translated_languages();
 
+// The language the windows speak for `locale`: the first of its languages, in the desktop's order
+// (LANGUAGE=fr:de:en), that the program has a translation for, e.g. "de"; empty for English.
+QString windows_language(const QLocale& locale);
+
 // The translations the program runs with: its own and Qt's (the print and file dialogs), for the
 // first language of `locale` that has one of the program's. Under English, or a language without
 // a translation, nothing is installed and every text is the English one.

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "shell/help_window.hpp"
+#include "shell/qt_translations.hpp"
 
 namespace hw {
 namespace {
@@ -29,6 +30,9 @@ TEST(HelpLanguageOfLocale, GermanForEveryGermanSpeakingDesktopEnglishForTheRest)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(help_language_of(c.locale), c.expected) << c.locale.name().toStdString();
+        // The help and the windows speak one language.
+        EXPECT_EQ(windows_language(c.locale) == QLatin1String("de"), c.expected == HelpLanguage::German)
+            << c.locale.name().toStdString();
     }
 }
 
