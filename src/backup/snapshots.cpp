@@ -180,15 +180,11 @@ std::optional<std::string_view> write_archive(const DataDir& dir, const std::fil
     return std::nullopt;
 }
 
-// The reasons the program writes, each a fixed start and the name it was taken for.
-struct ReasonPattern {
-    std::string_view start;
-    std::string_view pattern;
-};
-constexpr ReasonPattern kNamedReasons[] = {
-    {"before removing player ", HW_TR("Holtwinder", "before removing player %1")},
-    {"before deleting course ", HW_TR("Holtwinder", "before deleting course %1")},
-    {"before importing ", HW_TR("Holtwinder", "before importing %1")},
+// The reasons the program writes with the name they were taken for, %1 at the end.
+constexpr std::string_view kNamedReasons[] = {
+    HW_TR("Holtwinder", "before removing player %1"),
+    HW_TR("Holtwinder", "before deleting course %1"),
+    HW_TR("Holtwinder", "before importing %1"),
 };
 // The reasons without a name.
 constexpr std::string_view kFixedReasons[] = {kRestoreReason, kFirstChangeReason, kSeasonBackupReason};
@@ -221,19 +217,21 @@ std::filesystem::path backups_folder(const DataDir& dir) {
 }
 
 std::string removing_player_reason(std::string_view name) {
-    return fill_in(kNamedReasons[0].pattern, {name});
+    return fill_in(kNamedReasons[0], {name});
 }
 
 std::string deleting_course_reason(std::string_view name) {
-    return fill_in(kNamedReasons[1].pattern, {name});
+    return fill_in(kNamedReasons[1], {name});
 }
 
 std::string importing_reason(std::string_view file_name) {
-    return fill_in(kNamedReasons[2].pattern, {file_name});
+    return fill_in(kNamedReasons[2], {file_name});
 }
 
 std::string shown_reason(std::string_view stored, const TextWording& wording) {
-    for (const auto& [start, pattern] : kNamedReasons) {
+    for (const std::string_view pattern : kNamedReasons) {
+        // Stored in English: the pattern's words before the name.
+        const std::string_view start = pattern.substr(0, pattern.find("%1"));
         if (stored.starts_with(start)) {
             return fill_in(wording(pattern), {stored.substr(start.size())});
         }

@@ -94,15 +94,9 @@ CourseEditorWindow::CourseEditorWindow(const WindowContext& context, QWidget* pa
       tees_list_(new QComboBox(this)),
       rating1_box_(text_box(kRatingLength, 5, this)),
       rating2_box_(text_box(kRatingLength, 5, this)),
-      front_yards_box_(total_box(context.distances == DistanceUnit::Metres
-                                     ? HW_TR("Holtwinder", "Front nine metres")
-                                     : HW_TR("Holtwinder", "Front nine yards"),
-                                 this)),
+      front_yards_box_(total_box(distance_words(context.distances).front_nine, this)),
       front_par_box_(total_box(HW_TR("Holtwinder", "Front nine par"), this)),
-      back_yards_box_(total_box(context.distances == DistanceUnit::Metres
-                                    ? HW_TR("Holtwinder", "Back nine metres")
-                                    : HW_TR("Holtwinder", "Back nine yards"),
-                                this)),
+      back_yards_box_(total_box(distance_words(context.distances).back_nine, this)),
       back_par_box_(total_box(HW_TR("Holtwinder", "Back nine par"), this)),
       previous_arrow_(browse_arrow(Qt::LeftArrow, HW_TR("Holtwinder", "Previous"), this)),
       next_arrow_(browse_arrow(Qt::RightArrow, HW_TR("Holtwinder", "Next"), this)),

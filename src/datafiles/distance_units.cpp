@@ -24,11 +24,19 @@ double stored_yards(double shown, DistanceUnit unit) {
 
 DistanceWords distance_words(DistanceUnit unit) {
     if (unit == DistanceUnit::Metres) {
-        return {HW_TR("Holtwinder", "Metres"), HW_TR("Holtwinder", "METRES"),
-                HW_TR("Holtwinder", "Metres %1"), HW_TR("Holtwinder", "Metres:")};
+        return {HW_TR("Holtwinder", "Metres"),
+                HW_TR("Holtwinder", "METRES"),
+                HW_TR("Holtwinder", "Metres %1"),
+                HW_TR("Holtwinder", "Metres:"),
+                HW_TR("Holtwinder", "Front nine metres"),
+                HW_TR("Holtwinder", "Back nine metres")};
     }
-    return {HW_TR("Holtwinder", "Yards"), HW_TR("Holtwinder", "YARDS"), HW_TR("Holtwinder", "Yards %1"),
-            HW_TR("Holtwinder", "Yardage:")};
+    return {HW_TR("Holtwinder", "Yards"),
+            HW_TR("Holtwinder", "YARDS"),
+            HW_TR("Holtwinder", "Yards %1"),
+            HW_TR("Holtwinder", "Yardage:"),
+            HW_TR("Holtwinder", "Front nine yards"),
+            HW_TR("Holtwinder", "Back nine yards")};
 }
 
 DistanceUnit default_distance_unit(bool metric_measurement) {

@@ -25,10 +25,12 @@ double stored_yards(double shown, DistanceUnit unit);
 
 // The words a window, table or picture heads its lengths with.
 struct DistanceWords {
-    std::string_view heading;   // "Yards" / "Metres": a column, a card row, a hole box's name
-    std::string_view capitals;  // "YARDS" / "METRES": the course editor's column head
-    std::string_view hole_box;  // "Yards %1" / "Metres %1": the name of hole %1's length box
-    std::string_view caption;   // "Yardage:" / "Metres:": the round entry's current hole
+    std::string_view heading;     // "Yards" / "Metres": a column, a card row, a hole box's name
+    std::string_view capitals;    // "YARDS" / "METRES": the course editor's column head
+    std::string_view hole_box;    // "Yards %1" / "Metres %1": the name of hole %1's length box
+    std::string_view caption;     // "Yardage:" / "Metres:": the round entry's current hole
+    std::string_view front_nine;  // "Front nine yards" / "Front nine metres": the editor's total box
+    std::string_view back_nine;   // "Back nine yards" / "Back nine metres"
 };
 DistanceWords distance_words(DistanceUnit unit);
 

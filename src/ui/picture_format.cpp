@@ -40,8 +40,11 @@ std::string_view picture_format_name(PictureFormat format) {
     return "";
 }
 
-std::string picture_not_written_message(const std::filesystem::path& file, std::string_view pattern) {
-    return fill_in(pattern, {file.string()});
+std::string picture_not_written_message(const std::filesystem::path& file, const TextWording& wording) {
+    return fill_in(
+        wording(HW_TR("Holtwinder",
+                      "%1 cannot be written ... check the folder and give the name .svg, .png or .pdf")),
+        {file.string()});
 }
 
 }  // namespace hw

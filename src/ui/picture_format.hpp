@@ -19,11 +19,9 @@ std::optional<PictureFormat> picture_format_of(const std::filesystem::path& file
 // "svg", "png" or "pdf".
 std::string_view picture_format_name(PictureFormat format);
 
-// What the golfer is told when a picture file cannot be written (or its name asks for no format).
-inline constexpr std::string_view kPictureNotWritten =
-    HW_TR("Holtwinder", "%1 cannot be written ... check the folder and give the name .svg, .png or .pdf");
-// kPictureNotWritten for `file`, in the words of `pattern` (a window gives it in its language).
+// What the golfer is told when a picture file cannot be written (or its name asks for no format),
+// worded by `wording` where a window says it.
 std::string picture_not_written_message(const std::filesystem::path& file,
-                                        std::string_view pattern = kPictureNotWritten);
+                                        const TextWording& wording = as_written);
 
 }  // namespace hw

@@ -109,7 +109,7 @@ void save_picture(const QWidget& task, QWidget* dialog_parent, QSize size, const
     }
     const std::filesystem::path path = file.toStdString();
     if (!write_picture(path, size, paint)) {
-        prompter.notice(picture_not_written_message(path, prompter.wording(kPictureNotWritten)));
+        prompter.notice(picture_not_written_message(path, wording_of(prompter)));
     }
 }
 
